@@ -1,0 +1,55 @@
+// The 505 x 505 black-and-white picture and the drawing operations of the
+// redraw. Coordinates are 64-bit and may lie anywhere; everything outside
+// 0..504 on either axis is clipped without changing which pixels inside the
+// picture are painted.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "view_mapping.h"
+
+namespace plt {
+
+// One byte per pixel, usable as an 8-bit grey level.
+enum class Colour : std::uint8_t { Black = 0, White = 255 };
+
+class Canvas {
+ public:
+  static constexpr int kSize = PictureSize;
+  static constexpr int kStride = 508;  // bytes per row, a multiple of 4
+
+  Canvas();  // all white, brush white, pen at (0, 0)
+
+  void SetBrushColour(Colour colour) { brush_ = colour; }
+
+  // Fills the polygon's interior (even-odd rule, pixel centres at integer
+  // coordinates, left and top edges inclusive) with the brush colour, then
+  // outlines it with the black pen. The pen position is kept.
+  void Polygon(std::span<const PixelPoint> corners);
+
+  // Sets the pen position; paints nothing.
+  void MoveTo(PixelPoint point) { pen_ = point; }
+
+  // A one-pixel black line from the pen position to `point`, painting the
+  // start pixel and not the end pixel; the pen then stands at `point`.
+  void LineTo(PixelPoint point);
+
+  PixelPoint PenPosition() const { return pen_; }
+  Colour Pixel(int x, int y) const { return static_cast<Colour>(bits_[Index(x, y)]); }
+  const std::uint8_t* Bits() const { return bits_.data(); }
+
+ private:
+  static std::size_t Index(std::int64_t x, std::int64_t y) {
+    return static_cast<std::size_t>(y) * kStride + static_cast<std::size_t>(x);
+  }
+  void FillRow(std::int64_t y, std::int64_t from_x, std::int64_t to_x);
+  void DrawLine(PixelPoint from, PixelPoint to);
+
+  std::vector<std::uint8_t> bits_;
+  Colour brush_ = Colour::White;
+  PixelPoint pen_;
+};
+
+}  // namespace plt

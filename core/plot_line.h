@@ -1,0 +1,26 @@
+// Recognising the moves of a plot file, one line at a time.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace plt {
+
+// One pen-up or pen-down move, in plotter units.
+struct TPlotCommand {
+  bool PenUp = false;
+  double X = 0;
+  double Y = 0;
+};
+
+// True for a line head that can start a move: "PD" or "PU".
+bool IsMoveHead(std::string_view head);
+
+// Parses one line of the file: nothing for a line that is not a move, a
+// command for "PD"/"PU" lines. The line's last character is a terminator and
+// is dropped unless it is a decimal digit. X is the text between the command
+// letters and the first blank, Y the rest after that blank. Raises the
+// conversion errors of TextToFloat, X first.
+std::optional<TPlotCommand> ParsePlotLine(std::string_view line, char decimal_separator);
+
+}  // namespace plt

@@ -1,0 +1,92 @@
+#include "preview.h"
+
+#include <algorithm>
+#include <array>
+
+#include "plot_line.h"
+#include "text_file.h"
+
+namespace plt {
+namespace {
+
+std::int32_t Clamp(std::int32_t offset) { return std::clamp(offset, -PanLimit, PanLimit); }
+
+void ApplyPanStep(PreviewState& state, PanDirection step) {
+  switch (step) {
+    case PanDirection::None:
+      break;
+    case PanDirection::Left:
+      state.OffsetX = Clamp(state.OffsetX - PanStep);
+      break;
+    case PanDirection::Right:
+      state.OffsetX = Clamp(state.OffsetX + PanStep);
+      break;
+    case PanDirection::Up:
+      state.OffsetY = Clamp(state.OffsetY - PanStep);
+      break;
+    case PanDirection::Down:
+      state.OffsetY = Clamp(state.OffsetY + PanStep);
+      break;
+  }
+}
+
+TPlotExtent MeasureExtent(TextFile& file, char decimal_separator) {
+  TPlotExtent extent;
+  while (!file.Eof()) {
+    if (const auto command = ParsePlotLine(file.ReadLine(), decimal_separator)) {
+      ScanExtent(extent, *command);
+    }
+  }
+  return extent;
+}
+
+void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Canvas& picture) {
+  picture.MoveTo(PixelPoint{0, 0});
+  while (!file.Eof()) {
+    const auto command = ParsePlotLine(file.ReadLine(), state.decimal_separator);
+    if (!command) continue;
+    const PixelPoint point = MapPoint(*command, extent, state.OffsetX, state.OffsetY);
+    TestEdges(point, state.EdgeFlags);
+    if (command->PenUp) picture.MoveTo(point);
+    picture.LineTo(point);
+  }
+}
+
+void ColourAllStrips(PreviewTarget& target, StripColour colour) {
+  for (const EdgeStrip strip : {EdgeStrip::Right, EdgeStrip::Left, EdgeStrip::Top, EdgeStrip::Bottom}) {
+    target.ColourStrip(strip, colour);
+  }
+}
+
+void ShowEdgeStrips(const TEdgeFlags& flags, PreviewTarget& target) {
+  if (flags.Right) target.ColourStrip(EdgeStrip::Right, StripColour::Red);
+  if (flags.Left) target.ColourStrip(EdgeStrip::Left, StripColour::Red);
+  if (flags.Top) target.ColourStrip(EdgeStrip::Top, StripColour::Red);
+  if (flags.Bottom) target.ColourStrip(EdgeStrip::Bottom, StripColour::Red);
+}
+
+}  // namespace
+
+void ClearPicture(Canvas& picture) {
+  static constexpr std::array<PixelPoint, 4> kBeyondPicture{
+      {{-2, -2}, {-2, 510}, {635, 510}, {635, -2}}};
+  picture.SetBrushColour(Colour::White);
+  picture.Polygon(kBeyondPicture);
+}
+
+void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step) {
+  target.ShowPlotPath(state.PlotPath);
+  TPlotExtent extent;
+  {
+    TextFile file(state.PlotPath, IsMoveHead);
+    ApplyPanStep(state, step);
+    extent = MeasureExtent(file, state.decimal_separator);
+  }
+  TextFile file(state.PlotPath, IsMoveHead);
+  state.EdgeFlags = TEdgeFlags{};
+  ColourAllStrips(target, StripColour::ButtonFace);
+  DrawPlot(file, extent, state, target.Picture());
+  ShowEdgeStrips(state.EdgeFlags, target);
+}
+
+}  // namespace plt

@@ -1,0 +1,102 @@
+#include "view_mapping.h"
+
+#include <cfloat>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "plot_error.h"
+
+namespace plt {
+namespace {
+
+TPlotCommand Move(double x, double y) { return TPlotCommand{false, x, y}; }
+
+TEST(ScanExtentTest, WidensToEveryXAndAlwaysHoldsZero) {
+  TPlotExtent extent;
+  for (const double x : {2400.0, 0.0, 1200.0}) ScanExtent(extent, Move(x, 99));
+  EXPECT_EQ(extent.MinX, 0);
+  EXPECT_EQ(extent.MaxX, 2400);
+  ScanExtent(extent, Move(-480, 0));
+  EXPECT_EQ(extent.MinX, -480);
+  EXPECT_EQ(extent.MaxX, 2400);
+}
+
+TEST(MapPointTest, MapsPlotterUnitsToPixels) {
+  const struct {
+    const char* why;
+    TPlotCommand command;
+    TPlotExtent extent;
+    std::int32_t offset_x;
+    std::int32_t offset_y;
+    PixelPoint expected;
+  } cases[] = {
+      {"origin of a plot 2400 wide", Move(0, 0), {0, 2400}, 0, 0, {(2400 / 24) - 80, 250}},
+      {"right end", Move(2400, 0), {0, 2400}, 0, 0, {(2400 + 2400) / 24 - 80, 250}},
+      {"up 2400", Move(2400, 2400), {0, 2400}, 0, 0, {120, 250 - 2400 / 24}},
+      {"all X negative", Move(-480, 0), {-480, 0}, 0, 0, {-480 / 24 - 80, 250}},
+      {"single move right", Move(7200, 0), {0, 7200}, 0, 0, {(7200 + 7200) / 24 - 80, 250}},
+      {"X shifted by the width", Move(0, 0), {-2400, 2400}, 0, 0, {(2400 + 2400) / 24 - 80, 250}},
+      {"u 12.5 rounds to even 12", Move(300, 0), {0, 0}, 80, 0, {12, 250}},
+      {"u 13.5 rounds to even 14", Move(324, 0), {0, 0}, 80, 0, {14, 250}},
+      {"u -2.5 rounds to even -2", Move(-60, 0), {-60, 0}, 80, 0, {-2, 250}},
+      {"250 - 0.5 rounds to even 250", Move(0, 12), {0, 0}, 0, 0, {-80, 250}},
+      {"250 - 1.5 rounds to even 248", Move(0, 36), {0, 0}, 0, 0, {-80, 248}},
+      {"offsets", Move(2400, 0), {0, 2400}, 10, -10, {130, 240}},
+      {"Y = 6000 is row 0", Move(0, 6000), {0, 0}, 0, 0, {-80, 0}},
+      {"far right stays 64-bit", Move(1e15, 0), {0, 1e15}, 0, 0, {83333333333333 - 80, 250}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MapPoint(c.command, c.extent, c.offset_x, c.offset_y), c.expected) << c.why;
+  }
+}
+
+std::string MappingError(const TPlotCommand& command, const TPlotExtent& extent) {
+  try {
+    MapPoint(command, extent, 0, 0);
+    return "";
+  } catch (const PlotError& error) {
+    return error.what();
+  }
+}
+
+TEST(MapPointTest, ReportsCoordinatesThatCannotBeMapped) {
+  EXPECT_EQ(MappingError(Move(DBL_MAX, 0), {-DBL_MAX, DBL_MAX}), "Floating point overflow");
+  // 24 * 2^63 is just out of reach of a 64-bit pixel; one unit step below is not.
+  EXPECT_EQ(MappingError(Move(0, -24 * 0x1p63), {0, 0}), "Invalid floating point operation");
+  EXPECT_EQ(MappingError(Move(24 * 0x1p63, 0), {0, 24 * 0x1p63}), "Invalid floating point operation");
+  EXPECT_EQ(MappingError(Move(0, 1e21), {0, 0}), "Invalid floating point operation");
+  EXPECT_EQ(MappingError(Move(0, 1e20), {0, 0}), "");
+}
+
+TEST(TestEdgesTest, FlagsOnlyPointsBeyondTheLimit) {
+  const struct {
+    PixelPoint point;
+    TEdgeFlags expected;
+  } cases[] = {
+      {{0, 0}, {}},
+      {{505, 505}, {}},  // one past the last pixel raises nothing
+      {{506, 0}, {.Right = true}},
+      {{-1, 0}, {.Left = true}},
+      {{0, -1}, {.Top = true}},
+      {{0, 506}, {.Bottom = true}},
+      {{600, 900}, {.Right = true, .Bottom = true}},
+  };
+  for (const auto& c : cases) {
+    TEdgeFlags flags;
+    TestEdges(c.point, flags);
+    EXPECT_EQ(flags.Left, c.expected.Left);
+    EXPECT_EQ(flags.Right, c.expected.Right);
+    EXPECT_EQ(flags.Top, c.expected.Top);
+    EXPECT_EQ(flags.Bottom, c.expected.Bottom);
+  }
+}
+
+TEST(TestEdgesTest, NeverClearsAFlag) {
+  TEdgeFlags flags{true, true, true, true};
+  TestEdges(PixelPoint{10, 10}, flags);
+  EXPECT_TRUE(flags.Left && flags.Right && flags.Top && flags.Bottom);
+}
+
+}  // namespace
+}  // namespace plt

@@ -1,0 +1,144 @@
+// Runs the real plt-render and checks its exit status, its output lines and
+// the BMP file it writes.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "temp_dir.h"
+
+namespace plt {
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  Result Render(std::vector<std::string> arguments) {
+    const std::string out = (dir.path() / "stdout").string();
+    const std::string err = (dir.path() / "stderr").string();
+    arguments.insert(arguments.begin(), PLT_RENDER);
+    const pid_t child = fork();
+    if (child == 0) {
+      freopen(out.c_str(), "w", stdout);
+      freopen(err.c_str(), "w", stderr);
+      std::vector<char*> argv;
+      for (std::string& argument : arguments) argv.push_back(argument.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+  }
+
+  std::string Plot(const std::string& content) { return dir.Write("plot.plt", content); }
+  std::string Output() const { return (dir.path() / "picture.bmp").string(); }
+
+  testing::TempDir dir;
+};
+
+// Every black pixel of a picture file, as "x,y" texts.
+std::vector<std::string> BlackPixels(const QImage& image) {
+  std::vector<std::string> black;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == qRgb(0, 0, 0)) black.push_back(std::to_string(x) + "," + std::to_string(y));
+    }
+  }
+  return black;
+}
+
+std::vector<std::string> RowThenColumn(int x0, int x1, int y, int column, int y0, int y1) {
+  std::vector<std::string> pixels;
+  for (int r = y0; r <= y1; ++r) {
+    if (r == y) {
+      for (int x = x0; x <= x1; ++x) pixels.push_back(std::to_string(x) + "," + std::to_string(r));
+    }
+    if (r != y || column > x1) pixels.push_back(std::to_string(column) + "," + std::to_string(r));
+  }
+  return pixels;
+}
+
+TEST_F(RenderTest, WritesThePictureAndNamesNoEdge) {
+  const Result result = Render({Plot("PU0 0;\nPD2400 0;\nPD2400 2400;\n"), Output()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "edges: none\n");
+  EXPECT_EQ(result.err, "");
+  const QImage image(QString::fromStdString(Output()), "BMP");
+  ASSERT_EQ(image.size(), QSize(505, 505));
+  // (20..119, 250) and (120, 151..250); (120, 150) stays white.
+  EXPECT_EQ(BlackPixels(image), RowThenColumn(20, 119, 250, 120, 151, 250));
+  EXPECT_EQ(image.pixel(120, 150), qRgb(255, 255, 255));
+  EXPECT_EQ(ReadFile(Output()).substr(0, 2), "BM");
+}
+
+TEST_F(RenderTest, NamesTheEdgesCrossedUnderTheOffsets) {
+  const std::string plot = Plot("PU0 0;\nPD7200 -6720;\n");
+  EXPECT_EQ(Render({plot, Output()}).out, "edges: right bottom\n");
+  EXPECT_EQ(Render({"--offset-x", "-20", "--offset-y", "-30", plot, Output()}).out, "edges: none\n");
+  EXPECT_EQ(Render({"--offset-x", "-1100", plot, Output()}).out, "edges: left bottom\n");
+  EXPECT_EQ(Render({"--offset-y", "-1100", plot, Output()}).out, "edges: right top\n");
+}
+
+TEST_F(RenderTest, ReportsPlotErrorsAndLeavesTheOutputAlone) {
+  const struct {
+    std::string content;
+    std::string message;
+  } cases[] = {
+      {"PD12a 5;\n", "'12a' is not a valid floating point value.\n"},
+      {"PD1 1E400;\n", "Floating point overflow.\n"},
+      {"PD0 1E21;\n", "Invalid floating point operation.\n"},
+  };
+  for (const auto& c : cases) {
+    dir.Write("picture.bmp", "precious");
+    const Result result = Render({Plot(c.content), Output()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, c.message);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(ReadFile(Output()), "precious");
+  }
+  const Result missing = Render({(dir.path() / "missing.plt").string(), Output()});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "File not found.\n");
+}
+
+TEST_F(RenderTest, ReportsAnOutputThatCannotBeCreated) {
+  const std::string output = (dir.path() / "no-such-folder" / "picture.bmp").string();
+  const Result result = Render({Plot("PU0 0;\n"), output});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "Cannot create file \"" + output + "\". No such file or directory.\n");
+  EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST_F(RenderTest, ExplainsItsUsage) {
+  const Result usage = Render({"only-one-file"});
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_NE(usage.err.find("Usage: plt-render"), std::string::npos);
+  const Result help = Render({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Usage: plt-render"), std::string::npos);
+  EXPECT_EQ(Render({"--offset-x", "1101", Plot(""), Output()}).status, 2);
+}
+
+}  // namespace
+}  // namespace plt
