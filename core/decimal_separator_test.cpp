@@ -2,11 +2,13 @@
 
 #include <stdlib.h>
 
-#include <clocale>
-#include <locale.h>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "temp_dir.h"
 
 namespace plt {
 namespace {
@@ -31,31 +33,40 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-bool LocaleExists(const char* name) {
-  const locale_t locale = newlocale(LC_NUMERIC_MASK, name, nullptr);
-  if (locale != nullptr) freelocale(locale);
-  return locale != nullptr;
-}
+// Compiles a German locale, whose decimal separator is a comma, into a
+// private folder so that the test needs no locale installed system-wide.
+class LocaleDecimalSeparatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string command = "localedef -i de_DE -f UTF-8 '" +
+                                (locales_.path() / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "localedef cannot build de_DE.UTF-8";
+  }
 
-TEST(LocaleDecimalSeparatorTest, FollowsTheNumericLocale) {
-  {
-    ScopedEnv all("LC_ALL", "C");
-    EXPECT_EQ(LocaleDecimalSeparator(), '.');
-  }
-  {
-    ScopedEnv all("LC_ALL", "no_SUCH.locale");
-    EXPECT_EQ(LocaleDecimalSeparator(), '.');
-  }
-  if (!LocaleExists("de_DE.UTF-8")) GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
-  ScopedEnv all("LC_ALL", "");
-  ScopedEnv lang("LANG", "C");
+  testing::TempDir locales_;
+  ScopedEnv locale_path_{"LOCPATH", locales_.path().c_str()};
+  ScopedEnv lang_{"LANG", "C"};
+  ScopedEnv all_{"LC_ALL", ""};
+  ScopedEnv numeric_{"LC_NUMERIC", "C"};
+};
+
+TEST_F(LocaleDecimalSeparatorTest, FollowsTheNumericLocale) {
+  EXPECT_EQ(LocaleDecimalSeparator(), '.');
   {
     ScopedEnv numeric("LC_NUMERIC", "de_DE.UTF-8");
     EXPECT_EQ(LocaleDecimalSeparator(), ',');
   }
-  ScopedEnv all_german("LC_ALL", "de_DE.UTF-8");
-  ScopedEnv numeric("LC_NUMERIC", "C");
-  EXPECT_EQ(LocaleDecimalSeparator(), ',');  // LC_ALL wins
+  {
+    ScopedEnv all("LC_ALL", "de_DE.UTF-8");  // LC_ALL wins over LC_NUMERIC
+    EXPECT_EQ(LocaleDecimalSeparator(), ',');
+  }
+  {
+    ScopedEnv numeric("LC_NUMERIC", "");
+    ScopedEnv lang("LANG", "de_DE.UTF-8");  // LANG when nothing else is set
+    EXPECT_EQ(LocaleDecimalSeparator(), ',');
+  }
+  ScopedEnv all("LC_ALL", "no_SUCH.locale");
+  EXPECT_EQ(LocaleDecimalSeparator(), '.');
 }
 
 }  // namespace
