@@ -14,6 +14,7 @@ namespace plt {
 namespace {
 
 constexpr int kExponentDigitLimit = 500;
+constexpr std::size_t kQuotedEnds = 100;  // characters kept from each end of a long text
 
 // The parts of a number text that passed the syntax rules.
 struct NumberParts {
@@ -96,6 +97,14 @@ long double ExtendedValue(const NumberParts& parts) {
   return strtold_l(text.c_str(), nullptr, CNumericLocale());
 }
 
+// The text as an error message quotes it: whole, or its two ends around
+// "..." when it is too long to read in a message box.
+std::string QuotedText(std::string_view text) {
+  if (text.size() <= 2 * kQuotedEnds) return std::string(text);
+  return std::string(text.substr(0, kQuotedEnds)) + "..." +
+         std::string(text.substr(text.size() - kQuotedEnds));
+}
+
 }  // namespace
 
 double TextToFloat(std::string_view text, char decimal_separator) {
@@ -103,7 +112,7 @@ double TextToFloat(std::string_view text, char decimal_separator) {
   const std::optional<NumberParts> parts = ScanNumber(text, decimal_separator);
   const long double value = parts ? ExtendedValue(*parts) : 0;
   if (!parts || std::isinf(value)) {
-    throw PlotError("'" + std::string(text) + "' is not a valid floating point value");
+    throw PlotError("'" + QuotedText(text) + "' is not a valid floating point value");
   }
   return StoreAsDouble(value);
 }

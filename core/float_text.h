@@ -8,8 +8,9 @@
 // stored as a double.
 //
 // Raises PlotError "'TEXT' is not a valid floating point value" for a text
-// that breaks these rules or whose value is beyond the extended range, and
-// "Floating point overflow" for a value beyond the double range.
+// that breaks these rules or whose value is beyond the extended range (a text
+// longer than 200 characters is quoted as its first and last 100 joined by
+// "..."), and "Floating point overflow" for a value beyond the double range.
 #pragma once
 
 #include <string_view>

@@ -114,8 +114,21 @@ TEST(TextToFloatTest, ReportsValuesBeyondTheRanges) {
   ExpectValue("1.7976931348623158E308", '.', 1.7976931348623157E308);
 }
 
-TEST(TextToFloatTest, QuotesTheWholeTextWithItsBlanks) {
+TEST(TextToFloatTest, QuotesTheTextWithItsBlanksAndShortensLongOnes) {
   ExpectError(" 12 3 ", '.', InvalidMessage(" 12 3 "));
+  const std::string head(100, 'h');
+  const std::string tail(100, 't');
+  ExpectError(head + tail, '.', InvalidMessage(head + tail));  // 200: quoted whole
+  ExpectError(head + "x" + tail, '.', InvalidMessage(head + "..." + tail));
+  ExpectError(head + std::string(1000000, '5') + "x" + tail, '.', InvalidMessage(head + "..." + tail));
+}
+
+TEST(TextToFloatTest, ReadsVeryLongDigitStrings) {
+  ExpectValue(std::string(1000000, '0') + "1", '.', 1);
+  ExpectValue("0." + std::string(1000000, '0') + "1", '.', 0);
+  ExpectValue("1" + std::string(4000, '0') + "E-4000", '.', 1);
+  ExpectError("1" + std::string(1000000, '0'), '.',
+              InvalidMessage("1" + std::string(99, '0') + "..." + std::string(100, '0')));
 }
 
 }  // namespace
