@@ -1,0 +1,32 @@
+// The generated plot files a benchmark run measures, in a temporary folder
+// that lives as long as this object.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace plt {
+
+struct BenchPlot {
+  std::int64_t moves = 0;
+  std::uintmax_t bytes = 0;  // the file's size
+  std::filesystem::path path;
+};
+
+class BenchPlots {
+ public:
+  // Generates one LF plot file per entry of `move_counts`, with seed 1.
+  explicit BenchPlots(const std::vector<std::int64_t>& move_counts);
+  ~BenchPlots();
+  BenchPlots(const BenchPlots&) = delete;
+  BenchPlots& operator=(const BenchPlots&) = delete;
+
+  const std::vector<BenchPlot>& plots() const { return plots_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::vector<BenchPlot> plots_;
+};
+
+}  // namespace plt

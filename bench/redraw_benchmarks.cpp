@@ -1,0 +1,110 @@
+#include "redraw_benchmarks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <exception>
+
+#include "canvas.h"
+#include "plot_line.h"
+#include "preview.h"
+#include "text_file.h"
+#include "view_mapping.h"
+
+namespace plt {
+namespace {
+
+constexpr char kDecimalSeparator = '.';
+
+// Draws into its own picture; the path label and the strips go nowhere.
+class PictureOnlyTarget final : public PreviewTarget {
+ public:
+  Canvas& Picture() override { return picture_; }
+  void ShowPlotPath(const std::string&) override {}
+  void ColourStrip(EdgeStrip, StripColour) override {}
+
+ private:
+  Canvas picture_;
+};
+
+std::size_t CountLines(const std::string& path) {
+  TextFile file(path);
+  std::size_t lines = 0;
+  while (!file.Eof()) {
+    benchmark::DoNotOptimize(file.ReadLine());
+    ++lines;
+  }
+  return lines;
+}
+
+TPlotExtent MeasureExtent(const std::string& path) {
+  TextFile file(path, IsMoveHead);
+  TPlotExtent extent;
+  while (!file.Eof()) {
+    if (const auto command = ParsePlotLine(file.ReadLine(), kDecimalSeparator)) {
+      ScanExtent(extent, *command);
+    }
+  }
+  return extent;
+}
+
+void RunFloor(benchmark::State& state, const std::string& path) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CountLines(path));
+    benchmark::DoNotOptimize(CountLines(path));
+  }
+}
+
+void RunFirstPass(benchmark::State& state, const std::string& path) {
+  for (auto _ : state) benchmark::DoNotOptimize(MeasureExtent(path));
+}
+
+void RunRedraw(benchmark::State& state, const std::string& path) {
+  PictureOnlyTarget target;
+  PreviewState preview;
+  preview.PlotPath = path;
+  preview.decimal_separator = kDecimalSeparator;
+  for (auto _ : state) RedrawPreview(preview, target, PanDirection::None);
+  benchmark::DoNotOptimize(target.Picture().Bits());
+}
+
+struct Measure {
+  std::string_view name;
+  int passes;  // how often the file is read
+  void (*run)(benchmark::State&, const std::string&);
+};
+
+constexpr Measure kMeasures[] = {
+    {kFloorBenchmark, 2, RunFloor},
+    {kFirstPassBenchmark, 1, RunFirstPass},
+    {kRedrawBenchmark, 2, RunRedraw},
+};
+
+void RunAndReport(benchmark::State& state, const Measure& measure, const BenchPlot& plot) {
+  try {
+    measure.run(state, plot.path.string());
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+  }
+  const auto bytes_per_iteration = static_cast<std::int64_t>(plot.bytes) * measure.passes;
+  state.SetBytesProcessed(state.iterations() * bytes_per_iteration);
+  state.counters["per_move"] = benchmark::Counter(
+      static_cast<double>(plot.moves),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+std::string BenchmarkName(std::string_view benchmark, std::int64_t moves) {
+  return std::string(benchmark) + "/" + std::to_string(moves);
+}
+
+void RegisterRedrawBenchmarks(const BenchPlot& plot) {
+  for (const Measure& measure : kMeasures) {
+    benchmark::RegisterBenchmark(
+        BenchmarkName(measure.name, plot.moves).c_str(),
+        [&measure, &plot](benchmark::State& state) { RunAndReport(state, measure, plot); })
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+}  // namespace plt
