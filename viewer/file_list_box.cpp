@@ -1,0 +1,54 @@
+#include "file_list_box.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include "list_row_delegate.h"
+
+namespace plt {
+namespace {
+
+constexpr int kRowHeight = 13;
+
+}  // namespace
+
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
+  setItemDelegate(new ListRowDelegate(kRowHeight, this));
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(this, &QListWidget::itemSelectionChanged, this, &FileListBox::Changed);
+}
+
+void FileListBox::SetDirectory(const QString& directory) {
+  if (directory == directory_) return;
+  directory_ = directory;
+  Fill();
+}
+
+QString FileListBox::FileName() const {
+  const QList<QListWidgetItem*> selected = selectedItems();
+  return selected.isEmpty() ? QString() : QDir(directory_).filePath(selected.front()->text());
+}
+
+// With nothing selected, the list has its focus frame on the first entry; an
+// arrow key then selects that entry rather than stepping past it.
+void FileListBox::keyPressEvent(QKeyEvent* event) {
+  const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+  if (arrow && selectedItems().isEmpty() && currentItem() != nullptr) {
+    currentItem()->setSelected(true);
+    return;
+  }
+  QListWidget::keyPressEvent(event);
+}
+
+void FileListBox::Fill() {
+  {
+    const QSignalBlocker quiet(this);
+    clear();
+    addItems(QDir(directory_).entryList({"*.plt"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+  }
+  emit Changed();
+}
+
+}  // namespace plt

@@ -1,0 +1,37 @@
+// The file list: the files of one directory whose names match "*.plt"
+// without regard to case, sorted, hidden files left out, one selectable at a
+// time. Emits Changed() with nothing selected each time it is filled, and
+// whenever the user selects another entry.
+#pragma once
+
+#include <QListWidget>
+
+namespace plt {
+
+class FileListBox : public QListWidget {
+  Q_OBJECT
+
+ public:
+  explicit FileListBox(QWidget* parent);
+
+  // Shows the files of `directory` and refills; the directory already shown
+  // changes nothing.
+  void SetDirectory(const QString& directory);
+
+  // The directory and the selected entry joined by "/"; empty when nothing is
+  // selected.
+  QString FileName() const;
+
+ signals:
+  void Changed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void Fill();
+
+  QString directory_;
+};
+
+}  // namespace plt

@@ -1,0 +1,75 @@
+// The main window: the picture with its four edge strips, the tool strip with
+// the buttons and the path label, and the drive, directory and file lists.
+// Its handlers drive the redraw of the core; the controls keep fixed places,
+// and the window scrolls when it is smaller than they need.
+#pragma once
+
+#include <QScrollArea>
+
+#include "preview.h"
+
+class QLabel;
+class QPushButton;
+
+namespace plt {
+
+class DirectoryListBox;
+class DriveComboBox;
+class FileListBox;
+class RaisedPanel;
+class PictureView;
+class SavePictureDialog;
+
+class TForm1 : public QScrollArea, public PreviewTarget {
+ public:
+  TForm1();
+
+  // What a redraw paints.
+  Canvas& Picture() override;
+  void ShowPlotPath(const std::string& path) override;
+  void ColourStrip(EdgeStrip strip, StripColour colour) override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  QWidget* CreateClientArea();
+  void CreateToolStrip(QWidget* client);
+  void CreatePictureAndStrips(QWidget* client);
+  void CreateFileLists(QWidget* client);
+  void SetTabOrder();
+  void ConnectHandlers();
+
+  void Button2Click();
+  void Button3Click();
+  void Button6Click();
+  void Button7Click();
+  void Button8Click();
+  void Button9Click();
+  void DriveComboBox1Change();
+  void DirectoryListBox1Change();
+  void FileListBox1Change();
+  void Pan(PanDirection step);
+
+  PreviewState state_;
+
+  RaisedPanel* Panel1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QPushButton* Button6 = nullptr;
+  QPushButton* Button7 = nullptr;
+  QPushButton* Button8 = nullptr;
+  QPushButton* Button9 = nullptr;
+  QPushButton* Button3 = nullptr;
+  RaisedPanel* Panel2 = nullptr;
+  RaisedPanel* Panel3 = nullptr;
+  RaisedPanel* Panel4 = nullptr;
+  RaisedPanel* Panel5 = nullptr;
+  PictureView* Image1 = nullptr;
+  DriveComboBox* DriveComboBox1 = nullptr;
+  DirectoryListBox* DirectoryListBox1 = nullptr;
+  FileListBox* FileListBox1 = nullptr;
+  SavePictureDialog* SavePictureDialog1 = nullptr;
+};
+
+}  // namespace plt

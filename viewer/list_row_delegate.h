@@ -1,0 +1,25 @@
+// Draws the rows of a file-system list at a fixed height, each indented by
+// the level stored in its item.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace plt {
+
+class ListRowDelegate : public QStyledItemDelegate {
+ public:
+  // The item data role that holds a row's indentation level (an int).
+  static constexpr int kLevelRole = Qt::UserRole + 1;
+
+  ListRowDelegate(int row_height, QObject* parent);
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  static constexpr int kIndentPerLevel = 7;  // pixels
+  int row_height_;
+};
+
+}  // namespace plt

@@ -1,0 +1,45 @@
+#include "save_picture_dialog.h"
+
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace plt {
+namespace {
+
+constexpr char kFilter[] = "Bitmaps (*.bmp)";
+constexpr QSize kPreviewSize(160, 160);
+
+}  // namespace
+
+SavePictureDialog::SavePictureDialog(QWidget* parent)
+    : QFileDialog(parent), preview_(new QLabel(this)) {
+  setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+  setAcceptMode(QFileDialog::AcceptSave);
+  setFileMode(QFileDialog::AnyFile);
+  setNameFilter(kFilter);
+  preview_->setFixedSize(kPreviewSize);
+  preview_->setAlignment(Qt::AlignCenter);
+  preview_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  auto* grid = static_cast<QGridLayout*>(layout());
+  grid->addWidget(preview_, 1, grid->columnCount(), Qt::AlignTop);
+  connect(this, &QFileDialog::currentChanged, this, &SavePictureDialog::ShowPreview);
+}
+
+QString SavePictureDialog::ChooseFileName() {
+  selectNameFilter(kFilter);
+  findChild<QLineEdit*>("fileNameEdit")->clear();
+  preview_->clear();
+  if (exec() != QDialog::Accepted) return {};
+  return selectedFiles().value(0);
+}
+
+void SavePictureDialog::ShowPreview(const QString& path) {
+  QImageReader reader(path);
+  QSize size = reader.size();
+  if (size.isValid()) reader.setScaledSize(size.scaled(kPreviewSize, Qt::KeepAspectRatio).boundedTo(size));
+  preview_->setPixmap(QPixmap::fromImage(reader.read()));
+}
+
+}  // namespace plt

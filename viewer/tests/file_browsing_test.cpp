@@ -1,0 +1,118 @@
+// Choosing files and directories in the three lists.
+#include <QDir>
+#include <QListWidget>
+#include <QTest>
+
+#include "viewer_fixture.h"
+
+namespace plt::testing {
+namespace {
+
+// PU0 0, PD2400 0, PD2400 2400: MaxX 2400, so Px = (X + 2400) / 24 - 80 and
+// Py = 250 - Y / 24. The moves land on (20, 250), (120, 250), (120, 150);
+// each line leaves out its end pixel.
+constexpr char kCorner[] = "PU0 0;\nPD2400 0;\nPD2400 2400;\n";
+const Pixels kCornerPixels = [] {
+  Pixels pixels = Run({20, 250}, {119, 250});
+  pixels.merge(Run({120, 151}, {120, 250}));
+  return pixels;
+}();
+
+// From (0, 0) to X 12000, Y -7200: Px 420 to 12000 / 24 * 2 - 80 = 920 and
+// Py 250 to 250 + 300 = 550, past the right and the bottom edge.
+constexpr char kPastRightAndBottom[] = "PU0 0;\nPD12000 -7200;\n";
+
+class FileBrowsingTest : public ViewerTest {};
+
+TEST_F(FileBrowsingTest, ChoosingAFileShowsItsPathPictureAndStrips) {
+  WriteFile("corner.plt", kCorner);
+  WriteFile("past.plt", kPastRightAndBottom);
+  StartWindow();
+
+  ChooseFile("corner.plt");
+  EXPECT_EQ(LabelText(), FolderPath("corner.plt"));
+  EXPECT_EQ(BlackPixels(Picture()), kCornerPixels);
+  EXPECT_EQ(RedStrips(), std::set<std::string>());
+
+  ChooseFile("past.plt");
+  EXPECT_EQ(LabelText(), FolderPath("past.plt"));
+  EXPECT_TRUE(BlackPixels(Picture()).contains({420, 250}));
+  EXPECT_EQ(RedStrips(), std::set<std::string>({"Panel2", "Panel5"}));
+}
+
+TEST_F(FileBrowsingTest, KeyboardSelectionShowsTheNextFile) {
+  WriteFile("a.plt", kPastRightAndBottom);
+  WriteFile("b.plt", kCorner);
+  StartWindow();
+  auto* files = Find<QListWidget>("FileListBox1");
+  files->setFocus();
+  QTest::keyClick(files, Qt::Key_Down);
+  EXPECT_EQ(LabelText().toStdString(), FolderPath("a.plt").toStdString());
+  QTest::keyClick(files, Qt::Key_End);
+  EXPECT_EQ(LabelText(), FolderPath("b.plt"));
+  EXPECT_EQ(BlackPixels(Picture()), kCornerPixels);
+}
+
+TEST_F(FileBrowsingTest, ChoosingAFileAfterPanningStartsAtOffsetZero) {
+  WriteFile("corner.plt", kCorner);
+  WriteFile("other.plt", kCorner);
+  StartWindow();
+  ChooseFile("corner.plt");
+  Click("Button7", 3);
+  ChooseFile("other.plt");
+  EXPECT_EQ(BlackPixels(Picture()), kCornerPixels);
+}
+
+// Opening a directory refills the file list with nothing selected: the
+// picture turns white while the label and the strips keep the last file's.
+TEST_F(FileBrowsingTest, OpeningADirectoryClearsThePictureOnly) {
+  struct Way {
+    const char* name;
+    std::function<void(ViewerTest&)> open;
+  };
+  const Way ways[] = {
+      {"double click", [](ViewerTest& test) { test.DoubleClickEntry("DirectoryListBox1", "sub"); }},
+      {"click then Enter",
+       [](ViewerTest& test) {
+         test.ClickEntry("DirectoryListBox1", "sub");
+         QTest::keyClick(test.Find<QListWidget>("DirectoryListBox1"), Qt::Key_Return);
+       }},
+  };
+  WriteFile("past.plt", kPastRightAndBottom);
+  MakeFolder("sub");
+  WriteFile("sub/inner.plt", kCorner);
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    StartWindow();
+    ChooseFile("past.plt");
+    way.open(*this);
+
+    EXPECT_EQ(Entries("FileListBox1"), QStringList({"inner.plt"}));
+    EXPECT_TRUE(Find<QListWidget>("FileListBox1")->selectedItems().isEmpty());
+    EXPECT_EQ(Find<QListWidget>("DirectoryListBox1")->currentItem()->text(), "sub");
+    EXPECT_EQ(BlackPixels(Picture()), Pixels());
+    EXPECT_EQ(LabelText(), FolderPath("past.plt"));
+    EXPECT_EQ(RedStrips(), std::set<std::string>({"Panel2", "Panel5"}));
+  }
+}
+
+TEST_F(FileBrowsingTest, AClickOnADirectoryOnlySelectsIt) {
+  MakeFolder("sub");
+  StartWindow();
+  ClickEntry("DirectoryListBox1", "sub");
+  EXPECT_EQ(Find<QListWidget>("DirectoryListBox1")->currentItem()->text(), "sub");
+  EXPECT_EQ(Entries("DirectoryListBox1").last(), "sub");
+  EXPECT_TRUE(Entries("FileListBox1").isEmpty());
+}
+
+TEST_F(FileBrowsingTest, OpeningALevelAboveListsItsFiles) {
+  MakeFolder("sub");
+  WriteFile("top.plt", kCorner);
+  StartWindow(FolderPath("sub"));
+  DoubleClickEntry("DirectoryListBox1", QDir(folder_.path()).dirName());
+  EXPECT_EQ(Entries("FileListBox1"), QStringList({"top.plt"}));
+  EXPECT_EQ(Entries("DirectoryListBox1").last(), "sub");
+}
+
+}  // namespace
+}  // namespace plt::testing

@@ -1,0 +1,145 @@
+// Saving the picture through the save dialog.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include "modal_answers.h"
+#include "viewer_fixture.h"
+
+namespace plt::testing {
+namespace {
+
+constexpr char kCorner[] = "PU0 0;\nPD2400 0;\nPD2400 2400;\n";
+
+// Checks the dialog as it opens, then types `name` in `folder` and presses
+// Enter.
+ModalAnswer TypeFileName(const QString& folder, const QString& name) {
+  return [folder, name](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->nameFilters(), QStringList({"Bitmaps (*.bmp)"}));
+    auto* file_name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    EXPECT_EQ(file_name->text(), "");
+    dialog->setDirectory(folder);
+    QTest::keyClicks(file_name, name);
+    QTest::keyClick(file_name, Qt::Key_Return);
+  };
+}
+
+ModalAnswer Cancel() {
+  return [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); };
+}
+
+// Re-runs the current test as the user "nobody" and returns its exit status,
+// or -1 when it cannot be started.
+int RerunAsNobody() {
+  const std::string filter = std::string("--gtest_filter=") +
+                             ::testing::UnitTest::GetInstance()->current_test_suite()->name() +
+                             "." + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (setgid(kNobody) == 0 && setuid(kNobody) == 0) {
+      execl("/proc/self/exe", "viewer_test", filter.c_str(), static_cast<char*>(nullptr));
+    }
+    _exit(127);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class SaveTest : public ViewerTest {
+ protected:
+  void StartWithCorner() {
+    WriteFile("corner.plt", kCorner);
+    StartWindow();
+    ChooseFile("corner.plt");
+  }
+
+  // Clicks the save button and answers the dialogs; returns how many opened.
+  int Save(std::vector<ModalAnswer> answers) {
+    return RunAnsweringModals([&] { Click("Button2"); }, std::move(answers));
+  }
+
+  void ExpectSavedPicture(const QString& path) {
+    const QImage saved(path, "BMP");
+    ASSERT_FALSE(saved.isNull()) << path.toStdString();
+    EXPECT_EQ(saved.size(), QSize(505, 505));
+    EXPECT_EQ(BlackPixels(saved), BlackPixels(Picture()));
+  }
+};
+
+TEST_F(SaveTest, WritesTheFileNamedInTheDialog) {
+  struct Case {
+    const char* typed;
+    const char* folder;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"drawing", "out", "out/drawing.bmp"},
+      {"drawing.BMP", "out", "out/drawing.BMP"},
+      // The extension is decided by the file's name, not by its folder's.
+      {"drawing", "plots.old", "plots.old/drawing.bmp"},
+      {"drawing.v2", "out", "out/drawing.v2"},
+  };
+  StartWithCorner();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    MakeFolder(c.folder);
+    EXPECT_EQ(Save({TypeFileName(FolderPath(c.folder), c.typed)}), 1);
+    ExpectSavedPicture(FolderPath(c.saved));
+    EXPECT_EQ(QDir(FolderPath(c.folder)).entryList(QDir::Files), QStringList({QFileInfo(c.saved).fileName()}));
+    QFile::remove(FolderPath(c.saved));
+  }
+}
+
+TEST_F(SaveTest, ReplacesAnExistingFileWithoutAQuestion) {
+  WriteFile("old.bmp", "not a picture");
+  StartWithCorner();
+  EXPECT_EQ(Save({TypeFileName(folder_.path(), "old.bmp")}), 1);
+  ExpectSavedPicture(FolderPath("old.bmp"));
+}
+
+TEST_F(SaveTest, AtStartUpWritesAWhitePicture) {
+  StartWindow();
+  EXPECT_EQ(Save({TypeFileName(folder_.path(), "white")}), 1);
+  const QImage saved(FolderPath("white.bmp"), "BMP");
+  EXPECT_EQ(saved.size(), QSize(505, 505));
+  EXPECT_EQ(BlackPixels(saved), Pixels());
+  EXPECT_EQ(saved.pixelColor(504, 504), Qt::white);
+}
+
+TEST_F(SaveTest, CancellingWritesNothing) {
+  StartWithCorner();
+  EXPECT_EQ(Save({Cancel()}), 1);
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList({"corner.plt"}));
+}
+
+TEST_F(SaveTest, IntoAFolderThatCannotBeWrittenShowsCannotCreate) {
+  if (geteuid() == 0) {
+    // The superuser may write anywhere; the folder's permissions only bind
+    // another user.
+    const int status = RerunAsNobody();
+    if (status == -1 || status == 127) GTEST_SKIP() << "cannot run the test as user nobody";
+    EXPECT_EQ(status, 0) << "the test failed when run as user nobody";
+    return;
+  }
+  StartWithCorner();
+  MakeFolder("locked");
+  QFile::setPermissions(FolderPath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+  std::optional<QString> error;
+  EXPECT_EQ(Save({TypeFileName(FolderPath("locked"), "drawing"), ReadErrorBox(error)}), 2);
+  EXPECT_EQ(error, "Cannot create file \"" + FolderPath("locked/drawing.bmp") +
+                       "\". Permission denied.");
+  EXPECT_TRUE(QDir(FolderPath("locked")).isEmpty());
+  QFile::setPermissions(FolderPath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+}  // namespace
+}  // namespace plt::testing

@@ -1,0 +1,112 @@
+#include "viewer_fixture.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+namespace plt::testing {
+
+Pixels Run(Pixel from, Pixel to) {
+  Pixels pixels;
+  for (int x = from.first; x <= to.first; ++x) {
+    for (int y = from.second; y <= to.second; ++y) pixels.insert({x, y});
+  }
+  return pixels;
+}
+
+Pixels BlackPixels(const QImage& picture) {
+  Pixels pixels;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixelColor(x, y) == Qt::black) pixels.insert({x, y});
+    }
+  }
+  return pixels;
+}
+
+ViewerTest::ViewerTest() : previous_directory_(QDir::currentPath()) {}
+
+ViewerTest::~ViewerTest() { QDir::setCurrent(previous_directory_); }
+
+QString ViewerTest::FolderPath(const QString& name) const { return folder_.filePath(name); }
+
+void ViewerTest::WriteFile(const QString& name, const QByteArray& text) const {
+  QFile file(FolderPath(name));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
+
+void ViewerTest::MakeFolder(const QString& name) const {
+  ASSERT_TRUE(QDir(folder_.path()).mkpath(name));
+}
+
+void ViewerTest::StartWindow(const QString& folder) {
+  ASSERT_TRUE(QDir::setCurrent(folder));
+  window_ = std::make_unique<TForm1>();
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+QStringList ViewerTest::Entries(const char* list) const {
+  QStringList entries;
+  const auto* widget = Find<QListWidget>(list);
+  for (int row = 0; row < widget->count(); ++row) entries.append(widget->item(row)->text());
+  return entries;
+}
+
+QPoint ViewerTest::EntryCentre(const char* list, const QString& entry) const {
+  auto* widget = Find<QListWidget>(list);
+  const QList<QListWidgetItem*> items = widget->findItems(entry, Qt::MatchExactly);
+  EXPECT_EQ(items.size(), 1) << entry.toStdString();
+  if (items.isEmpty()) return {};
+  widget->scrollToItem(items.front());
+  return widget->visualItemRect(items.front()).center();
+}
+
+void ViewerTest::ClickEntry(const char* list, const QString& entry) {
+  QTest::mouseClick(Find<QListWidget>(list)->viewport(), Qt::LeftButton, {},
+                    EntryCentre(list, entry));
+}
+
+// The events of a real double click: press, release, double click, release.
+void ViewerTest::DoubleClickEntry(const char* list, const QString& entry) {
+  QWidget* const viewport = Find<QListWidget>(list)->viewport();
+  const QPoint centre = EntryCentre(list, entry);
+  QTest::mousePress(viewport, Qt::LeftButton, {}, centre);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre);
+  QTest::mouseDClick(viewport, Qt::LeftButton, {}, centre);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre);
+}
+
+void ViewerTest::Click(const char* button, int times) {
+  auto* widget = Find<QAbstractButton>(button);
+  for (int i = 0; i < times; ++i) QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+QString ViewerTest::LabelText() const { return Find<QLabel>("Label1")->text(); }
+
+QImage ViewerTest::Picture() const { return Find<QWidget>("Image1")->grab().toImage(); }
+
+QColor ViewerTest::StripColour(const char* strip) const {
+  return Find<QWidget>(strip)->grab().toImage().pixelColor(2, 2);
+}
+
+QColor ViewerTest::ButtonFace() const { return window_->palette().color(QPalette::Button); }
+
+std::set<std::string> ViewerTest::RedStrips() const {
+  std::set<std::string> red;
+  for (const char* strip : {"Panel2", "Panel3", "Panel4", "Panel5"}) {
+    const QColor colour = StripColour(strip);
+    if (colour == Qt::red) {
+      red.insert(strip);
+    } else {
+      EXPECT_EQ(colour, ButtonFace()) << strip;
+    }
+  }
+  return red;
+}
+
+}  // namespace plt::testing

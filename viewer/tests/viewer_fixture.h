@@ -1,0 +1,78 @@
+// A main window started in a folder of plot files, with the means to drive
+// its controls and read what it shows.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "form1.h"
+
+class QListWidget;
+
+// Shows strings as text in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace plt::testing {
+
+using Pixel = std::pair<int, int>;  // x, y
+using Pixels = std::set<Pixel>;
+
+// The pixels of a line from `from` to `to` inclusive, which must be
+// horizontal or vertical.
+Pixels Run(Pixel from, Pixel to);
+
+// The black pixels of a picture.
+Pixels BlackPixels(const QImage& picture);
+
+class ViewerTest : public ::testing::Test {
+ public:
+  ViewerTest();
+  ~ViewerTest() override;
+
+  // The full path of `name` in the folder; writes `text` into that file.
+  QString FolderPath(const QString& name) const;
+  void WriteFile(const QString& name, const QByteArray& text) const;
+  void MakeFolder(const QString& name) const;
+
+  // Creates and shows the window with `folder` as the current directory.
+  void StartWindow(const QString& folder);
+  void StartWindow() { StartWindow(folder_.path()); }
+
+  template <typename Control>
+  Control* Find(const char* name) const {
+    auto* control = window_->findChild<Control*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+
+  QStringList Entries(const char* list) const;
+  void ClickEntry(const char* list, const QString& entry);
+  void DoubleClickEntry(const char* list, const QString& entry);
+  void Click(const char* button, int times = 1);
+  void ChooseFile(const QString& name) { ClickEntry("FileListBox1", name); }
+
+  QString LabelText() const;
+  QImage Picture() const;
+  // The colour of a strip's interior.
+  QColor StripColour(const char* strip) const;
+  QColor ButtonFace() const;
+  // The names of the strips coloured red, of Panel2..Panel5.
+  std::set<std::string> RedStrips() const;
+
+  QTemporaryDir folder_;
+  std::unique_ptr<TForm1> window_;
+
+ private:
+  QPoint EntryCentre(const char* list, const QString& entry) const;
+
+  QString previous_directory_;
+};
+
+}  // namespace plt::testing
