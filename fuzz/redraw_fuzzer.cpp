@@ -1,0 +1,107 @@
+// Redraws arbitrary files: the outcome is a picture or one of the plot
+// messages, the same each time, and it agrees with a plain model that splits
+// the file by the line rules and maps each move.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fuzz_checks.h"
+#include "plot_error.h"
+#include "plot_line.h"
+#include "preview.h"
+#include "reference_lines.h"
+
+namespace {
+
+using plt::fuzz::Require;
+
+class PictureOnly : public plt::PreviewTarget {
+ public:
+  plt::Canvas& Picture() override { return picture; }
+  void ShowPlotPath(const std::string&) override {}
+  void ColourStrip(plt::EdgeStrip, plt::StripColour) override {}
+  plt::Canvas picture;
+};
+
+struct Outcome {
+  std::string error;
+  plt::TEdgeFlags flags;
+  std::vector<std::uint8_t> bits;
+};
+
+bool SameFlags(const plt::TEdgeFlags& a, const plt::TEdgeFlags& b) {
+  return a.Left == b.Left && a.Right == b.Right && a.Top == b.Top && a.Bottom == b.Bottom;
+}
+
+Outcome Redraw(plt::PreviewState state) {
+  PictureOnly target;
+  Outcome outcome;
+  try {
+    plt::ClearPicture(target.picture);
+    plt::RedrawPreview(state, target, plt::PanDirection::None);
+  } catch (const plt::PlotError& error) {
+    outcome.error = error.what();
+  }
+  outcome.flags = state.EdgeFlags;
+  const std::uint8_t* bits = target.picture.Bits();
+  outcome.bits.assign(bits, bits + plt::Canvas::kStride * plt::Canvas::kSize);
+  return outcome;
+}
+
+// The flags and the first error of the file, by the plain model.
+Outcome Model(std::string_view content, const plt::PreviewState& state) {
+  Outcome outcome;
+  std::vector<plt::TPlotCommand> commands;
+  try {
+    for (const std::string& line : plt::fuzz::ReferenceLines(content)) {
+      if (const auto command = plt::ParsePlotLine(line, '.')) commands.push_back(*command);
+    }
+    plt::TPlotExtent extent;
+    for (const plt::TPlotCommand& command : commands) plt::ScanExtent(extent, command);
+    for (const plt::TPlotCommand& command : commands) {
+      plt::TestEdges(plt::MapPoint(command, extent, state.OffsetX, state.OffsetY), outcome.flags);
+    }
+  } catch (const plt::PlotError& error) {
+    outcome.error = error.what();
+  }
+  return outcome;
+}
+
+const std::string& ScratchFile() {
+  static const std::string path = [] {
+    std::string pattern = "/tmp/plt-redraw-fuzz-XXXXXX";
+    close(mkstemp(pattern.data()));
+    return pattern;
+  }();
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  plt::PreviewState state;
+  state.PlotPath = ScratchFile();
+  state.OffsetX = static_cast<std::int8_t>(data[0]) * 8;
+  state.OffsetY = static_cast<std::int8_t>(data[1]) * 8;
+  const std::string_view content(reinterpret_cast<const char*>(data) + 2, size - 2);
+  std::FILE* file = std::fopen(state.PlotPath.c_str(), "wb");
+  std::fwrite(content.data(), 1, content.size(), file);
+  std::fclose(file);
+
+  const Outcome outcome = Redraw(state);
+  const Outcome again = Redraw(state);
+  Require(outcome.error == again.error && SameFlags(outcome.flags, again.flags) && outcome.bits == again.bits,
+          "the same file redraws the same way");
+  Require(outcome.error.empty() || plt::fuzz::IsPlotMessage(outcome.error), "errors carry a plot message");
+
+  const Outcome model = Model(content, state);
+  Require(outcome.error == model.error, "the redraw fails where the model fails");
+  if (outcome.error.empty()) Require(SameFlags(outcome.flags, model.flags), "the flags match the model");
+  return 0;
+}

@@ -1,0 +1,36 @@
+#include "reference_lines.h"
+
+namespace plt::fuzz {
+
+std::vector<std::string> ReferenceLines(std::string_view content) {
+  std::vector<std::string> lines;
+  std::size_t i = 0;
+  while (i < content.size() && content[i] != '\x1A') {
+    std::string line;
+    bool skipping = false;
+    while (i < content.size()) {
+      const char c = content[i];
+      if (c == '\n') {
+        ++i;
+        break;
+      }
+      if (skipping) {
+        if (c == '\x1A') break;  // the second one stays to end the input
+        ++i;
+      } else if (c == '\x1A') {
+        skipping = true;
+        ++i;
+      } else if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') {
+        i += 2;
+        break;
+      } else {
+        if (c != '\r') line += c;
+        ++i;
+      }
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace plt::fuzz
