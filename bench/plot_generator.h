@@ -6,7 +6,8 @@
 // hatching zig-zags and long axis-parallel lines. Coordinates lie mostly
 // within 0..12000; about 2 % of the polylines stick out over an edge of that
 // square, and about 3 % of the coordinates carry one decimal digit after a
-// full stop. The same moves and seed give the same text.
+// full stop. The same moves and seed give the same text wherever the C
+// library's sin, cos, exp and log give the same results (the strokes use them).
 #pragma once
 
 #include <cstdint>
