@@ -7,8 +7,6 @@
 namespace plt::testing {
 namespace {
 
-constexpr char kCorner[] = "PU0 0;\nPD2400 0;\nPD2400 2400;\n";
-
 class ErrorDisplayTest : public ViewerTest {};
 
 TEST_F(ErrorDisplayTest, ABadFileShowsItsMessageAndTheWindowGoesOn) {

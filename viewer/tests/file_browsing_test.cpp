@@ -8,16 +8,6 @@
 namespace plt::testing {
 namespace {
 
-// PU0 0, PD2400 0, PD2400 2400: MaxX 2400, so Px = (X + 2400) / 24 - 80 and
-// Py = 250 - Y / 24. The moves land on (20, 250), (120, 250), (120, 150);
-// each line leaves out its end pixel.
-constexpr char kCorner[] = "PU0 0;\nPD2400 0;\nPD2400 2400;\n";
-const Pixels kCornerPixels = [] {
-  Pixels pixels = Run({20, 250}, {119, 250});
-  pixels.merge(Run({120, 151}, {120, 250}));
-  return pixels;
-}();
-
 // From (0, 0) to X 12000, Y -7200: Px 420 to 12000 / 24 * 2 - 80 = 920 and
 // Py 250 to 250 + 300 = 550, past the right and the bottom edge.
 constexpr char kPastRightAndBottom[] = "PU0 0;\nPD12000 -7200;\n";
@@ -31,7 +21,7 @@ TEST_F(FileBrowsingTest, ChoosingAFileShowsItsPathPictureAndStrips) {
 
   ChooseFile("corner.plt");
   EXPECT_EQ(LabelText(), FolderPath("corner.plt"));
-  EXPECT_EQ(BlackPixels(Picture()), kCornerPixels);
+  EXPECT_EQ(BlackPixels(Picture()), CornerPixels());
   EXPECT_EQ(RedStrips(), std::set<std::string>());
 
   ChooseFile("past.plt");
@@ -50,7 +40,7 @@ TEST_F(FileBrowsingTest, KeyboardSelectionShowsTheNextFile) {
   EXPECT_EQ(LabelText().toStdString(), FolderPath("a.plt").toStdString());
   QTest::keyClick(files, Qt::Key_End);
   EXPECT_EQ(LabelText(), FolderPath("b.plt"));
-  EXPECT_EQ(BlackPixels(Picture()), kCornerPixels);
+  EXPECT_EQ(BlackPixels(Picture()), CornerPixels());
 }
 
 TEST_F(FileBrowsingTest, ChoosingAFileAfterPanningStartsAtOffsetZero) {
@@ -60,7 +50,7 @@ TEST_F(FileBrowsingTest, ChoosingAFileAfterPanningStartsAtOffsetZero) {
   ChooseFile("corner.plt");
   Click("Button7", 3);
   ChooseFile("other.plt");
-  EXPECT_EQ(BlackPixels(Picture()), kCornerPixels);
+  EXPECT_EQ(BlackPixels(Picture()), CornerPixels());
 }
 
 // Opening a directory refills the file list with nothing selected: the

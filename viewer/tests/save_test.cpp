@@ -14,8 +14,6 @@
 namespace plt::testing {
 namespace {
 
-constexpr char kCorner[] = "PU0 0;\nPD2400 0;\nPD2400 2400;\n";
-
 // Checks the dialog as it opens, then types `name` in `folder` and presses
 // Enter.
 ModalAnswer TypeFileName(const QString& folder, const QString& name) {

@@ -9,11 +9,17 @@
 
 namespace plt::testing {
 
-Pixels Run(Pixel from, Pixel to) {
+Pixels LinePixels(Pixel from, Pixel to) {
   Pixels pixels;
   for (int x = from.first; x <= to.first; ++x) {
     for (int y = from.second; y <= to.second; ++y) pixels.insert({x, y});
   }
+  return pixels;
+}
+
+Pixels CornerPixels() {
+  Pixels pixels = LinePixels({20, 250}, {119, 250});
+  pixels.merge(LinePixels({120, 151}, {120, 250}));
   return pixels;
 }
 

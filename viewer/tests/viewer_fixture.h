@@ -16,9 +16,6 @@
 
 class QListWidget;
 
-// Shows strings as text in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace plt::testing {
 
 using Pixel = std::pair<int, int>;  // x, y
@@ -26,7 +23,13 @@ using Pixels = std::set<Pixel>;
 
 // The pixels of a line from `from` to `to` inclusive, which must be
 // horizontal or vertical.
-Pixels Run(Pixel from, Pixel to);
+Pixels LinePixels(Pixel from, Pixel to);
+
+// PU0 0, PD2400 0, PD2400 2400: MaxX 2400, so Px = (X + 2400) / 24 - 80 and
+// Py = 250 - Y / 24. The moves land on (20, 250), (120, 250), (120, 150);
+// each line leaves out its end pixel.
+inline constexpr char kCorner[] = "PU0 0;\nPD2400 0;\nPD2400 2400;\n";
+Pixels CornerPixels();
 
 // The black pixels of a picture.
 Pixels BlackPixels(const QImage& picture);
