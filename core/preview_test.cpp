@@ -1,7 +1,12 @@
 #include "preview.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +158,65 @@ TEST_F(RedrawPreviewTest, AnUnmappableMoveKeepsTheLinesDrawnSoFar) {
             "Invalid floating point operation");
   EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)}));
   EXPECT_EQ(target.RedStrips(), "");
+}
+
+// Changes the plot file once, when the redraw has opened it for the second
+// pass and colours the strips before reading it.
+class ChangingTarget : public RecordingTarget {
+ public:
+  ChangingTarget(std::string path, std::function<void(const std::string&)> change)
+      : path_(std::move(path)), change_(std::move(change)) {}
+  void ColourStrip(EdgeStrip strip, StripColour colour) override {
+    if (change_) std::exchange(change_, nullptr)(path_);
+    RecordingTarget::ColourStrip(strip, colour);
+  }
+
+ private:
+  std::string path_;
+  std::function<void(const std::string&)> change_;
+};
+
+// The diagonal from the L shape's end (120, 150) back to its start (20, 250).
+Pixels BackToStart() {
+  Pixels diagonal;
+  for (int i = 0; i < 100; ++i) diagonal.push_back({120 - i, 150 + i});
+  return diagonal;
+}
+
+TEST_F(RedrawPreviewTest, AFileChangedBetweenThePassesIsDrawnAsTheSecondPassReadsIt) {
+  const Pixels l_shape = Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)});
+  const struct {
+    const char* why;
+    std::function<void(const std::string&)> change;
+    Pixels pixels;
+    std::string error;
+  } cases[] = {
+      {"deleted: the open file still reads whole", [](const std::string& path) { std::remove(path.c_str()); },
+       l_shape, ""},
+      {"truncated after its first move", [](const std::string& path) { std::filesystem::resize_file(path, 7); },
+       {}, ""},
+      {"grown by a move back to the start",
+       [](const std::string& path) { std::ofstream(path, std::ios::app) << "PD0 0;\n"; },
+       Sorted({l_shape, BackToStart()}), ""},
+      {"rewritten with a malformed move",
+       [](const std::string& path) { std::ofstream(path, std::ios::trunc) << "PU0 0;\nPD12a 5;\n"; }, {},
+       "'12a' is not a valid floating point value"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    state.PlotPath = dir.Write("plot.plt", kLShape);
+    ChangingTarget changing(state.PlotPath, c.change);
+    changing.strips[EdgeStrip::Left] = StripColour::Red;
+    ClearPicture(changing.picture);
+    try {
+      RedrawPreview(state, changing, PanDirection::None);
+      EXPECT_EQ(c.error, "");
+    } catch (const PlotError& error) {
+      EXPECT_EQ(error.what(), c.error);
+    }
+    EXPECT_EQ(BlackPixels(changing.picture), c.pixels);
+    EXPECT_EQ(changing.RedStrips(), "");
+  }
 }
 
 }  // namespace

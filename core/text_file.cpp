@@ -1,7 +1,6 @@
 #include "text_file.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,10 +9,6 @@
 
 namespace plt {
 namespace {
-
-constexpr char kEndOfFile = '\x1A';
-
-bool IsLineSpecial(char c) { return c == '\n' || c == '\r' || c == kEndOfFile; }
 
 // Opens a regular file for reading without ever blocking on the open itself
 // (a FIFO would otherwise wait for a writer). Anything else that can be named
@@ -33,7 +28,7 @@ int OpenRegularFile(const std::string& path) {
 }  // namespace
 
 TextFile::TextFile(const std::string& path, LineFilter filter)
-    : fd_(OpenRegularFile(path)), filter_(filter), block_(kBlockSize) {}
+    : fd_(OpenRegularFile(path)), filter_(filter), block_(kBlockSize + 1) {}
 
 TextFile::~TextFile() { close(fd_); }
 
@@ -41,59 +36,66 @@ bool TextFile::Fill() {
   if (at_end_of_data_) return false;
   ssize_t count;
   do {
-    count = read(fd_, block_.data(), block_.size());
+    count = read(fd_, block_.data(), kBlockSize);
   } while (count < 0 && errno == EINTR);
   if (count < 0) throw IoErrorFromErrno(errno);
   pos_ = 0;
   end_ = static_cast<std::size_t>(count);
+  block_[end_] = 0;  // so that a CR that ends the data is not taken for a CR LF
+  chunk_ = kNoChunk;
+  specials_ = 0;
   at_end_of_data_ = count == 0;
   return count > 0;
 }
 
-bool TextFile::Eof() {
-  if (pos_ == end_ && !Fill()) return true;
-  return block_[pos_] == kEndOfFile;
+// Reads the masks of the chunks from pos_ on until one holds a special byte
+// at or after pos_ and before end_; specials_ stays 0 when none is left.
+void TextFile::FindSpecials() {
+  std::size_t chunk = pos_ - chunk_ < kSpecialChunkSize
+                          ? chunk_ + kSpecialChunkSize  // none left in the current one
+                          : pos_ - pos_ % kSpecialChunkSize;
+  for (; chunk < end_; chunk += kSpecialChunkSize) {
+    chunk_ = chunk;
+    specials_ = SpecialByteMask(block_.data() + chunk);
+    if (pos_ > chunk) specials_ &= ~std::uint64_t{0} << (pos_ - chunk);
+    // Bytes past the end of the data are left over from an earlier read.
+    if (end_ - chunk < kSpecialChunkSize) specials_ &= (std::uint64_t{1} << (end_ - chunk)) - 1;
+    if (specials_ != 0) return;
+  }
 }
 
-std::string_view TextFile::ReadLine() {
-  // Most lines lie whole inside the block and hold no CR but the one of a
-  // CR LF and no 0x1A: they are returned in place.
-  const char* begin = block_.data() + pos_;
-  const std::size_t size = end_ - pos_;
-  const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', size));
-  if (newline != nullptr) {
-    const auto length = static_cast<std::size_t>(newline - begin);
-    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', length));
-    if ((cr == nullptr || cr == newline - 1) &&
-        std::memchr(begin, kEndOfFile, length) == nullptr) {
-      pos_ += length + 1;
-      return std::string_view(begin, cr == nullptr ? length : length - 1);
-    }
-  }
-  return ReadSlowLine();
+// The position of the first LF, CR or 0x1A at or after pos_ in the block;
+// end_ when there is none.
+std::size_t TextFile::NextSpecial() {
+  if (specials_ == 0) FindSpecials();
+  return specials_ == 0 ? end_ : chunk_ + static_cast<unsigned>(std::countr_zero(specials_));
+}
+
+// Moves forward within the block, forgetting the special bytes passed.
+void TextFile::MoveTo(std::size_t pos) {
+  pos_ = pos;
+  specials_ = pos - chunk_ < kSpecialChunkSize ? specials_ & (~std::uint64_t{0} << (pos - chunk_)) : 0;
 }
 
 std::string_view TextFile::ReadSlowLine() {
   line_.clear();
   discarding_ = false;
   while (pos_ < end_ || Fill()) {
-    const char* begin = block_.data() + pos_;
-    const char* end = block_.data() + end_;
-    const char* special = begin;
-    while (special != end && !IsLineSpecial(*special)) ++special;
-    AppendToLine(begin, special);
-    pos_ += static_cast<std::size_t>(special - begin);
-    if (special == end) continue;
-
-    ++pos_;
-    if (*special == '\n') break;
-    if (*special == kEndOfFile) {
+    const std::size_t special = NextSpecial();
+    AppendToLine(block_.data() + pos_, block_.data() + special);
+    if (special == end_) {
+      MoveTo(end_);
+      continue;
+    }
+    MoveTo(special + 1);
+    if (block_[special] == '\n') break;
+    if (block_[special] == kEndOfFile) {
       SkipRestOfPhysicalLine();
       break;
     }
     // A CR ends the line only together with a following LF; alone it is dropped.
     if ((pos_ < end_ || Fill()) && block_[pos_] == '\n') {
-      ++pos_;
+      MoveTo(pos_ + 1);
       break;
     }
   }
@@ -113,20 +115,17 @@ void TextFile::AppendToLine(const char* begin, const char* end) {
 // ends the input.
 void TextFile::SkipRestOfPhysicalLine() {
   while (pos_ < end_ || Fill()) {
-    const char* begin = block_.data() + pos_;
-    const std::size_t size = end_ - pos_;
-    const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', size));
-    const std::size_t search = newline == nullptr ? size : static_cast<std::size_t>(newline - begin);
-    const auto* stop = static_cast<const char*>(std::memchr(begin, kEndOfFile, search));
-    if (stop != nullptr) {
-      pos_ += static_cast<std::size_t>(stop - begin);
+    const std::size_t special = NextSpecial();
+    if (special == end_) {
+      MoveTo(end_);
+      continue;
+    }
+    if (block_[special] == kEndOfFile) {
+      MoveTo(special);
       return;
     }
-    if (newline != nullptr) {
-      pos_ += search + 1;
-      return;
-    }
-    pos_ = end_;
+    MoveTo(special + 1);
+    if (block_[special] == '\n') return;
   }
 }
 

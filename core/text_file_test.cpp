@@ -1,11 +1,8 @@
 #include "text_file.h"
 
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +10,7 @@
 
 #include "plot_error.h"
 #include "plot_line.h"
+#include "special_files.h"
 #include "temp_dir.h"
 
 namespace plt {
@@ -91,6 +89,62 @@ TEST(TextFileTest, KeepsOnlyTheHeadOfLinesTheFilterRejects) {
   EXPECT_EQ(ReadContent("PD" + junk + "\n", IsMoveHead), (Lines{"PD" + junk}));
 }
 
+// The line splitting rules read one byte at a time, over the whole content.
+Lines SplitByRules(const std::string& content) {
+  Lines lines;
+  std::size_t i = 0;
+  while (i < content.size() && content[i] != '\x1A') {
+    std::string line;
+    while (i < content.size()) {
+      const char c = content[i++];
+      if (c == '\n') break;
+      if (c == '\r' && i < content.size() && content[i] == '\n') {
+        ++i;
+        break;
+      }
+      if (c == '\x1A') {
+        while (i < content.size() && content[i] != '\n' && content[i] != '\x1A') ++i;
+        if (i < content.size() && content[i] == '\n') ++i;
+        break;
+      }
+      if (c != '\r') line += c;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Random content, mostly short lines, with the special bytes now and then.
+std::string RandomContent(std::mt19937_64& random, std::size_t size) {
+  static constexpr char kBytes[] = "PD12 ;\n\n\n\n\r\n\r\x1A";
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof(kBytes) - 2);
+  std::bernoulli_distribution rare_end_of_file(0.02);
+  std::string content(size, ' ');
+  for (char& c : content) {
+    c = kBytes[pick(random)];
+    if (c == '\x1A' && !rare_end_of_file(random)) c = 'U';
+  }
+  return content;
+}
+
+TEST(TextFileTest, SplitsRandomContentAsTheRulesSay) {
+  std::mt19937_64 random(4);
+  std::uniform_int_distribution<std::size_t> small_size(0, 300);
+  for (int i = 0; i < 1000; ++i) {
+    const std::string content = RandomContent(random, small_size(random));
+    ASSERT_EQ(ReadContent(content), SplitByRules(content)) << ::testing::PrintToString(content);
+  }
+  // Contents over several blocks, with few 0x1A bytes so that most are read to the end.
+  for (int i = 0; i < 4; ++i) {
+    std::string content = RandomContent(random, 3 * TextFile::kBlockSize + 100);
+    for (char& c : content) {
+      if (c == '\x1A') c = 'A';
+    }
+    if (i % 2 == 1) content[TextFile::kBlockSize * 2 + i] = '\x1A';
+    ASSERT_EQ(ReadContent(content), SplitByRules(content));
+  }
+}
+
 std::string OpenError(const std::string& path) {
   try {
     TextFile file(path);
@@ -103,16 +157,7 @@ std::string OpenError(const std::string& path) {
 TEST(TextFileTest, ReportsFilesThatCannotBeRead) {
   testing::TempDir dir;
   const std::string file = dir.Write("plot.plt", "PD1 2;\n");
-  const std::string fifo = (dir.path() / "fifo.plt").string();
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const std::string loop = (dir.path() / "loop.plt").string();
-  std::filesystem::create_symlink(loop, loop);
-  const std::string socket_path = (dir.path() / "socket.plt").string();
-  const int socket_fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  socket_path.copy(address.sun_path, sizeof(address.sun_path) - 1);
-  ASSERT_EQ(bind(socket_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  const testing::SpecialFiles special(dir.path());
 
   const struct {
     std::string path;
@@ -121,15 +166,14 @@ TEST(TextFileTest, ReportsFilesThatCannotBeRead) {
       {(dir.path() / "missing.plt").string(), "File not found"},
       {"", "File not found"},
       {dir.path().string(), "File access denied"},  // a directory is no plot
-      {fifo, "File access denied"},                 // and a FIFO must not block
-      {socket_path, "File access denied"},
+      {special.fifo, "File access denied"},         // and a FIFO must not block
+      {special.socket_path, "File access denied"},
       {"/dev/null", "File access denied"},
       {file + "/inside.plt", "Invalid filename"},
-      {loop, "Invalid filename"},
+      {special.loop, "Invalid filename"},
       {(dir.path() / std::string(4000, 'n')).string(), "Invalid filename"},
   };
   for (const auto& c : cases) EXPECT_EQ(OpenError(c.path), c.message) << c.path;
-  close(socket_fd);
 }
 
 }  // namespace

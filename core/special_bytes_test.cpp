@@ -1,0 +1,49 @@
+#include "special_bytes.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace plt {
+namespace {
+
+std::string Chunk(const std::string& start) {
+  std::string chunk = start;
+  chunk.resize(kSpecialChunkSize, 'x');
+  return chunk;
+}
+
+TEST(SpecialByteMaskTest, MarksLineFeedsCarriageReturnsAndEndOfFileBytes) {
+  const struct {
+    std::string start;
+    std::uint64_t mask;
+  } cases[] = {
+      {"", 0},
+      {"\n", 1},
+      {"a\rb\x1A", 0b1010},
+      {std::string(63, 'a') + "\n", std::uint64_t{1} << 63},
+      {std::string(16, '\r'), 0xFFFF},
+      {std::string("\x0B\x0C\x19\x1B\x8A\x8D\x9A\0 ", 9), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SpecialByteMask(Chunk(c.start).data()), c.mask) << c.start;
+}
+
+TEST(SpecialByteMaskTest, AgreesWithTheByteByByteMaskOnRandomChunks) {
+  std::mt19937_64 random(20261216);
+  // Half of the bytes from a few that look like the special ones, half at random.
+  const char alphabet[] = {'\n', '\r', '\x1A', '\0', 'P', ' ', '\x8A', '\x9A'};
+  std::uniform_int_distribution<int> pick(0, 255);
+  for (int i = 0; i < 100000; ++i) {
+    std::string chunk(kSpecialChunkSize, ' ');
+    for (char& c : chunk) {
+      const int r = pick(random);
+      c = r < 128 ? alphabet[r % sizeof(alphabet)] : static_cast<char>(r);
+    }
+    ASSERT_EQ(SpecialByteMask(chunk.data()), SpecialByteMaskByBytes(chunk.data()));
+  }
+}
+
+}  // namespace
+}  // namespace plt
