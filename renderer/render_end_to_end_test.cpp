@@ -1,61 +1,18 @@
 // Runs the real plt-render and checks its exit status, its output lines and
 // the BMP file it writes.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QImage>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "temp_dir.h"
+#include "render_fixture.h"
 
 namespace plt {
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
-
-class RenderTest : public ::testing::Test {
- protected:
-  Result Render(std::vector<std::string> arguments) {
-    const std::string out = (dir.path() / "stdout").string();
-    const std::string err = (dir.path() / "stderr").string();
-    arguments.insert(arguments.begin(), PLT_RENDER);
-    const pid_t child = fork();
-    if (child == 0) {
-      freopen(out.c_str(), "w", stdout);
-      freopen(err.c_str(), "w", stderr);
-      std::vector<char*> argv;
-      for (std::string& argument : arguments) argv.push_back(argument.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
-  }
-
-  std::string Plot(const std::string& content) { return dir.Write("plot.plt", content); }
-  std::string Output() const { return (dir.path() / "picture.bmp").string(); }
-
-  testing::TempDir dir;
-};
+using testing::ReadFile;
 
 // Every black pixel of a picture file, as "x,y" texts.
 std::vector<std::string> BlackPixels(const QImage& image) {

@@ -1,0 +1,188 @@
+// Hostile and broken input through the real plt-render: each gives the
+// system's message or a picture, never a crash, a hang or a damaged file.
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "render_fixture.h"
+#include "special_files.h"
+
+namespace plt {
+namespace {
+
+using namespace std::string_literals;
+using testing::ReadFile;
+
+constexpr uid_t kNobody = 65534;
+
+std::string Invalid(const std::string& quoted) {
+  return "'" + quoted + "' is not a valid floating point value.\n";
+}
+
+struct BadFile {
+  const char* what;
+  std::string content;
+  std::string message;  // empty: the file renders
+};
+
+TEST_F(RenderTest, AnswersBadFilesWithTheirMessages) {
+  std::mt19937 random(7);
+  std::string junk(1 << 20, '\0');
+  for (char& c : junk) c = static_cast<char>(random() % 256);
+  for (std::size_t i = 1; i < junk.size(); ++i) {
+    if (junk[i] == 'P') junk[i] = 'p';  // keeps moves out of the junk
+  }
+  const std::string digits(1000000, '9');
+  const BadFile cases[] = {
+      {"binary junk", junk, ""},
+      {"only NUL bytes", std::string(1 << 20, '\0'), ""},
+      {"CR-only line ends make one long line", "PU0 0;\rPD2400 0;\rPD2400 2400;\r", Invalid("0;PD2400 0;PD2400 2400")},
+      {"a Y of a million digits", "PD1 " + digits + ";", Invalid(digits.substr(0, 100) + "..." + digits.substr(0, 100))},
+      {"an X of a million digits", "PD" + digits + " 1;", Invalid(digits.substr(0, 100) + "..." + digits.substr(0, 100))},
+      {"exponent 499", "PD1E499 0;", "Floating point overflow.\n"},
+      {"exponent 4932", "PD1E4932 0;", "Floating point overflow.\n"},
+      {"exponent 4933", "PD1E4933 0;", Invalid("1E4933")},
+      {"exponent 4999", "PD1E4999 0;", Invalid("1E4999")},
+      {"exponent 5000", "PD1E5000 0;", Invalid("1E5000")},
+      {"exponent -400", "PD1E-400 0;", ""},
+      {"exponent 308 maps too far", "PD1E308 0;", "Invalid floating point operation.\n"},
+  };
+  for (const BadFile& c : cases) {
+    const Result result = Render({Plot(c.content), Output()});
+    EXPECT_EQ(result.err, c.message) << c.what;
+    EXPECT_EQ(result.status, c.message.empty() ? 0 : 1) << c.what;
+  }
+}
+
+TEST_F(RenderTest, ReadsAHundredMegabyteLineInBoundedTime) {
+  const std::string path = (dir.path() / "long.plt").string();
+  {
+    std::ofstream file(path, std::ios::binary);
+    const std::string chunk(1 << 20, '7');
+    file << "PD";
+    for (int i = 0; i < 100; ++i) file << chunk;
+  }
+  const Result result = Render({path, Output()});
+  EXPECT_EQ(result.err, Invalid(""));  // no blank: the X text is empty
+}
+
+// The lines of a short plot with a 0x1A byte put in at `position`, as the
+// line rules read them: at a line start it ends the input, inside a line it
+// cuts that line and the rest of the file goes on.
+std::string ReadAsWithEndByte(const std::vector<std::string>& lines, std::size_t position) {
+  std::string read;
+  std::size_t start = 0;
+  for (const std::string& line : lines) {
+    if (position == start) break;
+    const bool inside = position > start && position <= start + line.size();
+    read += (inside ? line.substr(0, position - start) : line) + "\n";
+    start += line.size() + 1;
+  }
+  return read;
+}
+
+TEST_F(RenderTest, AnEndByteAnywhereActsByTheLineRules) {
+  const std::vector<std::string> lines = {"PU0 0;", "PD2400 0;", "PD2400 2400;"};
+  std::string plot;
+  for (const std::string& line : lines) plot += line + "\n";
+  const std::string expected_picture = (dir.path() / "expected.bmp").string();
+  for (std::size_t position = 0; position <= plot.size(); ++position) {
+    const Result expected =
+        Render({dir.Write("expected.plt", ReadAsWithEndByte(lines, position)), expected_picture});
+    std::string with_end_byte = plot;
+    with_end_byte.insert(position, "\x1A");
+    std::filesystem::remove(Output());
+    const Result result = Render({Plot(with_end_byte), Output()});
+    EXPECT_EQ(result.status, expected.status) << position;
+    EXPECT_EQ(result.out + result.err, expected.out + expected.err) << position;
+    if (expected.status == 0) {
+      EXPECT_EQ(ReadFile(Output()), ReadFile(expected_picture)) << position;
+    }
+  }
+}
+
+TEST_F(RenderTest, RefusesPathsThatAreNotPlainFiles) {
+  const testing::SpecialFiles special(dir.path());
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {dir.path().string(), "File access denied.\n"},
+      {special.fifo, "File access denied.\n"},  // at once: no reader waits for a writer
+      {"/dev/zero", "File access denied.\n"},
+      {special.socket_path, "File access denied.\n"},
+      {special.loop, "Invalid filename.\n"},
+      {(dir.path() / std::string(4000, 'n')).string(), "Invalid filename.\n"},
+  };
+  for (const auto& c : cases) {
+    const Result result = Render({c.path, Output()});
+    EXPECT_EQ(result.err, c.message) << c.path;
+    EXPECT_EQ(result.status, 1);
+  }
+}
+
+// Saves that fail keep any existing file and leave nothing else behind.
+class FailingSaveTest : public RenderTest {
+ protected:
+  void ExpectFailedSave(const std::filesystem::path& folder, const std::string& output,
+                        const std::string& message, std::optional<uid_t> uid = std::nullopt) {
+    const std::vector<std::filesystem::path> before = Listing(folder);
+    const Result result = Render({Plot("PU0 0;\nPD2400 0;\n"), output}, uid);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, message);
+    EXPECT_EQ(Listing(folder), before);
+  }
+  static std::vector<std::filesystem::path> Listing(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(FailingSaveTest, ToANameThatIsAFolder) {
+  const std::filesystem::path folder = dir.path() / "out";
+  std::filesystem::create_directories(folder / "picture.bmp");
+  ExpectFailedSave(folder, (folder / "picture.bmp").string(),
+                   "Cannot create file \"" + (folder / "picture.bmp").string() + "\". Is a directory.\n");
+}
+
+TEST_F(FailingSaveTest, ToAReadOnlyFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to run the renderer as an unprivileged user";
+  const std::filesystem::path folder = dir.path() / "read-only";
+  std::filesystem::create_directory(folder);
+  dir.Write("read-only/picture.bmp", "precious");
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all |
+                                               std::filesystem::perms::group_exec |
+                                               std::filesystem::perms::others_exec);
+  chmod(folder.c_str(), 0555);
+  dir.Write("plot.plt", "");
+  chmod((dir.path() / "plot.plt").c_str(), 0644);
+  const std::string output = (folder / "picture.bmp").string();
+  ExpectFailedSave(folder, output, "Cannot create file \"" + output + "\". Permission denied.\n", kNobody);
+  EXPECT_EQ(ReadFile(output), "precious");
+}
+
+TEST_F(FailingSaveTest, ToAFullFileSystem) {
+  const std::filesystem::path folder = dir.path() / "full";
+  std::filesystem::create_directory(folder);
+  if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);
+  }
+  dir.Write("full/picture.bmp", "precious");
+  ExpectFailedSave(folder, (folder / "picture.bmp").string(), "Stream write error.\n");
+  EXPECT_EQ(ReadFile(folder / "picture.bmp"), "precious");
+  umount2(folder.c_str(), MNT_DETACH);
+}
+
+}  // namespace
+}  // namespace plt
