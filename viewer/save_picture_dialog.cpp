@@ -37,8 +37,12 @@ QString SavePictureDialog::ChooseFileName() {
 
 void SavePictureDialog::ShowPreview(const QString& path) {
   QImageReader reader(path);
-  QSize size = reader.size();
-  if (size.isValid()) reader.setScaledSize(size.scaled(kPreviewSize, Qt::KeepAspectRatio).boundedTo(size));
+  const QSize size = reader.size();
+  if (size.isValid()) {
+    // Shrunk to fit the pane, never enlarged.
+    const QSize pane = preview_->contentsRect().size();
+    reader.setScaledSize(size.scaled(pane, Qt::KeepAspectRatio).boundedTo(size));
+  }
   preview_->setPixmap(QPixmap::fromImage(reader.read()));
 }
 

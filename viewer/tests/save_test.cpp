@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAbstractItemView>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -102,6 +104,34 @@ TEST_F(SaveTest, ReplacesAnExistingFileWithoutAQuestion) {
   StartWithCorner();
   EXPECT_EQ(Save({TypeFileName(folder_.path(), "old.bmp")}), 1);
   ExpectSavedPicture(FolderPath("old.bmp"));
+}
+
+TEST_F(SaveTest, PreviewsThePictureFileUnderTheCursor) {
+  StartWithCorner();
+  EXPECT_EQ(Save({TypeFileName(folder_.path(), "drawing")}), 1);
+  QSize preview;
+  QSize pane;
+  const auto look_then_cancel = [&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    dialog->setDirectory(folder_.path());
+    QAbstractItemView* files = dialog->findChild<QAbstractItemView*>("treeView");
+    if (!files->isVisible()) files = dialog->findChild<QAbstractItemView*>("listView");
+    // The dialog reads the folder in the background; then the arrow key puts
+    // the cursor on its one picture file.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 1; }));
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_Down);
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (!label->pixmap().isNull()) {
+        preview = label->pixmap().size();
+        pane = label->contentsRect().size();
+      }
+    }
+    QTest::keyClick(modal, Qt::Key_Escape);
+  };
+  EXPECT_EQ(Save({look_then_cancel}), 1);
+  EXPECT_TRUE(pane.isValid());
+  EXPECT_EQ(preview, pane);  // the square picture shrunk to fill the square pane
 }
 
 TEST_F(SaveTest, AtStartUpWritesAWhitePicture) {
