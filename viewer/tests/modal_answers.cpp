@@ -5,18 +5,34 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace plt::testing {
 
+namespace {
+
+// How long an answered dialog may stay open before the test gives up on it.
+constexpr qint64 kAnswerTimeoutMs = 10000;
+
+}  // namespace
+
 int RunAnsweringModals(const std::function<void()>& action, std::vector<ModalAnswer> answers) {
   int opened = 0;
   QWidget* last_answered = nullptr;
+  QElapsedTimer since_answer;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     QWidget* const modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal == last_answered) return;
+    if (modal == nullptr) return;
+    if (modal == last_answered) {
+      if (since_answer.elapsed() < kAnswerTimeoutMs) return;
+      ADD_FAILURE() << modal->metaObject()->className() << " stayed open after its answer";
+      modal->close();
+      return;
+    }
     last_answered = modal;
+    since_answer.start();
     if (static_cast<std::size_t>(opened) < answers.size()) {
       answers[static_cast<std::size_t>(opened++)](modal);
     } else {

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QAbstractItemView>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "modal_answers.h"
@@ -27,7 +29,10 @@ ModalAnswer TypeFileName(const QString& folder, const QString& name) {
     EXPECT_EQ(file_name->text(), "");
     dialog->setDirectory(folder);
     QTest::keyClicks(file_name, name);
-    QTest::keyClick(file_name, Qt::Key_Return);
+    // The Save button rather than Return: a completion popup for a file the
+    // folder held a moment ago would take the Return key for itself.
+    auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    buttons->button(QDialogButtonBox::Save)->click();
   };
 }
 
