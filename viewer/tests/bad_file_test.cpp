@@ -1,0 +1,88 @@
+// Hostile files chosen in the window: each gives its message at once, or a
+// picture, and the window goes on.
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "modal_answers.h"
+#include "viewer_fixture.h"
+
+namespace plt::testing {
+namespace {
+
+class BadFileTest : public ViewerTest {
+ protected:
+  void SetUp() override {
+    WriteFile("good.plt", kCorner);
+    WriteFile("bad.plt", "");
+    StartWindow();
+  }
+  // Puts something else in the place of the listed bad.plt.
+  void Replace(const std::function<void(const QString&)>& make) {
+    const QString path = FolderPath("bad.plt");
+    QFile::remove(path);
+    make(path);
+  }
+  void ExpectWindowGoesOn() {
+    ChooseFile("good.plt");
+    EXPECT_EQ(BlackPixels(Picture()), CornerPixels());
+    EXPECT_EQ(LabelText(), FolderPath("good.plt"));
+  }
+};
+
+TEST_F(BadFileTest, ContentsGiveTheirMessageOrAPicture) {
+  QByteArray junk;
+  for (int i = 0; i < 65536; ++i) junk += static_cast<char>((i * 7919) % 251 == 'P' ? 0 : (i * 7919) % 251);
+  const QByteArray digits(1000000, '9');
+  const struct {
+    const char* what;
+    QByteArray content;
+    std::optional<QString> message;
+  } cases[] = {
+      {"binary junk", junk, std::nullopt},
+      {"only NUL bytes", QByteArray(65536, '\0'), std::nullopt},
+      {"CR-only line ends", "PU0 0;\rPD2400 0;\r", "'0;PD2400 0' is not a valid floating point value."},
+      {"a million-digit Y", "PD1 " + digits + ";",
+       "'" + QString(100, '9') + "..." + QString(100, '9') + "' is not a valid floating point value."},
+      {"an overflowing exponent", "PD1E400 0;", "Floating point overflow."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Replace([&](const QString& path) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.content);
+    });
+    EXPECT_EQ(ErrorShownBy([&] { ChooseFile("bad.plt"); }), c.message);
+    EXPECT_EQ(BlackPixels(Picture()), Pixels());
+    ExpectWindowGoesOn();
+  }
+}
+
+TEST_F(BadFileTest, ThingsThatAreNotFilesAreRefusedAtOnce) {
+  const struct {
+    const char* what;
+    std::function<void(const QString&)> make;
+    QString message;
+  } cases[] = {
+      {"a FIFO, which must not block the window",
+       [](const QString& path) { mkfifo(QFile::encodeName(path).constData(), 0600); }, "File access denied."},
+      {"a folder", [](const QString& path) { QDir().mkdir(path); }, "File access denied."},
+      {"a link to itself", [](const QString& path) { QFile::link(path, path); }, "Invalid filename."},
+      {"nothing", [](const QString&) {}, "File not found."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChooseFile("good.plt");
+    Replace(c.make);
+    EXPECT_EQ(ErrorShownBy([&] { ChooseFile("bad.plt"); }), c.message);
+    EXPECT_EQ(LabelText(), FolderPath("bad.plt"));
+    ExpectWindowGoesOn();
+    QDir().rmdir(FolderPath("bad.plt"));
+    QFile::remove(FolderPath("bad.plt"));
+  }
+}
+
+}  // namespace
+}  // namespace plt::testing
