@@ -27,19 +27,49 @@ LineAxis MakeAxis(std::int64_t from, std::int64_t to) {
   return LineAxis{from, to < from ? -1 : 1, Distance(from, to)};
 }
 
-// The steps i (0 <= i < axis.length) at which start + step * i lies inside
-// the picture, as a closed range; empty when first > last.
+// A closed range of steps or offsets; empty when first > last.
 struct StepRange {
   Wide first;
   Wide last;
 };
 
-StepRange InsideSteps(const LineAxis& axis) {
+StepRange Intersect(const StepRange& a, const StepRange& b) {
+  return StepRange{std::max(a.first, b.first), std::min(a.last, b.last)};
+}
+
+// The offsets k for which start + step * k lies inside the picture.
+StepRange InsideOffsets(const LineAxis& axis) {
   const Wide start = axis.start;
-  const StepRange inside = axis.step > 0 ? StepRange{-start, kLast - start}
-                                         : StepRange{start - kLast, start};
-  return StepRange{std::max<Wide>(inside.first, 0),
-                   std::min<Wide>(inside.last, static_cast<Wide>(axis.length) - 1)};
+  return axis.step > 0 ? StepRange{-start, kLast - start} : StepRange{start - kLast, start};
+}
+
+bool IsInside(const PixelPoint& point) {
+  return point.x >= 0 && point.x <= kLast && point.y >= 0 && point.y <= kLast;
+}
+
+// Both ends beyond the same edge: the line lies wholly outside.
+bool IsBeyondOneEdge(const PixelPoint& a, const PixelPoint& b) {
+  return (a.x < 0 && b.x < 0) || (a.x > kLast && b.x > kLast) || (a.y < 0 && b.y < 0) ||
+         (a.y > kLast && b.y > kLast);
+}
+
+// At step i the minor axis has moved by i * minor / major rounded half up,
+// that is floor((i * minor + major / 2) / major). The first step at which it
+// has moved by at least `offset`, for 0 < offset <= minor + 1.
+Wide FirstStepMovedBy(Wide offset, std::uint64_t major, std::uint64_t minor) {
+  const UnsignedWide needed = static_cast<UnsignedWide>(offset) * major - major / 2;
+  return static_cast<Wide>((needed + minor - 1) / minor);
+}
+
+// The steps at which both coordinates lie inside the picture.
+StepRange ClippedSteps(const LineAxis& major, const LineAxis& minor) {
+  const StepRange steps = Intersect(InsideOffsets(major), {0, static_cast<Wide>(major.length) - 1});
+  const StepRange moved = Intersect(InsideOffsets(minor), {0, static_cast<Wide>(minor.length)});
+  if (moved.first > moved.last) return StepRange{0, -1};
+  if (minor.length == 0) return steps;
+  const Wide first = moved.first == 0 ? 0 : FirstStepMovedBy(moved.first, major.length, minor.length);
+  const Wide last = FirstStepMovedBy(moved.last + 1, major.length, minor.length) - 1;
+  return Intersect(steps, {first, last});
 }
 
 }  // namespace
@@ -84,11 +114,13 @@ void Canvas::LineTo(PixelPoint point) {
   pen_ = point;
 }
 
-// Walks the line along its major axis one pixel per step. At step i the minor
-// coordinate has moved by i * minor.length / major.length, rounded half up,
-// which is kept exactly as a quotient and a remainder so that lines of any
-// length, clipped anywhere, paint the same pixels inside the picture.
+// Walks the line along its major axis one pixel per step. At step i the
+// minor coordinate has moved by i * minor.length / major.length, rounded half
+// up, which is kept exactly as a quotient and a remainder. The steps are first
+// cut to those inside the picture, exactly, so that lines of any length paint
+// the same pixels inside it and the walk itself tests nothing.
 void Canvas::DrawLine(PixelPoint from, PixelPoint to) {
+  if (IsBeyondOneEdge(from, to)) return;
   const LineAxis along_x = MakeAxis(from.x, to.x);
   const LineAxis along_y = MakeAxis(from.y, to.y);
   const bool x_major = along_x.length >= along_y.length;
@@ -96,29 +128,27 @@ void Canvas::DrawLine(PixelPoint from, PixelPoint to) {
   const LineAxis& minor = x_major ? along_y : along_x;
   if (major.length == 0) return;
 
-  const StepRange steps = InsideSteps(major);
+  const StepRange steps = IsInside(from) && IsInside(to)
+                              ? StepRange{0, static_cast<Wide>(major.length) - 1}
+                              : ClippedSteps(major, minor);
   if (steps.first > steps.last) return;
 
-  const std::uint64_t half = major.length - major.length / 2;
+  const UnsignedWide start = static_cast<UnsignedWide>(steps.first) * minor.length + major.length / 2;
+  const auto moved = static_cast<Wide>(start / major.length);
+  auto remainder = static_cast<std::uint64_t>(start % major.length);
+  const auto major_at = static_cast<std::int64_t>(major.start + major.step * steps.first);
+  const auto minor_at = static_cast<std::int64_t>(minor.start + minor.step * moved);
+  std::uint8_t* pixel = &bits_[x_major ? Index(major_at, minor_at) : Index(minor_at, major_at)];
+  const std::ptrdiff_t major_stride = x_major ? major.step : major.step * kStride;
+  const std::ptrdiff_t minor_stride = x_major ? minor.step * kStride : minor.step;
   const std::uint64_t wrap = major.length - minor.length;
-  const UnsignedWide start_product = static_cast<UnsignedWide>(steps.first) * minor.length;
-  auto quotient = static_cast<std::uint64_t>(start_product / major.length);
-  auto remainder = static_cast<std::uint64_t>(start_product % major.length);
-
-  for (Wide i = steps.first; i <= steps.last; ++i) {
-    const Wide moved = quotient + (remainder >= half ? 1 : 0);
-    const Wide minor_at = minor.start + minor.step * moved;
-    if (minor_at >= 0 && minor_at <= kLast) {
-      const Wide major_at = major.start + major.step * i;
-      const auto x = static_cast<std::int64_t>(x_major ? major_at : minor_at);
-      const auto y = static_cast<std::int64_t>(x_major ? minor_at : major_at);
-      bits_[Index(x, y)] = static_cast<std::uint8_t>(Colour::Black);
-    } else if ((minor.step > 0) == (minor_at > kLast)) {
-      return;  // left the picture for good
-    }
+  for (auto count = static_cast<std::uint64_t>(steps.last - steps.first); ; --count) {
+    *pixel = static_cast<std::uint8_t>(Colour::Black);
+    if (count == 0) return;
+    pixel += major_stride;
     if (remainder >= wrap) {
       remainder -= wrap;
-      ++quotient;
+      pixel += minor_stride;
     } else {
       remainder += minor.length;
     }

@@ -79,6 +79,56 @@ TEST(CanvasTest, ClippingKeepsThePixelsInsideThePicture) {
   }
 }
 
+// The line's pixels by their definition, for ends anywhere: only the steps
+// whose major coordinate lies inside the picture are worked out, in 128 bits.
+Pixels FarReferenceLine(PixelPoint from, PixelPoint to) {
+  using Wide = __int128;
+  const Wide dx = Wide{to.x} - from.x;
+  const Wide dy = Wide{to.y} - from.y;
+  const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  const Wide major_delta = x_major ? dx : dy;
+  const Wide minor_delta = x_major ? dy : dx;
+  const Wide major_start = x_major ? from.x : from.y;
+  const Wide minor_start = x_major ? from.y : from.x;
+  const Wide length = major_delta < 0 ? -major_delta : major_delta;
+  const Wide minor_length = minor_delta < 0 ? -minor_delta : minor_delta;
+  Pixels line;
+  for (Wide at = 0; at < Canvas::kSize; ++at) {
+    const Wide i = major_delta < 0 ? major_start - at : at - major_start;
+    if (i < 0 || i >= length) continue;
+    const auto moved = static_cast<Wide>(
+        (static_cast<unsigned __int128>(i) * minor_length + length / 2) / length);
+    const Wide minor_at = minor_start + (minor_delta < 0 ? -moved : moved);
+    if (minor_at < 0 || minor_at >= Canvas::kSize) continue;
+    const auto a = static_cast<std::int64_t>(at);
+    const auto b = static_cast<std::int64_t>(minor_at);
+    line.push_back(x_major ? PixelPoint{a, b} : PixelPoint{b, a});
+  }
+  return Sorted({line});
+}
+
+TEST(CanvasTest, ClipsLinesWithFarAwayEndsExactly) {
+  std::mt19937_64 random(54321);
+  std::uniform_int_distribution<int> shift(0, 63);
+  std::uniform_int_distribution<std::int64_t> near(-600, 1100);
+  std::uniform_int_distribution<std::int64_t> by_an_edge(-12, 12);
+  const auto coordinate = [&] {
+    const std::int64_t far = static_cast<std::int64_t>(random() >> shift(random));
+    switch (random() % 4) {
+      case 0: return near(random);
+      case 1: return by_an_edge(random) + (random() % 2 == 0 ? 0 : Canvas::kSize);
+      case 2: return far;
+      default: return -far;
+    }
+  };
+  for (int i = 0; i < 15000; ++i) {
+    const PixelPoint from{coordinate(), coordinate()};
+    const PixelPoint to{coordinate(), coordinate()};
+    ASSERT_EQ(DrawLine(from, to), FarReferenceLine(from, to))
+        << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
+  }
+}
+
 TEST(CanvasTest, DrawsLinesWithFarAwayEndsWithoutWrapping) {
   constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();

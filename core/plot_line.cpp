@@ -1,6 +1,7 @@
 #include "plot_line.h"
 
 #include "float_text.h"
+#include "plain_move.h"
 
 namespace plt {
 
@@ -8,6 +9,13 @@ bool IsMoveHead(std::string_view head) { return head == "PD" || head == "PU"; }
 
 std::optional<TPlotCommand> ParsePlotLine(std::string_view line, char decimal_separator) {
   if (!IsMoveHead(line.substr(0, 2))) return std::nullopt;
+  if (const std::optional<TPlotCommand> command = ParsePlainMove(line, decimal_separator)) {
+    return command;
+  }
+  return ParseMoveTexts(line, decimal_separator);
+}
+
+TPlotCommand ParseMoveTexts(std::string_view line, char decimal_separator) {
   TPlotCommand command;
   command.PenUp = line[1] == 'U';
   const char last = line.back();

@@ -23,4 +23,8 @@ bool IsMoveHead(std::string_view head);
 // conversion errors of TextToFloat, X first.
 std::optional<TPlotCommand> ParsePlotLine(std::string_view line, char decimal_separator);
 
+// The full way of ParsePlotLine for a line that begins with "PD" or "PU":
+// cuts out the X and Y texts and converts each.
+TPlotCommand ParseMoveTexts(std::string_view line, char decimal_separator);
+
 }  // namespace plt

@@ -1,6 +1,5 @@
 #include "text_file.h"
 
-
 #include <filesystem>
 #include <random>
 #include <string>

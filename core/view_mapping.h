@@ -43,6 +43,13 @@ void ScanExtent(TPlotExtent& extent, const TPlotCommand& command);
 PixelPoint MapPoint(const TPlotCommand& command, const TPlotExtent& extent,
                     std::int32_t offset_x, std::int32_t offset_y);
 
+// round(u) and round(250 - v) of MapPoint, in extended precision, and the
+// same by plain double arithmetic, which gives equal results where all four
+// of X, Y, MinX and MaxX are whole numbers below 2^51 in magnitude.
+PixelPoint RoundedPosition(const TPlotCommand& command, const TPlotExtent& extent);
+PixelPoint RoundedPositionOfWholeNumbers(const TPlotCommand& command, const TPlotExtent& extent);
+bool AreSmallWholeNumbers(const TPlotCommand& command, const TPlotExtent& extent);
+
 // Sets the flag of every side that `point` lies beyond; never clears one.
 // A point on row or column 505, just past the last pixel, sets nothing.
 void TestEdges(const PixelPoint& point, TEdgeFlags& flags);

@@ -1,6 +1,9 @@
 #include "view_mapping.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -48,6 +51,48 @@ TEST(MapPointTest, MapsPlotterUnitsToPixels) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MapPoint(c.command, c.extent, c.offset_x, c.offset_y), c.expected) << c.why;
+  }
+}
+
+TEST(MapPointTest, TakesThePlainWayOnlyForSmallWholeNumbers) {
+  const struct {
+    TPlotCommand command;
+    TPlotExtent extent;
+    bool plain;
+  } cases[] = {
+      {Move(0, 0), {0, 0}, true},
+      {Move(-0.0, 12), {-1, 2}, true},
+      {Move(0x1p51 - 1, -(0x1p51 - 1)), {-(0x1p51 - 1), 0x1p51 - 1}, true},
+      {Move(0x1p51, 0), {0, 0x1p51}, false},
+      {Move(0, -0x1p51), {0, 0}, false},
+      {Move(0.5, 0), {0, 0.5}, false},
+      {Move(0, 4964.2), {0, 0}, false},
+      {Move(0, 0), {-0.25, 0}, false},
+      {Move(1e300, 0), {0, 1e300}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AreSmallWholeNumbers(c.command, c.extent), c.plain) << c.command.X << " " << c.command.Y;
+  }
+}
+
+TEST(MapPointTest, PlainArithmeticRoundsAsExtendedPrecisionOnRandomWholeNumbers) {
+  std::mt19937_64 random(99);
+  std::uniform_int_distribution<int> shift(13, 63);
+  // Whole numbers of every size below 2^51, many of them by a multiple of 12.
+  const auto whole = [&] {
+    const auto magnitude = static_cast<double>(random() >> shift(random));
+    const double value = random() % 4 == 0 ? std::round(magnitude / 12) * 12 : magnitude;
+    return random() % 2 == 0 ? value : -value;
+  };
+  for (int i = 0; i < 1000000; ++i) {
+    const double a = whole();
+    const double b = whole();
+    TPlotExtent extent{std::min({a, b, 0.0}), std::max({a, b, 0.0})};
+    if (random() % 3 == 0) extent.MaxX = 0;
+    const TPlotCommand command = Move(random() % 2 == 0 ? extent.MinX : whole(), whole());
+    if (!AreSmallWholeNumbers(command, extent)) continue;
+    ASSERT_EQ(RoundedPositionOfWholeNumbers(command, extent), RoundedPosition(command, extent))
+        << command.X << " " << command.Y << " " << extent.MinX << " " << extent.MaxX;
   }
 }
 

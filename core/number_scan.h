@@ -1,0 +1,27 @@
+// The syntax of a coordinate text: what a number may look like, and its parts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace plt {
+
+// The parts of a number text that passed the syntax rules.
+struct NumberParts {
+  bool negative = false;
+  std::string_view integer_digits;
+  std::string_view fraction_digits;
+  int exponent = 0;
+  // The integer and fraction digits read together as one integer, modulo 2^64.
+  std::uint64_t digits_value = 0;
+};
+
+// Leading blanks (0x20 only), an optional sign, digits with an optional
+// `decimal_separator` and fraction (at least one digit or the separator), an
+// optional exponent ("E"/"e", optional sign, digits; a further digit is taken
+// only while the exponent is below 500), trailing blanks. A 0x00 byte ends
+// the text. Nothing when the text breaks these rules.
+std::optional<NumberParts> ScanNumber(std::string_view text, char decimal_separator);
+
+}  // namespace plt
