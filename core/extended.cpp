@@ -11,7 +11,9 @@ namespace {
 // double plus half of its last unit (a tie rounds away, since the largest
 // double's mantissa is odd).
 constexpr long double kDoubleOverflow = 0x1p1024L - 0x1p970L;
-constexpr long double kInt64Limit = 0x1p63L;
+// Below 2^63 the extended values lie 0.5 apart, and 2^63 - 0.5 rounds to the
+// even 2^63: everything smaller in magnitude rounds into the 64-bit range.
+constexpr long double kRoundableLimit = 0x1p63L - 0.5L;
 
 }  // namespace
 
@@ -21,9 +23,8 @@ double StoreAsDouble(long double value) {
 }
 
 std::int64_t RoundToInt64(long double value) {
-  const long double rounded = std::nearbyint(value);  // default mode: half to even
-  if (!(std::fabs(rounded) < kInt64Limit)) throw PlotError("Invalid floating point operation");
-  return static_cast<std::int64_t>(rounded);
+  if (!(std::fabs(value) < kRoundableLimit)) throw PlotError("Invalid floating point operation");
+  return std::llrint(value);  // default mode: half to even
 }
 
 }  // namespace plt
