@@ -1,9 +1,15 @@
 // Converts arbitrary texts: the result is a finite double or one of the two
-// messages, the same each time, and never a value for a text that breaks the
-// number syntax.
+// messages, the same each time, never a value for a text that breaks the
+// number syntax, and for a text within it exactly the C library's extended
+// conversion stored as a double.
+#include <clocale>
+#include <locale.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -36,6 +42,26 @@ bool LooksLikeANumber(std::string_view text, char separator) {
   return std::regex_match(cut, separator == ',' ? comma : full_stop);
 }
 
+// The conversion done the slow, plain way for a text that matches the syntax
+// and whose exponent has at most three digits (all of which the rules take):
+// the C library's correctly rounded extended value, stored as a double.
+std::optional<Outcome> ReferenceConversion(std::string_view text, char separator) {
+  std::string number(text.substr(0, text.find('\0')));
+  std::erase(number, ' ');
+  const std::size_t marker = number.find_first_of("eE");
+  const std::string exponent = marker == std::string::npos ? "" : number.substr(marker + 1);
+  if (std::count_if(exponent.begin(), exponent.end(), ::isdigit) > 3) return std::nullopt;
+  std::string mantissa = number.substr(0, marker);
+  std::replace(mantissa.begin(), mantissa.end(), separator, '.');
+  if (std::none_of(mantissa.begin(), mantissa.end(), ::isdigit)) mantissa += '0';
+  static const locale_t c_locale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+  const long double value = strtold_l((mantissa + "e" + (exponent.empty() ? "0" : exponent)).c_str(),
+                                      nullptr, c_locale);
+  if (std::isinf(value)) return Outcome{0, plt::fuzz::InvalidValueMessage(text)};
+  if (std::fabs(value) >= 0x1p1024L - 0x1p970L) return Outcome{0, "Floating point overflow"};
+  return Outcome{static_cast<double>(value), ""};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -54,8 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 outcome.error == plt::fuzz::InvalidValueMessage(text),
             "a failure carries one of the conversion messages");
   }
-  if (text.size() < 1000 && !LooksLikeANumber(text, separator)) {
+  if (text.size() >= 1000) return 0;
+  if (!LooksLikeANumber(text, separator)) {
     Require(outcome.error == plt::fuzz::InvalidValueMessage(text), "a text off the syntax is invalid");
+  } else if (const std::optional<Outcome> reference = ReferenceConversion(text, separator)) {
+    Require(std::memcmp(&outcome.value, &reference->value, sizeof(double)) == 0 &&
+                outcome.error == reference->error,
+            "the value is the plain conversion's, bit for bit");
   }
   return 0;
 }

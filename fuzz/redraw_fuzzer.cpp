@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz_checks.h"
@@ -31,7 +33,7 @@ class PictureOnly : public plt::PreviewTarget {
 struct Outcome {
   std::string error;
   plt::TEdgeFlags flags;
-  std::vector<std::uint8_t> bits;
+  std::size_t picture_hash = 0;
 };
 
 bool SameFlags(const plt::TEdgeFlags& a, const plt::TEdgeFlags& b) {
@@ -39,7 +41,7 @@ bool SameFlags(const plt::TEdgeFlags& a, const plt::TEdgeFlags& b) {
 }
 
 Outcome Redraw(plt::PreviewState state) {
-  PictureOnly target;
+  static PictureOnly target;  // one picture for all runs: it is cleared first
   Outcome outcome;
   try {
     plt::ClearPicture(target.picture);
@@ -48,8 +50,9 @@ Outcome Redraw(plt::PreviewState state) {
     outcome.error = error.what();
   }
   outcome.flags = state.EdgeFlags;
-  const std::uint8_t* bits = target.picture.Bits();
-  outcome.bits.assign(bits, bits + plt::Canvas::kStride * plt::Canvas::kSize);
+  const auto* bits = reinterpret_cast<const char*>(target.picture.Bits());
+  outcome.picture_hash = std::hash<std::string_view>()(
+      std::string_view(bits, std::size_t{plt::Canvas::kStride} * plt::Canvas::kSize));
   return outcome;
 }
 
@@ -96,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const Outcome outcome = Redraw(state);
   const Outcome again = Redraw(state);
-  Require(outcome.error == again.error && SameFlags(outcome.flags, again.flags) && outcome.bits == again.bits,
+  Require(outcome.error == again.error && SameFlags(outcome.flags, again.flags) && outcome.picture_hash == again.picture_hash,
           "the same file redraws the same way");
   Require(outcome.error.empty() || plt::fuzz::IsPlotMessage(outcome.error), "errors carry a plot message");
 
