@@ -17,10 +17,16 @@ Span SpanOf(const Polyline& polyline, double SheetPoint::*axis) {
   return {(*low).*axis, (*high).*axis};
 }
 
-// A shift that puts the span at a random place within the sheet.
-double ShiftOnSheet(RandomSource& random, Span span) {
-  const double room = std::max(kSheetSize - (span.high - span.low), 0.0);
-  return random.Real(0, room) - span.low;
+// A shift that puts the span at a random place within the sheet's side from
+// `low` to `high`.
+double ShiftOnSheet(RandomSource& random, Span span, double low, double high) {
+  const double room = std::max((high - low) - (span.high - span.low), 0.0);
+  return random.Real(low, low + room) - span.low;
+}
+
+// A shift that puts the polyline's X span at a random place on the sheet.
+double ShiftAcrossSheet(RandomSource& random, const Polyline& polyline) {
+  return ShiftOnSheet(random, SpanOf(polyline, &SheetPoint::x), kSheetLeft, kSheetRight);
 }
 
 // A shift that puts the sheet edge `edge` at a random place inside the span.
@@ -38,19 +44,17 @@ void Shift(Polyline& polyline, double dx, double dy) {
 }  // namespace
 
 void PlaceOnSheet(RandomSource& random, Polyline& polyline) {
-  const double dx = ShiftOnSheet(random, SpanOf(polyline, &SheetPoint::x));
-  const double dy = ShiftOnSheet(random, SpanOf(polyline, &SheetPoint::y));
+  // Named, so that dx draws from `random` before dy.
+  const double dx = ShiftAcrossSheet(random, polyline);
+  const double dy =
+      ShiftOnSheet(random, SpanOf(polyline, &SheetPoint::y), kSheetBottom, kSheetTop);
   Shift(polyline, dx, dy);
 }
 
 void PlaceOverEdge(RandomSource& random, Polyline& polyline) {
-  const double edge = random.Chance(0.5) ? 0 : kSheetSize;
-  const bool across_x = random.Chance(0.5);
-  const Span x = SpanOf(polyline, &SheetPoint::x);
-  const Span y = SpanOf(polyline, &SheetPoint::y);
-  // Each shift draws from `random`; naming them fixes the order of the draws.
-  const double dx = across_x ? ShiftOverEdge(random, x, edge) : ShiftOnSheet(random, x);
-  const double dy = across_x ? ShiftOnSheet(random, y) : ShiftOverEdge(random, y, edge);
+  const double edge = random.Chance(0.5) ? kSheetBottom : kSheetTop;
+  const double dx = ShiftAcrossSheet(random, polyline);
+  const double dy = ShiftOverEdge(random, SpanOf(polyline, &SheetPoint::y), edge);
   Shift(polyline, dx, dy);
 }
 

@@ -3,11 +3,13 @@
 // The plot starts with a few lines that are not moves ("IN;", "SP1;", "PA;"),
 // then holds polylines of one pen-up move followed by 5 to 50 pen-down moves
 // (the last one may be cut short): handwriting-like strokes, circles and arcs,
-// hatching zig-zags and long axis-parallel lines. Coordinates lie mostly
-// within 0..12000; about 2 % of the polylines stick out over an edge of that
-// square, and about 3 % of the coordinates carry one decimal digit after a
-// full stop. The same moves and seed give the same text wherever the C
-// library's sin, cos, exp and log give the same results (the strokes use them).
+// hatching zig-zags and long axis-parallel lines. Coordinates lie on the
+// sheet of placement.h, X within 0..6000 and Y within -6000..6000, which the
+// view maps inside the picture; about 2 % of the polylines stick out over its
+// top or bottom edge, and so over the picture's, and about 3 % of the
+// coordinates carry one decimal digit after a full stop. The same moves and
+// seed give the same text wherever the C library's sin, cos, exp and log give
+// the same results (the strokes use them).
 #pragma once
 
 #include <cstdint>

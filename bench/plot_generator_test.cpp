@@ -9,9 +9,11 @@
 #include <tuple>
 #include <vector>
 
+#include "placement.h"
 #include "plot_file.h"
 #include "plot_line.h"
 #include "text_file.h"
+#include "view_mapping.h"
 
 namespace plt {
 namespace {
@@ -76,17 +78,49 @@ TEST(PlotGeneratorTest, EveryPenUpIsFollowedByFiveToFiftyPenDowns) {
   EXPECT_LE(*std::max_element(pen_downs.begin(), pen_downs.end()), 50);
 }
 
+bool IsOffSheet(double value, double low, double high) { return value < low || value > high; }
+
 TEST(PlotGeneratorTest, CoordinatesAreMostlyWholeAndOnTheSheet) {
   const std::string text = GeneratePlotText(20000, {});
   const auto decimals = std::count(text.begin(), text.end(), '.');
-  int off_sheet = 0;
+  int x_off_sheet = 0;
+  int y_off_sheet = 0;
   for (const auto& [pen_up, x, y] : ReadMoves(20000, {})) {
-    off_sheet += (x < 0 || x > 12000) + (y < 0 || y > 12000);
+    x_off_sheet += IsOffSheet(x, kSheetLeft, kSheetRight);
+    y_off_sheet += IsOffSheet(y, kSheetBottom, kSheetTop);
   }
-  // Of 40000 coordinates about 3 % carry a decimal digit; some polylines stick out.
+  // Of 40000 coordinates about 3 % carry a decimal digit; some polylines stick
+  // out over the top or bottom edge, none sideways.
   EXPECT_NEAR(static_cast<double>(decimals), 0.03 * 40000, 150);
-  EXPECT_GT(off_sheet, 20);
-  EXPECT_LT(off_sheet, 40000 / 50);
+  EXPECT_EQ(x_off_sheet, 0);
+  EXPECT_GT(y_off_sheet, 20);
+  EXPECT_LT(y_off_sheet, 20000 / 25);
+}
+
+bool IsInPicture(const PixelPoint& point) {
+  return point.x >= 0 && point.x < PictureSize && point.y >= 0 && point.y < PictureSize;
+}
+
+TEST(PlotGeneratorTest, TheViewMapsMostMovesInsideThePictureAndSomeBeyond) {
+  std::vector<TPlotCommand> commands;
+  for (const auto& [pen_up, x, y] : ReadMoves(20000, {})) commands.push_back({pen_up, x, y});
+  TPlotExtent extent;
+  for (const TPlotCommand& command : commands) ScanExtent(extent, command);
+  std::vector<PixelPoint> inside;
+  for (const TPlotCommand& command : commands) {
+    const PixelPoint point = MapPoint(command, extent, 0, 0);
+    if (IsInPicture(point)) inside.push_back(point);
+  }
+  EXPECT_GE(inside.size(), commands.size() * 9 / 10);
+  EXPECT_LT(inside.size(), commands.size());
+  // The moves inside spread over the sheet's columns, half the picture, and
+  // over most rows.
+  const auto [left, right] = std::minmax_element(
+      inside.begin(), inside.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+  const auto [top, bottom] = std::minmax_element(
+      inside.begin(), inside.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
+  EXPECT_GT(right->x - left->x, PictureSize * 2 / 5);
+  EXPECT_GT(bottom->y - top->y, PictureSize * 4 / 5);
 }
 
 }  // namespace

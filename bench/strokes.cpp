@@ -4,10 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "placement.h"
+
 namespace plt {
 namespace {
 
-constexpr double kLongLineRoom = 12000;  // plotter units a run of long lines spans
+// Plotter units a run of long lines spans: the sheet's width, its narrower side.
+constexpr double kLongLineRoom = kSheetRight - kSheetLeft;
 
 // Short steps whose direction turns smoothly, like a pen writing.
 void DrawHandwriting(RandomSource& random, Polyline& polyline) {
@@ -56,7 +59,7 @@ void DrawLongLines(RandomSource& random, Polyline& polyline) {
   for (std::size_t i = 0; i < polyline.size(); ++i) {
     polyline[i] = point;
     double& moving = (i % 2 == 0) ? point.x : point.y;
-    const double length = random.Real(1500, kLongLineRoom / 2);
+    const double length = random.Real(kLongLineRoom / 8, kLongLineRoom / 2);
     moving += (moving + length <= kLongLineRoom) ? length : -length;
   }
 }
