@@ -32,6 +32,7 @@ TEST(ParsePlotLineTest, ReadsMoves) {
       {"PD1200 3400", '.', false, 1200, 3400},    // no terminator: the last digit stays
       {"PD1200 3400:", '.', false, 1200, 3400},   // any non-digit terminates
       {"PU5 6\r", '.', true, 5, 6},
+      {"PD39 12.", '.', false, 39, 12},  // found by fuzzing: a short line read 8 bytes at a time
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
