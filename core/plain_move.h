@@ -1,20 +1,137 @@
 // The quick way through the commonest move lines.
 #pragma once
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
+#include "decimal_value.h"
+#include "line_bytes.h"
 #include "plot_line.h"
 
 namespace plt {
 
+// How many readable bytes the quick way needs after the end of a line.
+inline constexpr std::size_t kLinePadding = 16;
+
+// Which coordinates the quick way converts. A first pass needs only X; the
+// Y text is still checked, and every Y the quick way takes converts.
+enum class PlainCoordinates { kBoth, kXOnly };
+
 // Reads a move line, which begins with "PD" or "PU", of the plainest form:
-// those two letters, X, one blank, Y and at most one terminating non-digit,
-// where X and Y are an optional minus sign, one to seven digits and
-// optionally the decimal separator followed by one to seven digits. Nothing
-// for every other line, valid or not; the line then takes the full way
-// through its texts. Where it yields a command, that command is the one the
-// full way gives.
-std::optional<TPlotCommand> ParsePlainMove(std::string_view line, char decimal_separator);
+// at most kLineBytesWidth bytes, the two letters, X, one blank, Y and an
+// optional terminating non-digit, where X and Y are an optional minus sign
+// and one to eight bytes that are digits but for at most one decimal
+// separator. Every other line, valid or not, takes the full way through its
+// texts (ParseMoveTexts); where the quick way takes a line, it gives the
+// command that the full way gives, to the bit.
+class PlainMoveParser {
+ public:
+  // Only a full stop or a comma as the separator; under any other, no line
+  // takes the quick way.
+  explicit PlainMoveParser(char decimal_separator)
+      : separator_(decimal_separator), usable_(decimal_separator == '.' || decimal_separator == ',') {}
+
+  char separator() const { return separator_; }
+
+  // False when the line is not of the plainest form; `command` is then
+  // unspecified. The kLinePadding bytes after the line must be readable.
+  template <PlainCoordinates kCoordinates>
+  bool Parse(std::string_view line, TPlotCommand& command) const;
+
+ private:
+  static constexpr std::size_t kMaxFieldBytes = 8;
+  static constexpr std::uint64_t kEachByte = 0x0101010101010101;
+
+  // The value of `length` (1 to 8) bytes from `start`, digits but for the
+  // separator at the set bit of `separator_bit` (none when 0).
+  static double FieldValue(const char* start, unsigned length, std::uint32_t separator_bit,
+                           bool negative);
+  // The eight digits of a word, the first in the lowest byte, as a number.
+  static std::uint64_t DigitsValue(std::uint64_t word);
+
+  char separator_;
+  bool usable_;
+};
+
+template <PlainCoordinates kCoordinates>
+bool PlainMoveParser::Parse(std::string_view line, TPlotCommand& command) const {
+  const std::size_t size = line.size();
+  if (size > kLineBytesWidth || size < 2 || !usable_) return false;
+  const LineByteMasks masks = ClassifyLineBytes(line.data(), separator_);
+  const std::uint32_t in_line = (std::uint32_t{1} << size) - 1;
+  // The last byte is the terminator and dropped unless it is a digit; the
+  // two letters are not part of the texts.
+  const bool terminated = (masks.digits >> (size - 1) & 1) == 0;
+  const std::uint32_t texts = (terminated ? in_line >> 1 : in_line) & ~std::uint32_t{3};
+  if ((texts & ~(masks.digits | masks.blanks | masks.minus | masks.separators)) != 0) return false;
+  const std::uint32_t blanks = masks.blanks & texts;
+  if (blanks == 0 || (blanks & (blanks - 1)) != 0) return false;  // exactly one blank
+  const auto blank = static_cast<unsigned>(std::countr_zero(blanks));
+  const std::uint32_t minus = masks.minus & texts;
+  if ((minus & ~(std::uint32_t{4} | blanks << 1)) != 0) return false;  // a sign only first
+  const unsigned x_start = 2 + (minus >> 2 & 1);
+  const unsigned y_start = blank + 1 + (minus >> (blank + 1) & 1);
+  const unsigned x_length = blank - x_start;
+  const unsigned y_length = static_cast<unsigned>(std::bit_width(texts)) - y_start;
+  if (x_length - 1 >= kMaxFieldBytes || y_length - 1 >= kMaxFieldBytes) return false;
+  const std::uint32_t separators = masks.separators & texts;
+  const std::uint32_t x_separator = separators & (blanks - 1);
+  const std::uint32_t y_separator = separators & ~(blanks - 1);
+  if ((x_separator & (x_separator - 1)) != 0 || (y_separator & (y_separator - 1)) != 0) return false;
+
+  command.PenUp = line[1] == 'U';
+  command.X = FieldValue(line.data() + x_start, x_length, x_separator >> x_start, x_start == 3);
+  if constexpr (kCoordinates == PlainCoordinates::kBoth) {
+    command.Y = FieldValue(line.data() + y_start, y_length, y_separator >> y_start, y_start != blank + 1);
+  }
+  return true;
+}
+
+inline std::uint64_t PlainMoveParser::DigitsValue(std::uint64_t word) {
+  word &= 0x0F * kEachByte;
+  word = (word * (10 * 256 + 1)) >> 8 & 0x00FF00FF00FF00FF;
+  word = (word * (100 * 65536 + 1)) >> 16 & 0x0000FFFF0000FFFF;
+  return (word * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32;
+}
+
+// The field moves to the top of a word, so that its last digit counts ones
+// and the bytes below it read as leading zeros. The bytes before a separator
+// move up by one over it. At most eight digits: the value is exact, as the
+// full way's is, and a fraction is one correctly rounded extended division,
+// as there.
+inline double PlainMoveParser::FieldValue(const char* start, unsigned length,
+                                          std::uint32_t separator_bit, bool negative) {
+  std::uint64_t word;
+  std::memcpy(&word, start, sizeof word);
+  word <<= 8 * (kMaxFieldBytes - length);
+  int fraction_digits = 0;
+  if (separator_bit != 0) {
+    const auto index = static_cast<unsigned>(std::countr_zero(separator_bit));
+    fraction_digits = static_cast<int>(length - 1 - index);
+    const unsigned at = 8 * (kMaxFieldBytes - length + index);
+    const std::uint64_t below = (std::uint64_t{1} << at) - 1;
+    word = (word & ~below << 8) | (word & below) << 8;
+  }
+  const std::uint64_t digits = DigitsValue(word);
+  const double value =
+      fraction_digits == 0 ? static_cast<double>(digits)
+                           : static_cast<double>(ScaledDigits(digits, -fraction_digits));
+  return negative ? -value : value;
+}
+
+// ParsePlotLine for a line followed by kLinePadding readable bytes: the
+// quick way where it can, the full way otherwise. With kXOnly, the Y of a
+// command that the quick way gives is unspecified.
+template <PlainCoordinates kCoordinates>
+std::optional<TPlotCommand> ParsePaddedPlotLine(std::string_view line, const PlainMoveParser& parser) {
+  if (!IsMoveHead(line.substr(0, 2))) return std::nullopt;
+  TPlotCommand command;
+  if (parser.Parse<kCoordinates>(line, command)) return command;
+  return ParseMoveTexts(line, parser.separator());
+}
 
 }  // namespace plt

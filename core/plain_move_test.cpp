@@ -1,5 +1,6 @@
 #include "plain_move.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -9,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "plot_error.h"
-#include "random_text_source.h"
 #include "plot_line.h"
+#include "random_text_source.h"
 
 namespace plt {
 namespace {
@@ -22,23 +23,37 @@ void ExpectSameCoordinate(double quick, double full, const std::string& line) {
   EXPECT_EQ(std::signbit(quick), std::signbit(full)) << ::testing::PrintToString(line);
 }
 
+// The line followed by padding that looks like more of a line, so that a
+// quick way that reads past the end shows.
+std::string Padded(const std::string& line) {
+  return line + std::string("9 -.,9 -.,9 -.,9 -.,", kLinePadding);
+}
+
 // Whether the quick way took the line; where it did, the full way must give
-// the same command and no error.
+// the same command and no error, and the quick way for X alone the same X.
 bool QuickMatchesFull(const std::string& line, char separator) {
-  const std::optional<TPlotCommand> quick = ParsePlainMove(line, separator);
-  if (!quick) return false;
+  const std::string padded = Padded(line);
+  const std::string_view padded_line(padded.data(), line.size());
+  const PlainMoveParser parser(separator);
+  TPlotCommand quick;
+  TPlotCommand x_only;
+  const bool taken = parser.Parse<PlainCoordinates::kBoth>(padded_line, quick);
+  EXPECT_EQ(parser.Parse<PlainCoordinates::kXOnly>(padded_line, x_only), taken)
+      << ::testing::PrintToString(line);
+  if (!taken) return false;
   try {
     const TPlotCommand full = ParseMoveTexts(line, separator);
-    EXPECT_EQ(quick->PenUp, full.PenUp) << ::testing::PrintToString(line);
-    ExpectSameCoordinate(quick->X, full.X, line);
-    ExpectSameCoordinate(quick->Y, full.Y, line);
+    EXPECT_EQ(quick.PenUp, full.PenUp) << ::testing::PrintToString(line);
+    ExpectSameCoordinate(quick.X, full.X, line);
+    ExpectSameCoordinate(quick.Y, full.Y, line);
+    ExpectSameCoordinate(x_only.X, full.X, line);
   } catch (const PlotError& error) {
     ADD_FAILURE() << ::testing::PrintToString(line) << ": " << error.what();
   }
   return true;
 }
 
-TEST(ParsePlainMoveTest, TakesOnlyThePlainestLinesAndAgreesWithTheFullWay) {
+TEST(PlainMoveParserTest, TakesOnlyThePlainestLinesAndAgreesWithTheFullWay) {
   const struct {
     std::string line;
     bool is_plain;
@@ -54,35 +69,46 @@ TEST(ParsePlainMoveTest, TakesOnlyThePlainestLinesAndAgreesWithTheFullWay) {
       {"PD1200 3400 ", true},
       {"PD1200 3400:", true},
       {"PD1200 3400\0"s, true},
-      {"PD1 2.", false},  // the separator as the terminator: the full way
+      {"PD1 2.", true},  // the separator as the terminator
+      {"PD1 2..", true},
       {"PD1 2.5.", true},
-      {"PD1 2,", false, ','},
-      {"PD9999999 0.9999999;", true},
+      {"PD1 2,", true, ','},
+      {"PD12345678 9.5;", true},  // eight digits
+      {"PD123456.7 9;", true},
+      {"PD1234567.8 9;", false},  // nine bytes
+      {"PD0.9999999 1;", false},
+      {"PD123456789 0;", false},
+      {"PD-5000.5 -5000;", true},  // sixteen bytes
+      {"PD-5000.5 -5000.;", false},
       {"PD4675.9 5922;", true},
       {"PD0.1 0.3;", true},
-      {"PD1234567.1234567 7654321.7654321;", true},
-      {"PD12345678 0;", false},  // eight digits
-      {"PD0.12345678 0;", false},
+      {"PD.5 2;", true},
+      {"PD5. 2;", true},
+      {"PD. .;", true},  // a lone separator reads as 0
+      {"PD-. -.;", true},
+      {"PD1.2.3 4;", false},
       {"PD1 2;;", false},
       {"PD1  2;", false},
       {"PD1 2 3;", false},
       {"PD+1 2;", false},
-      {" PD1 2;", false},
       {"PD 1 2;", false},
       {"PD1\t2;", false},
       {"PD1,2;", false},
       {"PD1e3 2;", false},
-      {"PD.5 2;", false},
-      {"PD5. 2;", false},
       {"PD5\0 2;"s, false},
       {"PD1 2\r", true},
       {"PD--1 2;", false},
+      {"PD-1-2 3;", false},
+      {"PD1 -2-", true},
+      {"PD1 -2-;", false},
+      {"PD1 --2;", false},
       {"PD- 2;", false},
       {"PD1 -;", false},
       {"PD", false},
       {"PD1", false},
       {"PD1 ", false},
       {"PU1 2", true},
+      {"PD1 2;", false, ' '},  // only a full stop or a comma
   };
   for (const auto& c : cases) EXPECT_EQ(QuickMatchesFull(c.line, c.separator), c.is_plain) << c.line;
 }
@@ -117,7 +143,7 @@ class MoveLineGenerator : private testing::RandomTextSource {
   }
 };
 
-TEST(ParsePlainMoveTest, AgreesWithTheFullWayOnRandomLines) {
+TEST(PlainMoveParserTest, AgreesWithTheFullWayOnRandomLines) {
   MoveLineGenerator generator(20261216);
   int plain_count = 0;
   for (int i = 0; i < 400000; ++i) {
@@ -126,6 +152,22 @@ TEST(ParsePlainMoveTest, AgreesWithTheFullWayOnRandomLines) {
     if (HasFailure()) return;
   }
   EXPECT_GT(plain_count, 10000);  // the quick way was really tried
+}
+
+// Short move lines of the bytes that the quick way looks at, and of a few
+// that it must refuse, in every order.
+TEST(PlainMoveParserTest, AgreesWithTheFullWayOnRandomShortLines) {
+  testing::RandomTextSource random(4);
+  static constexpr char kBytes[] = "0123456789000000000        ----....,,,,;;+eE\t\0";
+  int plain_count = 0;
+  for (int i = 0; i < 1000000; ++i) {
+    std::string line = random.Below(2) == 0 ? "PD" : "PU";
+    const unsigned length = random.Below(kLineBytesWidth);
+    for (unsigned j = 0; j < length; ++j) line += kBytes[random.Below(sizeof kBytes - 1)];
+    if (QuickMatchesFull(line, i % 3 == 0 ? ',' : '.')) ++plain_count;
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(plain_count, 10000);
 }
 
 }  // namespace

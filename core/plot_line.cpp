@@ -1,18 +1,20 @@
 #include "plot_line.h"
 
+#include <algorithm>
+
 #include "float_text.h"
 #include "plain_move.h"
 
 namespace plt {
 
-bool IsMoveHead(std::string_view head) { return head == "PD" || head == "PU"; }
-
+// A line short enough for the quick way is copied in front of the padding
+// that the quick way reads; a longer one goes to it as it is, unread.
 std::optional<TPlotCommand> ParsePlotLine(std::string_view line, char decimal_separator) {
-  if (!IsMoveHead(line.substr(0, 2))) return std::nullopt;
-  if (const std::optional<TPlotCommand> command = ParsePlainMove(line, decimal_separator)) {
-    return command;
-  }
-  return ParseMoveTexts(line, decimal_separator);
+  char padded[kLineBytesWidth + kLinePadding] = {};
+  std::copy_n(line.data(), std::min(line.size(), kLineBytesWidth), padded);
+  const std::string_view quick_line =
+      line.size() <= kLineBytesWidth ? std::string_view(padded, line.size()) : line;
+  return ParsePaddedPlotLine<PlainCoordinates::kBoth>(quick_line, PlainMoveParser(decimal_separator));
 }
 
 TPlotCommand ParseMoveTexts(std::string_view line, char decimal_separator) {

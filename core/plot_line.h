@@ -14,7 +14,9 @@ struct TPlotCommand {
 };
 
 // True for a line head that can start a move: "PD" or "PU".
-bool IsMoveHead(std::string_view head);
+inline bool IsMoveHead(std::string_view head) {
+  return head.size() == 2 && head[0] == 'P' && (head[1] == 'D' || head[1] == 'U');
+}
 
 // Parses one line of the file: nothing for a line that is not a move, a
 // command for "PD"/"PU" lines. The line's last character is a terminator and

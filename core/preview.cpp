@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "plain_move.h"
 #include "plot_line.h"
 #include "text_file.h"
 
@@ -30,22 +31,27 @@ void ApplyPanStep(PreviewState& state, PanDirection step) {
   }
 }
 
+static_assert(TextFile::kReadableAfterLine >= kLinePadding);
+
+// The first pass needs X only; every Y is still checked.
 TPlotExtent MeasureExtent(TextFile& file, char decimal_separator) {
+  const PlainMoveParser parser(decimal_separator);
   TPlotExtent extent;
   while (!file.Eof()) {
-    if (const auto command = ParsePlotLine(file.ReadLine(), decimal_separator)) {
-      ScanExtent(extent, *command);
-    }
+    const auto command = ParsePaddedPlotLine<PlainCoordinates::kXOnly>(file.ReadLine(), parser);
+    if (command) ScanExtent(extent, *command);
   }
   return extent;
 }
 
 void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Canvas& picture) {
+  const PlainMoveParser parser(state.decimal_separator);
+  const PointMapper mapper(extent, state.OffsetX, state.OffsetY);
   picture.MoveTo(PixelPoint{0, 0});
   while (!file.Eof()) {
-    const auto command = ParsePlotLine(file.ReadLine(), state.decimal_separator);
+    const auto command = ParsePaddedPlotLine<PlainCoordinates::kBoth>(file.ReadLine(), parser);
     if (!command) continue;
-    const PixelPoint point = MapPoint(*command, extent, state.OffsetX, state.OffsetY);
+    const PixelPoint point = mapper.Map(*command);
     TestEdges(point, state.EdgeFlags);
     if (command->PenUp) picture.MoveTo(point);
     picture.LineTo(point);

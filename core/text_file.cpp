@@ -28,7 +28,7 @@ int OpenRegularFile(const std::string& path) {
 }  // namespace
 
 TextFile::TextFile(const std::string& path, LineFilter filter)
-    : fd_(OpenRegularFile(path)), filter_(filter), block_(kBlockSize + 1) {}
+    : fd_(OpenRegularFile(path)), filter_(filter), block_(kBlockSize + kReadableAfterLine) {}
 
 TextFile::~TextFile() { close(fd_); }
 
@@ -99,7 +99,9 @@ std::string_view TextFile::ReadSlowLine() {
       break;
     }
   }
-  return line_;
+  const std::size_t size = line_.size();
+  line_.append(kReadableAfterLine, '\0');
+  return std::string_view(line_.data(), size);
 }
 
 void TextFile::AppendToLine(const char* begin, const char* end) {

@@ -31,6 +31,9 @@ class TextFile {
 
   static constexpr std::size_t kBlockSize = std::size_t{1} << 18;  // bytes per read
   static_assert(kBlockSize % kSpecialChunkSize == 0);
+  // Readable bytes after the end of every line that ReadLine returns, so that
+  // a line can be read a word at a time without a test for its end.
+  static constexpr std::size_t kReadableAfterLine = 16;
 
   // Opens `path` read-only. Anything but a regular file is refused with
   // "File access denied"; other failures raise the IoError of their errno.
@@ -46,8 +49,9 @@ class TextFile {
     return block_[pos_] == kEndOfFile;
   }
 
-  // The next line without its terminator. The view stays valid until the
-  // next call on this object. Call only while Eof() is false.
+  // The next line without its terminator, followed by kReadableAfterLine
+  // readable bytes. The view stays valid until the next call on this
+  // object. Call only while Eof() is false.
   std::string_view ReadLine() {
     // Most lines end inside the block at an LF or a CR LF with no other CR
     // and no 0x1A before it: they are returned in place.

@@ -54,46 +54,92 @@ TEST(MapPointTest, MapsPlotterUnitsToPixels) {
   }
 }
 
-TEST(MapPointTest, TakesThePlainWayOnlyForSmallWholeNumbers) {
+bool TakesQuickWay(const TPlotCommand& command, const TPlotExtent& extent) {
+  PixelPoint rounded;
+  return PointMapper(extent, 0, 0).QuickRoundedPosition(command, rounded);
+}
+
+TEST(PointMapperTest, TakesTheQuickWayOnlyWhereItRoundsAlike) {
   const struct {
     TPlotCommand command;
     TPlotExtent extent;
-    bool plain;
+    bool quick;
   } cases[] = {
       {Move(0, 0), {0, 0}, true},
       {Move(-0.0, 12), {-1, 2}, true},
-      {Move(0x1p51 - 1, -(0x1p51 - 1)), {-(0x1p51 - 1), 0x1p51 - 1}, true},
-      {Move(0x1p51, 0), {0, 0x1p51}, false},
-      {Move(0, -0x1p51), {0, 0}, false},
-      {Move(0.5, 0), {0, 0.5}, false},
-      {Move(0, 4964.2), {0, 0}, false},
-      {Move(0, 0), {-0.25, 0}, false},
+      {Move(300, 36), {0, 0}, true},  // halves of whole numbers
+      {Move(300.1, 4964.2), {0, 300.1}, true},
+      {Move(12.00001, 0), {0, 0}, false},  // u within 2^-10 of a half
+      {Move(0, 12.00001), {0, 0}, false},
+      {Move(12.5, 0), {0, 12.5}, true},
+      {Move(0.5, 0), {0, 0.5}, true},
+      {Move(0, 0), {-0.25, 0}, true},
+      {Move(0x1p40 - 1, -(0x1p40 - 1)), {-(0x1p40 - 1), 0x1p40 - 1}, true},
+      {Move(0x1p40, 0), {0, 0x1p40}, false},
+      {Move(0, -0x1p40), {0, 0}, false},
+      {Move(0, 0), {-0x1p40, 0}, false},
       {Move(1e300, 0), {0, 1e300}, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(AreSmallWholeNumbers(c.command, c.extent), c.plain) << c.command.X << " " << c.command.Y;
+    EXPECT_EQ(TakesQuickWay(c.command, c.extent), c.quick) << c.command.X << " " << c.command.Y;
   }
 }
 
-TEST(MapPointTest, PlainArithmeticRoundsAsExtendedPrecisionOnRandomWholeNumbers) {
-  std::mt19937_64 random(99);
-  std::uniform_int_distribution<int> shift(13, 63);
-  // Whole numbers of every size below 2^51, many of them by a multiple of 12.
-  const auto whole = [&] {
-    const auto magnitude = static_cast<double>(random() >> shift(random));
-    const double value = random() % 4 == 0 ? std::round(magnitude / 12) * 12 : magnitude;
-    return random() % 2 == 0 ? value : -value;
-  };
-  for (int i = 0; i < 1000000; ++i) {
-    const double a = whole();
-    const double b = whole();
+// Coordinates as the reader gives them: whole numbers, many of them at a
+// multiple of 12 or next to one, decimals of one to three digits, values a
+// hair from a half, and doubles of every size.
+class CoordinateSource {
+ public:
+  explicit CoordinateSource(std::uint64_t seed) : random_(seed) {}
+
+  double Next() {
+    const double value = Magnitude();
+    return random_() % 2 == 0 ? value : -value;
+  }
+
+ private:
+  double Magnitude() {
+    const auto whole = static_cast<double>(random_() >> shift_(random_));
+    switch (random_() % 6) {
+      case 0:
+        return std::round(whole / 12) * 12;
+      case 1:
+        return std::round(whole / 12) * 12 + static_cast<double>(random_() % 3) - 1;
+      case 2: {
+        const int digits = 1 + static_cast<int>(random_() % 3);
+        return static_cast<double>(static_cast<long double>(random_() >> shift_(random_)) /
+                                   std::pow(10.0L, digits));
+      }
+      case 3:
+        return std::nextafter(std::round(whole / 12) * 12, random_() % 2 == 0 ? 0.0 : 1e300);
+      case 4:
+        return std::ldexp(static_cast<double>(random_() >> 11), static_cast<int>(random_() % 100) - 80);
+      default:
+        return whole;
+    }
+  }
+
+  std::mt19937_64 random_;
+  std::uniform_int_distribution<int> shift_{13, 63};
+};
+
+TEST(PointMapperTest, QuickWayRoundsAsExtendedPrecisionOnRandomCoordinates) {
+  CoordinateSource source(99);
+  std::mt19937_64 random(7);
+  int quick_count = 0;
+  for (int i = 0; i < 2000000; ++i) {
+    const double a = source.Next();
+    const double b = source.Next();
     TPlotExtent extent{std::min({a, b, 0.0}), std::max({a, b, 0.0})};
     if (random() % 3 == 0) extent.MaxX = 0;
-    const TPlotCommand command = Move(random() % 2 == 0 ? extent.MinX : whole(), whole());
-    if (!AreSmallWholeNumbers(command, extent)) continue;
-    ASSERT_EQ(RoundedPositionOfWholeNumbers(command, extent), RoundedPosition(command, extent))
+    const TPlotCommand command = Move(random() % 4 == 0 ? extent.MinX : source.Next(), source.Next());
+    PixelPoint quick;
+    if (!PointMapper(extent, 0, 0).QuickRoundedPosition(command, quick)) continue;
+    ++quick_count;
+    ASSERT_EQ(quick, RoundedPosition(command, extent))
         << command.X << " " << command.Y << " " << extent.MinX << " " << extent.MaxX;
   }
+  EXPECT_GT(quick_count, 200000);  // the quick way was really tried
 }
 
 std::string MappingError(const TPlotCommand& command, const TPlotExtent& extent) {

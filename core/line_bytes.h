@@ -1,0 +1,47 @@
+// Classifying the first bytes of a line, for the quick way through move lines.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace plt {
+
+inline constexpr std::size_t kLineBytesWidth = 16;  // bytes classified at once
+
+// Bit i of each mask describes byte i of the kLineBytesWidth bytes.
+struct LineByteMasks {
+  std::uint32_t digits = 0;      // '0' to '9'
+  std::uint32_t blanks = 0;      // 0x20
+  std::uint32_t minus = 0;       // '-'
+  std::uint32_t separators = 0;  // the decimal separator
+};
+
+// The masks of kLineBytesWidth bytes, one byte at a time. The fallback of
+// ClassifyLineBytes.
+LineByteMasks ClassifyLineBytesByBytes(const char* bytes, char separator);
+
+#ifdef __SSE2__
+inline std::uint32_t EqualBytes(__m128i data, char c) {
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(data, _mm_set1_epi8(c))));
+}
+#endif
+
+// The same masks, all 16 bytes at once where the target has SSE2.
+inline LineByteMasks ClassifyLineBytes(const char* bytes, char separator) {
+#ifdef __SSE2__
+  const __m128i data = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  // Moved down by '0' + 128, the digits are the ten smallest signed bytes.
+  const __m128i shifted = _mm_sub_epi8(data, _mm_set1_epi8(static_cast<char>('0' + 128)));
+  const __m128i digits = _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(10 - 128)));
+  return LineByteMasks{static_cast<std::uint32_t>(_mm_movemask_epi8(digits)), EqualBytes(data, ' '),
+                       EqualBytes(data, '-'), EqualBytes(data, separator)};
+#else
+  return ClassifyLineBytesByBytes(bytes, separator);
+#endif
+}
+
+}  // namespace plt

@@ -1,0 +1,47 @@
+#include "line_bytes.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace plt {
+namespace {
+
+using namespace std::literals;
+
+bool SameMasks(const LineByteMasks& a, const LineByteMasks& b) {
+  return a.digits == b.digits && a.blanks == b.blanks && a.minus == b.minus &&
+         a.separators == b.separators;
+}
+
+TEST(ClassifyLineBytesTest, MarksDigitsBlanksMinusSignsAndSeparators) {
+  const std::string bytes = "PD-0129 /:.,\x80\xB0\0\t"s;
+  const LineByteMasks masks = ClassifyLineBytes(bytes.data(), ',');
+  EXPECT_EQ(masks.digits, 0b1111000u);
+  EXPECT_EQ(masks.blanks, 0b10000000u);
+  EXPECT_EQ(masks.minus, 0b100u);
+  EXPECT_EQ(masks.separators, 0b100000000000u);
+  EXPECT_TRUE(SameMasks(masks, ClassifyLineBytesByBytes(bytes.data(), ',')));
+}
+
+TEST(ClassifyLineBytesTest, AgreesWithTheByteByByteMasksOnRandomBytes) {
+  std::mt19937_64 random(20261216);
+  // Half of the bytes from those that matter and their neighbours, half at random.
+  const char alphabet[] = {'0', '9', '/', ':', ' ', '-', '.', ',', '\0', '\xB0', '\xB9', 'P'};
+  std::uniform_int_distribution<int> pick(0, 255);
+  for (int i = 0; i < 100000; ++i) {
+    std::string bytes(kLineBytesWidth, ' ');
+    for (char& c : bytes) {
+      const int r = pick(random);
+      c = r < 128 ? alphabet[r % sizeof(alphabet)] : static_cast<char>(r);
+    }
+    const char separator = i % 2 == 0 ? '.' : ',';
+    ASSERT_TRUE(SameMasks(ClassifyLineBytes(bytes.data(), separator),
+                          ClassifyLineBytesByBytes(bytes.data(), separator)));
+  }
+}
+
+}  // namespace
+}  // namespace plt
