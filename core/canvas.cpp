@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pixel_runs.h"
+
 namespace plt {
 namespace {
 
@@ -10,6 +12,7 @@ using Wide = __int128;
 using UnsignedWide = unsigned __int128;
 
 constexpr std::int64_t kLast = Canvas::kSize - 1;
+static_assert(static_cast<std::uint8_t>(Colour::Black) == 0, "runs are painted with byte 0");
 
 std::uint64_t Distance(std::int64_t a, std::int64_t b) {
   return a < b ? static_cast<std::uint64_t>(b) - static_cast<std::uint64_t>(a)
@@ -72,9 +75,62 @@ StepRange ClippedSteps(const LineAxis& major, const LineAxis& minor) {
   return Intersect(steps, {first, last});
 }
 
+// How far the minor coordinate has moved at a step, as the quotient and the
+// remainder of (step * minor + major / 2) / major.
+struct MinorPosition {
+  Wide moved;
+  std::uint64_t remainder;
+};
+
+MinorPosition MinorPositionAt(Wide step, std::uint64_t major, std::uint64_t minor) {
+  if (step == 0) return MinorPosition{0, major / 2};
+  const UnsignedWide start = static_cast<UnsignedWide>(step) * minor + major / 2;
+  return MinorPosition{static_cast<Wide>(start / major), static_cast<std::uint64_t>(start % major)};
+}
+
+// A line from its first painted pixel on: where that pixel is, how a step
+// along each axis moves in the picture, the two lengths, and the remainder of
+// the minor coordinate's exact position there.
+struct LineWalk {
+  std::uint8_t* pixel;
+  std::ptrdiff_t major_stride;
+  std::ptrdiff_t minor_stride;
+  std::uint64_t major;
+  std::uint64_t minor;
+  std::uint64_t remainder;
+};
+
+// Paints `count` steps of the line one run at a time: the steps between two
+// moves of the minor coordinate, which lie along a row when the major axis
+// is x. Each step adds minor to the remainder, and the minor coordinate moves
+// after the step at which the remainder has reached major - minor; the
+// remainder then drops by that much.
+template <bool kXMajor>
+void WalkRuns(LineWalk walk, std::uint64_t count) {
+  const std::uint64_t wrap = walk.major - walk.minor;
+  for (;;) {
+    // The steps after the first before the minor coordinate moves.
+    const std::uint64_t rest = walk.remainder >= wrap ? 0
+                               : walk.minor == 0      ? count
+                                                      : (wrap - walk.remainder - 1) / walk.minor + 1;
+    const std::uint64_t run = std::min(rest, count - 1) + 1;
+    if constexpr (kXMajor) {
+      PaintRowRun(walk.major_stride > 0 ? walk.pixel : walk.pixel - (run - 1), run);
+    } else {
+      PaintColumnRun(walk.pixel, run, walk.major_stride);
+    }
+    count -= run;
+    if (count == 0) return;
+    walk.pixel += static_cast<std::ptrdiff_t>(run) * walk.major_stride + walk.minor_stride;
+    walk.remainder = walk.remainder + rest * walk.minor - wrap;
+  }
+}
+
 }  // namespace
 
-Canvas::Canvas() : bits_(static_cast<std::size_t>(kStride) * kSize, static_cast<std::uint8_t>(Colour::White)) {}
+// The slack after the last row lets a row run end on the last pixel.
+Canvas::Canvas()
+    : bits_(static_cast<std::size_t>(kStride) * kSize + kRowRunSlack, static_cast<std::uint8_t>(Colour::White)) {}
 
 void Canvas::FillRow(std::int64_t y, std::int64_t from_x, std::int64_t to_x) {
   from_x = std::max<std::int64_t>(from_x, 0);
@@ -114,44 +170,38 @@ void Canvas::LineTo(PixelPoint point) {
   pen_ = point;
 }
 
-// Walks the line along its major axis one pixel per step. At step i the
-// minor coordinate has moved by i * minor.length / major.length, rounded half
-// up, which is kept exactly as a quotient and a remainder. The steps are first
-// cut to those inside the picture, exactly, so that lines of any length paint
-// the same pixels inside it and the walk itself tests nothing.
+// Steps along the line's major axis, at step i the minor coordinate has
+// moved by i * minor.length / major.length, rounded half up, which is kept
+// exactly as a quotient and a remainder. The steps are first cut to those
+// inside the picture, exactly, so that lines of any length paint the same
+// pixels inside it and the walk itself tests nothing.
 void Canvas::DrawLine(PixelPoint from, PixelPoint to) {
-  if (IsBeyondOneEdge(from, to)) return;
+  if (from == to || IsBeyondOneEdge(from, to)) return;
   const LineAxis along_x = MakeAxis(from.x, to.x);
   const LineAxis along_y = MakeAxis(from.y, to.y);
   const bool x_major = along_x.length >= along_y.length;
   const LineAxis& major = x_major ? along_x : along_y;
   const LineAxis& minor = x_major ? along_y : along_x;
-  if (major.length == 0) return;
 
   const StepRange steps = IsInside(from) && IsInside(to)
                               ? StepRange{0, static_cast<Wide>(major.length) - 1}
                               : ClippedSteps(major, minor);
   if (steps.first > steps.last) return;
 
-  const UnsignedWide start = static_cast<UnsignedWide>(steps.first) * minor.length + major.length / 2;
-  const auto moved = static_cast<Wide>(start / major.length);
-  auto remainder = static_cast<std::uint64_t>(start % major.length);
+  const MinorPosition position = MinorPositionAt(steps.first, major.length, minor.length);
   const auto major_at = static_cast<std::int64_t>(major.start + major.step * steps.first);
-  const auto minor_at = static_cast<std::int64_t>(minor.start + minor.step * moved);
-  std::uint8_t* pixel = &bits_[x_major ? Index(major_at, minor_at) : Index(minor_at, major_at)];
-  const std::ptrdiff_t major_stride = x_major ? major.step : major.step * kStride;
-  const std::ptrdiff_t minor_stride = x_major ? minor.step * kStride : minor.step;
-  const std::uint64_t wrap = major.length - minor.length;
-  for (auto count = static_cast<std::uint64_t>(steps.last - steps.first); ; --count) {
-    *pixel = static_cast<std::uint8_t>(Colour::Black);
-    if (count == 0) return;
-    pixel += major_stride;
-    if (remainder >= wrap) {
-      remainder -= wrap;
-      pixel += minor_stride;
-    } else {
-      remainder += minor.length;
-    }
+  const auto minor_at = static_cast<std::int64_t>(minor.start + minor.step * position.moved);
+  LineWalk walk{&bits_[x_major ? Index(major_at, minor_at) : Index(minor_at, major_at)],
+                x_major ? major.step : major.step * kStride,
+                x_major ? minor.step * kStride : minor.step,
+                major.length,
+                minor.length,
+                position.remainder};
+  const auto count = static_cast<std::uint64_t>(steps.last - steps.first) + 1;
+  if (x_major) {
+    WalkRuns<true>(walk, count);
+  } else {
+    WalkRuns<false>(walk, count);
   }
 }
 

@@ -79,6 +79,23 @@ TEST(CanvasTest, ClippingKeepsThePixelsInsideThePicture) {
   }
 }
 
+// Short lines in every direction, many of them along the last row and column,
+// where a run of a row ends at the end of the picture's bytes.
+TEST(CanvasTest, ShortLinesPaintTheirPixelsAndNoOthers) {
+  std::mt19937_64 random(2468);
+  std::uniform_int_distribution<std::int64_t> coordinate(0, Canvas::kSize - 1);
+  std::uniform_int_distribution<std::int64_t> delta(-40, 40);
+  const auto near_the_end = [&]() -> std::int64_t {
+    return random() % 3 == 0 ? Canvas::kSize - 1 - static_cast<std::int64_t>(random() % 3) : coordinate(random);
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const PixelPoint from{near_the_end(), near_the_end()};
+    const PixelPoint to{from.x + delta(random) / static_cast<int>(1 + random() % 8), from.y + delta(random)};
+    ASSERT_EQ(DrawLine(from, to), ReferenceLine(from, to))
+        << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
+  }
+}
+
 // The line's pixels by their definition, for ends anywhere: only the steps
 // whose major coordinate lies inside the picture are worked out, in 128 bits.
 Pixels FarReferenceLine(PixelPoint from, PixelPoint to) {
