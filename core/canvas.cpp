@@ -165,18 +165,13 @@ void Canvas::Polygon(std::span<const PixelPoint> corners) {
   pen_ = pen;
 }
 
-void Canvas::LineTo(PixelPoint point) {
-  DrawLine(pen_, point);
-  pen_ = point;
-}
-
 // Steps along the line's major axis, at step i the minor coordinate has
 // moved by i * minor.length / major.length, rounded half up, which is kept
 // exactly as a quotient and a remainder. The steps are first cut to those
 // inside the picture, exactly, so that lines of any length paint the same
 // pixels inside it and the walk itself tests nothing.
 void Canvas::DrawLine(PixelPoint from, PixelPoint to) {
-  if (from == to || IsBeyondOneEdge(from, to)) return;
+  if (IsBeyondOneEdge(from, to)) return;
   const LineAxis along_x = MakeAxis(from.x, to.x);
   const LineAxis along_y = MakeAxis(from.y, to.y);
   const bool x_major = along_x.length >= along_y.length;

@@ -34,7 +34,10 @@ class Canvas {
 
   // A one-pixel black line from the pen position to `point`, painting the
   // start pixel and not the end pixel; the pen then stands at `point`.
-  void LineTo(PixelPoint point);
+  void LineTo(PixelPoint point) {
+    if (point != pen_) DrawLine(pen_, point);
+    pen_ = point;
+  }
 
   PixelPoint PenPosition() const { return pen_; }
   Colour Pixel(int x, int y) const { return static_cast<Colour>(bits_[Index(x, y)]); }
@@ -45,7 +48,7 @@ class Canvas {
     return static_cast<std::size_t>(y) * kStride + static_cast<std::size_t>(x);
   }
   void FillRow(std::int64_t y, std::int64_t from_x, std::int64_t to_x);
-  void DrawLine(PixelPoint from, PixelPoint to);
+  void DrawLine(PixelPoint from, PixelPoint to);  // from and to differ
 
   std::vector<std::uint8_t> bits_;
   Colour brush_ = Colour::White;

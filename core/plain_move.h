@@ -39,8 +39,10 @@ class PlainMoveParser {
 
   // False when the line is not of the plainest form; `command` is then
   // unspecified. The kLinePadding bytes after the line must be readable.
+  // Always inlined, with the helpers below: the loop of a pass then keeps
+  // the constants at hand and calls nothing.
   template <PlainCoordinates kCoordinates>
-  bool Parse(std::string_view line, TPlotCommand& command) const;
+  [[gnu::always_inline]] bool Parse(std::string_view line, TPlotCommand& command) const;
 
  private:
   static constexpr std::size_t kMaxFieldBytes = 8;
@@ -48,19 +50,19 @@ class PlainMoveParser {
 
   // The value of `length` (1 to 8) bytes from `start`, digits but for the
   // separator at the set bit of `separator_bit` (none when 0).
-  static double FieldValue(const char* start, unsigned length, std::uint32_t separator_bit,
+  [[gnu::always_inline]] static double FieldValue(const char* start, unsigned length, std::uint32_t separator_bit,
                            bool negative);
   // The eight digits of a word, the first in the lowest byte, as a number.
-  static std::uint64_t DigitsValue(std::uint64_t word);
+  [[gnu::always_inline]] static std::uint64_t DigitsValue(std::uint64_t word);
 
   char separator_;
   bool usable_;
 };
 
 template <PlainCoordinates kCoordinates>
-bool PlainMoveParser::Parse(std::string_view line, TPlotCommand& command) const {
+inline bool PlainMoveParser::Parse(std::string_view line, TPlotCommand& command) const {
   const std::size_t size = line.size();
-  if (size > kLineBytesWidth || size < 2 || !usable_) return false;
+  if (size > kLineBytesWidth || !usable_) return false;
   const LineByteMasks masks = ClassifyLineBytes(line.data(), separator_);
   const std::uint32_t in_line = (std::uint32_t{1} << size) - 1;
   // The last byte is the terminator and dropped unless it is a digit; the
@@ -127,7 +129,7 @@ inline double PlainMoveParser::FieldValue(const char* start, unsigned length,
 // quick way where it can, the full way otherwise. With kXOnly, the Y of a
 // command that the quick way gives is unspecified.
 template <PlainCoordinates kCoordinates>
-std::optional<TPlotCommand> ParsePaddedPlotLine(std::string_view line, const PlainMoveParser& parser) {
+[[gnu::always_inline]] inline std::optional<TPlotCommand> ParsePaddedPlotLine(std::string_view line, const PlainMoveParser& parser) {
   if (!IsMoveHead(line.substr(0, 2))) return std::nullopt;
   TPlotCommand command;
   if (parser.Parse<kCoordinates>(line, command)) return command;
