@@ -3,127 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "clipped_line.h"
+#include "inside_line.h"
 #include "pixel_runs.h"
 
 namespace plt {
 namespace {
 
-using Wide = __int128;
-using UnsignedWide = unsigned __int128;
-
 constexpr std::int64_t kLast = Canvas::kSize - 1;
-static_assert(static_cast<std::uint8_t>(Colour::Black) == 0, "runs are painted with byte 0");
-
-std::uint64_t Distance(std::int64_t a, std::int64_t b) {
-  return a < b ? static_cast<std::uint64_t>(b) - static_cast<std::uint64_t>(a)
-               : static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b);
-}
-
-// One axis of a line: where it starts, which way it goes, how far.
-struct LineAxis {
-  std::int64_t start;
-  int step;  // +1 or -1
-  std::uint64_t length;
-};
-
-LineAxis MakeAxis(std::int64_t from, std::int64_t to) {
-  return LineAxis{from, to < from ? -1 : 1, Distance(from, to)};
-}
-
-// A closed range of steps or offsets; empty when first > last.
-struct StepRange {
-  Wide first;
-  Wide last;
-};
-
-StepRange Intersect(const StepRange& a, const StepRange& b) {
-  return StepRange{std::max(a.first, b.first), std::min(a.last, b.last)};
-}
-
-// The offsets k for which start + step * k lies inside the picture.
-StepRange InsideOffsets(const LineAxis& axis) {
-  const Wide start = axis.start;
-  return axis.step > 0 ? StepRange{-start, kLast - start} : StepRange{start - kLast, start};
-}
+static_assert(static_cast<std::uint8_t>(Colour::Black) == 0, "lines are painted with byte 0");
 
 bool IsInside(const PixelPoint& point) {
   return point.x >= 0 && point.x <= kLast && point.y >= 0 && point.y <= kLast;
-}
-
-// Both ends beyond the same edge: the line lies wholly outside.
-bool IsBeyondOneEdge(const PixelPoint& a, const PixelPoint& b) {
-  return (a.x < 0 && b.x < 0) || (a.x > kLast && b.x > kLast) || (a.y < 0 && b.y < 0) ||
-         (a.y > kLast && b.y > kLast);
-}
-
-// At step i the minor axis has moved by i * minor / major rounded half up,
-// that is floor((i * minor + major / 2) / major). The first step at which it
-// has moved by at least `offset`, for 0 < offset <= minor + 1.
-Wide FirstStepMovedBy(Wide offset, std::uint64_t major, std::uint64_t minor) {
-  const UnsignedWide needed = static_cast<UnsignedWide>(offset) * major - major / 2;
-  return static_cast<Wide>((needed + minor - 1) / minor);
-}
-
-// The steps at which both coordinates lie inside the picture.
-StepRange ClippedSteps(const LineAxis& major, const LineAxis& minor) {
-  const StepRange steps = Intersect(InsideOffsets(major), {0, static_cast<Wide>(major.length) - 1});
-  const StepRange moved = Intersect(InsideOffsets(minor), {0, static_cast<Wide>(minor.length)});
-  if (moved.first > moved.last) return StepRange{0, -1};
-  if (minor.length == 0) return steps;
-  const Wide first = moved.first == 0 ? 0 : FirstStepMovedBy(moved.first, major.length, minor.length);
-  const Wide last = FirstStepMovedBy(moved.last + 1, major.length, minor.length) - 1;
-  return Intersect(steps, {first, last});
-}
-
-// How far the minor coordinate has moved at a step, as the quotient and the
-// remainder of (step * minor + major / 2) / major.
-struct MinorPosition {
-  Wide moved;
-  std::uint64_t remainder;
-};
-
-MinorPosition MinorPositionAt(Wide step, std::uint64_t major, std::uint64_t minor) {
-  if (step == 0) return MinorPosition{0, major / 2};
-  const UnsignedWide start = static_cast<UnsignedWide>(step) * minor + major / 2;
-  return MinorPosition{static_cast<Wide>(start / major), static_cast<std::uint64_t>(start % major)};
-}
-
-// A line from its first painted pixel on: where that pixel is, how a step
-// along each axis moves in the picture, the two lengths, and the remainder of
-// the minor coordinate's exact position there.
-struct LineWalk {
-  std::uint8_t* pixel;
-  std::ptrdiff_t major_stride;
-  std::ptrdiff_t minor_stride;
-  std::uint64_t major;
-  std::uint64_t minor;
-  std::uint64_t remainder;
-};
-
-// Paints `count` steps of the line one run at a time: the steps between two
-// moves of the minor coordinate, which lie along a row when the major axis
-// is x. Each step adds minor to the remainder, and the minor coordinate moves
-// after the step at which the remainder has reached major - minor; the
-// remainder then drops by that much.
-template <bool kXMajor>
-void WalkRuns(LineWalk walk, std::uint64_t count) {
-  const std::uint64_t wrap = walk.major - walk.minor;
-  for (;;) {
-    // The steps after the first before the minor coordinate moves.
-    const std::uint64_t rest = walk.remainder >= wrap ? 0
-                               : walk.minor == 0      ? count
-                                                      : (wrap - walk.remainder - 1) / walk.minor + 1;
-    const std::uint64_t run = std::min(rest, count - 1) + 1;
-    if constexpr (kXMajor) {
-      PaintRowRun(walk.major_stride > 0 ? walk.pixel : walk.pixel - (run - 1), run);
-    } else {
-      PaintColumnRun(walk.pixel, run, walk.major_stride);
-    }
-    count -= run;
-    if (count == 0) return;
-    walk.pixel += static_cast<std::ptrdiff_t>(run) * walk.major_stride + walk.minor_stride;
-    walk.remainder = walk.remainder + rest * walk.minor - wrap;
-  }
 }
 
 }  // namespace
@@ -165,38 +56,11 @@ void Canvas::Polygon(std::span<const PixelPoint> corners) {
   pen_ = pen;
 }
 
-// Steps along the line's major axis, at step i the minor coordinate has
-// moved by i * minor.length / major.length, rounded half up, which is kept
-// exactly as a quotient and a remainder. The steps are first cut to those
-// inside the picture, exactly, so that lines of any length paint the same
-// pixels inside it and the walk itself tests nothing.
 void Canvas::DrawLine(PixelPoint from, PixelPoint to) {
-  if (IsBeyondOneEdge(from, to)) return;
-  const LineAxis along_x = MakeAxis(from.x, to.x);
-  const LineAxis along_y = MakeAxis(from.y, to.y);
-  const bool x_major = along_x.length >= along_y.length;
-  const LineAxis& major = x_major ? along_x : along_y;
-  const LineAxis& minor = x_major ? along_y : along_x;
-
-  const StepRange steps = IsInside(from) && IsInside(to)
-                              ? StepRange{0, static_cast<Wide>(major.length) - 1}
-                              : ClippedSteps(major, minor);
-  if (steps.first > steps.last) return;
-
-  const MinorPosition position = MinorPositionAt(steps.first, major.length, minor.length);
-  const auto major_at = static_cast<std::int64_t>(major.start + major.step * steps.first);
-  const auto minor_at = static_cast<std::int64_t>(minor.start + minor.step * position.moved);
-  LineWalk walk{&bits_[x_major ? Index(major_at, minor_at) : Index(minor_at, major_at)],
-                x_major ? major.step : major.step * kStride,
-                x_major ? minor.step * kStride : minor.step,
-                major.length,
-                minor.length,
-                position.remainder};
-  const auto count = static_cast<std::uint64_t>(steps.last - steps.first) + 1;
-  if (x_major) {
-    WalkRuns<true>(walk, count);
+  if (IsInside(from) && IsInside(to)) {
+    PaintInsideLine(bits_.data(), from, to);
   } else {
-    WalkRuns<false>(walk, count);
+    PaintClippedLine(bits_.data(), from, to);
   }
 }
 

@@ -1,0 +1,16 @@
+// Painting a line whose ends may lie anywhere, cut exactly to the picture.
+#pragma once
+
+#include <cstdint>
+
+#include "view_mapping.h"
+
+namespace plt {
+
+// Paints black the pixels inside the picture of the line from `from` to `to`
+// (which differ), the start pixel painted and the end pixel not: at step i
+// along the longer axis the other coordinate has moved by i * its length /
+// the longer length, rounded half up. `bits` is a Canvas's picture.
+void PaintClippedLine(std::uint8_t* bits, PixelPoint from, PixelPoint to);
+
+}  // namespace plt

@@ -1,0 +1,50 @@
+// Painting a line run by run, from its first painted pixel on.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "pixel_runs.h"
+
+namespace plt {
+
+// A line from its first painted pixel on: where that pixel is, how a step
+// along each axis moves in the picture, the two lengths, and the remainder of
+// the minor coordinate's exact position there.
+struct LineWalk {
+  std::uint8_t* pixel;
+  std::ptrdiff_t major_stride;
+  std::ptrdiff_t minor_stride;
+  std::uint64_t major;
+  std::uint64_t minor;
+  std::uint64_t remainder;
+};
+
+// Paints `count` steps of the line one run at a time: the steps between two
+// moves of the minor coordinate, which lie along a row when the major axis
+// is x. Each step adds minor to the remainder, and the minor coordinate moves
+// after the step at which the remainder has reached major - minor; the
+// remainder then drops by that much.
+template <bool kXMajor>
+inline void WalkRuns(LineWalk walk, std::uint64_t count) {
+  const std::uint64_t wrap = walk.major - walk.minor;
+  for (;;) {
+    // The steps after the first before the minor coordinate moves.
+    const std::uint64_t rest = walk.remainder >= wrap ? 0
+                               : walk.minor == 0      ? count
+                                                      : (wrap - walk.remainder - 1) / walk.minor + 1;
+    const std::uint64_t run = std::min(rest, count - 1) + 1;
+    if constexpr (kXMajor) {
+      PaintRowRun(walk.major_stride > 0 ? walk.pixel : walk.pixel - (run - 1), run);
+    } else {
+      PaintColumnRun(walk.pixel, run, walk.major_stride);
+    }
+    count -= run;
+    if (count == 0) return;
+    walk.pixel += static_cast<std::ptrdiff_t>(run) * walk.major_stride + walk.minor_stride;
+    walk.remainder = walk.remainder + rest * walk.minor - wrap;
+  }
+}
+
+}  // namespace plt
