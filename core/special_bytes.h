@@ -18,22 +18,43 @@ inline constexpr char kEndOfFile = '\x1A';  // ends the input, or the text of a 
 std::uint64_t SpecialByteMaskByBytes(const char* chunk);
 
 #ifdef __SSE2__
-// The special bytes among 16.
-inline std::uint64_t SpecialByteMask16(const char* bytes) {
-  const __m128i data = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-  const __m128i found =
-      _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(data, _mm_set1_epi8('\n')),
-                                _mm_cmpeq_epi8(data, _mm_set1_epi8('\r'))),
-                   _mm_cmpeq_epi8(data, _mm_set1_epi8(kEndOfFile)));
+inline __m128i LoadSixteen(const char* bytes) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+}
+
+// The bits of the bytes among 16 that equal `c` or `d`.
+inline std::uint64_t EitherByteMask16(__m128i data, char c, char d) {
+  const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(data, _mm_set1_epi8(c)), _mm_cmpeq_epi8(data, _mm_set1_epi8(d)));
   return static_cast<std::uint16_t>(_mm_movemask_epi8(found));
+}
+
+// The CRs and 0x1A bytes of a chunk.
+inline std::uint64_t BreakingByteMask(const char* chunk) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < kSpecialChunkSize; i += 16) {
+    mask |= EitherByteMask16(LoadSixteen(chunk + i), '\r', kEndOfFile) << i;
+  }
+  return mask;
 }
 #endif
 
-// The same mask, 16 bytes at a time where the target has SSE2.
+// The same mask as SpecialByteMaskByBytes. Where the target has SSE2, the
+// chunk is compared with LF only, 16 bytes at a time, while the smallest of
+// its other bytes is kept; only when that is no greater than 0x1A, which
+// rarely happens in a file with LF line ends, is the chunk searched for CR
+// and 0x1A as well.
 inline std::uint64_t SpecialByteMask(const char* chunk) {
 #ifdef __SSE2__
-  return SpecialByteMask16(chunk) | SpecialByteMask16(chunk + 16) << 16 |
-         SpecialByteMask16(chunk + 32) << 32 | SpecialByteMask16(chunk + 48) << 48;
+  std::uint64_t line_feeds = 0;
+  __m128i least = _mm_set1_epi8(-1);
+  for (std::size_t i = 0; i < kSpecialChunkSize; i += 16) {
+    const __m128i data = LoadSixteen(chunk + i);
+    const __m128i found = _mm_cmpeq_epi8(data, _mm_set1_epi8('\n'));
+    line_feeds |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(found))} << i;
+    least = _mm_min_epu8(least, _mm_or_si128(data, found));  // an LF counts as 0xFF
+  }
+  const __m128i low = _mm_cmpeq_epi8(_mm_subs_epu8(least, _mm_set1_epi8(kEndOfFile)), _mm_setzero_si128());
+  return _mm_movemask_epi8(low) == 0 ? line_feeds : line_feeds | BreakingByteMask(chunk);
 #else
   return SpecialByteMaskByBytes(chunk);
 #endif

@@ -45,5 +45,21 @@ TEST(SpecialByteMaskTest, AgreesWithTheByteByByteMaskOnRandomChunks) {
   }
 }
 
+// Chunks of printable bytes and LFs, most without any other special byte,
+// some with one byte that is CR, 0x1A, another control byte or a high byte,
+// so that both the quick and the full search are compared.
+TEST(SpecialByteMaskTest, AgreesWithTheByteByByteMaskOnChunksOfLineFeedLines) {
+  std::mt19937_64 random(16122026);
+  std::uniform_int_distribution<int> printable(0x20, 0x7E);
+  std::uniform_int_distribution<int> any_byte(0, 255);
+  std::uniform_int_distribution<std::size_t> position(0, kSpecialChunkSize - 1);
+  for (int i = 0; i < 100000; ++i) {
+    std::string chunk(kSpecialChunkSize, ' ');
+    for (char& c : chunk) c = random() % 12 == 0 ? '\n' : static_cast<char>(printable(random));
+    if (random() % 2 == 0) chunk[position(random)] = static_cast<char>(any_byte(random));
+    ASSERT_EQ(SpecialByteMask(chunk.data()), SpecialByteMaskByBytes(chunk.data()));
+  }
+}
+
 }  // namespace
 }  // namespace plt
