@@ -21,29 +21,45 @@ struct LineWalk {
   std::uint64_t remainder;
 };
 
-// Paints `count` steps of the line one run at a time: the steps between two
-// moves of the minor coordinate, which lie along a row when the major axis
-// is x. Each step adds minor to the remainder, and the minor coordinate moves
-// after the step at which the remainder has reached major - minor; the
-// remainder then drops by that much.
+// Paints `run` steps of the line from its current pixel on.
+template <bool kXMajor>
+inline void PaintRun(const LineWalk& walk, std::uint64_t run) {
+  if constexpr (kXMajor) {
+    PaintRowRun(walk.major_stride > 0 ? walk.pixel : walk.pixel - (run - 1), run);
+  } else {
+    PaintColumnRun(walk.pixel, run, walk.major_stride);
+  }
+}
+
+// Paints `count` (at least 1) steps of the line one run at a time: the steps
+// between two moves of the minor coordinate, which lie along a row when the
+// major axis is x. Each step adds minor to the remainder, and the minor
+// coordinate moves after the step at which the remainder has reached
+// major - minor; the remainder then drops by that much.
 template <bool kXMajor>
 inline void WalkRuns(LineWalk walk, std::uint64_t count) {
   const std::uint64_t wrap = walk.major - walk.minor;
+  // The steps after the first before the minor coordinate moves.
+  std::uint64_t rest = walk.remainder >= wrap ? 0
+                       : walk.minor == 0      ? count
+                                              : (wrap - walk.remainder - 1) / walk.minor + 1;
+  if (rest >= count - 1) {
+    PaintRun<kXMajor>(walk, count);
+    return;
+  }
+  // After a move the remainder is below minor. With wrap = whole * minor +
+  // part, the next rest is then whole, or whole + 1 when the remainder is
+  // below part: one division for the line instead of one for each run.
+  const std::uint64_t whole = wrap / walk.minor;
+  const std::uint64_t part = wrap % walk.minor;
   for (;;) {
-    // The steps after the first before the minor coordinate moves.
-    const std::uint64_t rest = walk.remainder >= wrap ? 0
-                               : walk.minor == 0      ? count
-                                                      : (wrap - walk.remainder - 1) / walk.minor + 1;
     const std::uint64_t run = std::min(rest, count - 1) + 1;
-    if constexpr (kXMajor) {
-      PaintRowRun(walk.major_stride > 0 ? walk.pixel : walk.pixel - (run - 1), run);
-    } else {
-      PaintColumnRun(walk.pixel, run, walk.major_stride);
-    }
+    PaintRun<kXMajor>(walk, run);
     count -= run;
     if (count == 0) return;
     walk.pixel += static_cast<std::ptrdiff_t>(run) * walk.major_stride + walk.minor_stride;
     walk.remainder = walk.remainder + rest * walk.minor - wrap;
+    rest = walk.remainder < part ? whole + 1 : whole;
   }
 }
 
