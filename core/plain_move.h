@@ -33,7 +33,8 @@ class PlainMoveParser {
   // Only a full stop or a comma as the separator; under any other, no line
   // takes the quick way.
   explicit PlainMoveParser(char decimal_separator)
-      : separator_(decimal_separator), usable_(decimal_separator == '.' || decimal_separator == ',') {}
+      : separator_(decimal_separator),
+        max_line_bytes_(decimal_separator == '.' || decimal_separator == ',' ? kLineBytesWidth : 0) {}
 
   char separator() const { return separator_; }
 
@@ -56,34 +57,37 @@ class PlainMoveParser {
   [[gnu::always_inline]] static std::uint64_t DigitsValue(std::uint64_t word);
 
   char separator_;
-  bool usable_;
+  std::size_t max_line_bytes_;  // the longest line the quick way takes; 0 for none
 };
 
 template <PlainCoordinates kCoordinates>
 inline bool PlainMoveParser::Parse(std::string_view line, TPlotCommand& command) const {
   const std::size_t size = line.size();
-  if (size > kLineBytesWidth || !usable_) return false;
+  if (size > max_line_bytes_) return false;
   const LineByteMasks masks = ClassifyLineBytes(line.data(), separator_);
   const std::uint32_t in_line = (std::uint32_t{1} << size) - 1;
   // The last byte is the terminator and dropped unless it is a digit; the
   // two letters are not part of the texts.
   const bool terminated = (masks.digits >> (size - 1) & 1) == 0;
   const std::uint32_t texts = (terminated ? in_line >> 1 : in_line) & ~std::uint32_t{3};
-  if ((texts & ~(masks.digits | masks.blanks | masks.minus | masks.separators)) != 0) return false;
   const std::uint32_t blanks = masks.blanks & texts;
   if (blanks == 0 || (blanks & (blanks - 1)) != 0) return false;  // exactly one blank
+  // A minus sign counts only first in a field; every other byte of the texts
+  // must be a digit, the blank or a separator.
+  const std::uint32_t minus = masks.minus & texts & (std::uint32_t{4} | blanks << 1);
+  if ((texts & ~(masks.digits | blanks | minus | masks.separators)) != 0) return false;
   const auto blank = static_cast<unsigned>(std::countr_zero(blanks));
-  const std::uint32_t minus = masks.minus & texts;
-  if ((minus & ~(std::uint32_t{4} | blanks << 1)) != 0) return false;  // a sign only first
   const unsigned x_start = 2 + (minus >> 2 & 1);
   const unsigned y_start = blank + 1 + (minus >> (blank + 1) & 1);
   const unsigned x_length = blank - x_start;
   const unsigned y_length = static_cast<unsigned>(std::bit_width(texts)) - y_start;
-  if (x_length - 1 >= kMaxFieldBytes || y_length - 1 >= kMaxFieldBytes) return false;
+  // With a power of two as the bound, one test covers both lengths.
+  static_assert(std::has_single_bit(kMaxFieldBytes));
+  if (((x_length - 1) | (y_length - 1)) >= kMaxFieldBytes) return false;
   const std::uint32_t separators = masks.separators & texts;
   const std::uint32_t x_separator = separators & (blanks - 1);
   const std::uint32_t y_separator = separators & ~(blanks - 1);
-  if ((x_separator & (x_separator - 1)) != 0 || (y_separator & (y_separator - 1)) != 0) return false;
+  if (((x_separator & (x_separator - 1)) | (y_separator & (y_separator - 1))) != 0) return false;
 
   command.PenUp = line[1] == 'U';
   command.X = FieldValue(line.data() + x_start, x_length, x_separator >> x_start, x_start == 3);
