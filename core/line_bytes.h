@@ -30,17 +30,34 @@ inline std::uint32_t EqualBytes(__m128i data, char c) {
 }
 #endif
 
+// A decimal separator, made ready once to be compared with many lines.
+struct SeparatorBytes {
+  explicit SeparatorBytes(char separator)
+      : byte(separator)
+#ifdef __SSE2__
+        , lanes(_mm_set1_epi8(separator))
+#endif
+  {
+  }
+
+  char byte;
+#ifdef __SSE2__
+  __m128i lanes;  // the separator in every byte
+#endif
+};
+
 // The same masks, all 16 bytes at once where the target has SSE2.
-inline LineByteMasks ClassifyLineBytes(const char* bytes, char separator) {
+inline LineByteMasks ClassifyLineBytes(const char* bytes, const SeparatorBytes& separator) {
 #ifdef __SSE2__
   const __m128i data = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
   // Moved down by '0' + 128, the digits are the ten smallest signed bytes.
   const __m128i shifted = _mm_sub_epi8(data, _mm_set1_epi8(static_cast<char>('0' + 128)));
   const __m128i digits = _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(10 - 128)));
   return LineByteMasks{static_cast<std::uint32_t>(_mm_movemask_epi8(digits)), EqualBytes(data, ' '),
-                       EqualBytes(data, '-'), EqualBytes(data, separator)};
+                       EqualBytes(data, '-'),
+                       static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(data, separator.lanes)))};
 #else
-  return ClassifyLineBytesByBytes(bytes, separator);
+  return ClassifyLineBytesByBytes(bytes, separator.byte);
 #endif
 }
 

@@ -18,7 +18,7 @@ bool SameMasks(const LineByteMasks& a, const LineByteMasks& b) {
 
 TEST(ClassifyLineBytesTest, MarksDigitsBlanksMinusSignsAndSeparators) {
   const std::string bytes = "PD-0129 /:.,\x80\xB0\0\t"s;
-  const LineByteMasks masks = ClassifyLineBytes(bytes.data(), ',');
+  const LineByteMasks masks = ClassifyLineBytes(bytes.data(), SeparatorBytes(','));
   EXPECT_EQ(masks.digits, 0b1111000u);
   EXPECT_EQ(masks.blanks, 0b10000000u);
   EXPECT_EQ(masks.minus, 0b100u);
@@ -38,7 +38,7 @@ TEST(ClassifyLineBytesTest, AgreesWithTheByteByByteMasksOnRandomBytes) {
       c = r < 128 ? alphabet[r % sizeof(alphabet)] : static_cast<char>(r);
     }
     const char separator = i % 2 == 0 ? '.' : ',';
-    ASSERT_TRUE(SameMasks(ClassifyLineBytes(bytes.data(), separator),
+    ASSERT_TRUE(SameMasks(ClassifyLineBytes(bytes.data(), SeparatorBytes(separator)),
                           ClassifyLineBytesByBytes(bytes.data(), separator)));
   }
 }

@@ -36,7 +36,7 @@ class PlainMoveParser {
       : separator_(decimal_separator),
         max_line_bytes_(decimal_separator == '.' || decimal_separator == ',' ? kLineBytesWidth : 0) {}
 
-  char separator() const { return separator_; }
+  char separator() const { return separator_.byte; }
 
   // False when the line is not of the plainest form; `command` is then
   // unspecified. The kLinePadding bytes after the line must be readable.
@@ -56,7 +56,7 @@ class PlainMoveParser {
   // The eight digits of a word, the first in the lowest byte, as a number.
   [[gnu::always_inline]] static std::uint64_t DigitsValue(std::uint64_t word);
 
-  char separator_;
+  SeparatorBytes separator_;
   std::size_t max_line_bytes_;  // the longest line the quick way takes; 0 for none
 };
 
