@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "messages.h"
 #include "plot_error.h"
 
 namespace plt {
@@ -12,9 +13,7 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string InvalidMessage(const std::string& text) {
-  return "'" + text + "' is not a valid floating point value";
-}
+using testing::InvalidMessage;
 
 // Converts and reports either the value or the error's message, so that one
 // comparison catches a wrong value, a missing error and a wrong message.

@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "messages.h"
 #include "plot_error.h"
 
 namespace plt {
 namespace {
 
-std::string InvalidMessage(const std::string& text) {
-  return "'" + text + "' is not a valid floating point value";
-}
+using testing::InvalidMessage;
 
 TEST(ParsePlotLineTest, ReadsMoves) {
   const struct {

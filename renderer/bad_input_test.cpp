@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "messages.h"
 #include "render_fixture.h"
 #include "special_files.h"
 
@@ -24,9 +25,7 @@ using testing::ReadFile;
 
 constexpr uid_t kNobody = 65534;
 
-std::string Invalid(const std::string& quoted) {
-  return "'" + quoted + "' is not a valid floating point value.\n";
-}
+std::string Invalid(const std::string& quoted) { return testing::InvalidMessage(quoted) + ".\n"; }
 
 struct BadFile {
   const char* what;
