@@ -30,11 +30,9 @@ std::vector<Move> ReadMoves(std::int64_t moves, const GeneratorOptions& options)
   WritePlotFile(path, moves, options);
   std::vector<Move> read;
   TextFile file(path, IsMoveHead);
-  while (!file.Eof()) {
-    if (const auto command = ParsePlotLine(file.ReadLine(), '.')) {
-      read.emplace_back(command->PenUp, command->X, command->Y);
-    }
-  }
+  file.ForEachLine([&read](std::string_view line) {
+    if (const auto command = ParsePlotLine(line, '.')) read.emplace_back(command->PenUp, command->X, command->Y);
+  });
   std::remove(path.c_str());
   return read;
 }

@@ -29,21 +29,19 @@ class PictureOnlyTarget final : public PreviewTarget {
 std::size_t CountLines(const std::string& path) {
   TextFile file(path);
   std::size_t lines = 0;
-  while (!file.Eof()) {
-    benchmark::DoNotOptimize(file.ReadLine());
+  file.ForEachLine([&lines](std::string_view line) {
+    benchmark::DoNotOptimize(line);
     ++lines;
-  }
+  });
   return lines;
 }
 
 TPlotExtent MeasureExtent(const std::string& path) {
   TextFile file(path, IsMoveHead);
   TPlotExtent extent;
-  while (!file.Eof()) {
-    if (const auto command = ParsePlotLine(file.ReadLine(), kDecimalSeparator)) {
-      ScanExtent(extent, *command);
-    }
-  }
+  file.ForEachLine([&extent](std::string_view line) {
+    if (const auto command = ParsePlotLine(line, kDecimalSeparator)) ScanExtent(extent, *command);
+  });
   return extent;
 }
 

@@ -37,10 +37,10 @@ static_assert(TextFile::kReadableAfterLine >= kLinePadding);
 TPlotExtent MeasureExtent(TextFile& file, char decimal_separator) {
   const PlainMoveParser parser(decimal_separator);
   TPlotExtent extent;
-  while (!file.Eof()) {
-    const auto command = ParsePaddedPlotLine<PlainCoordinates::kXOnly>(file.ReadLine(), parser);
+  file.ForEachLine([&](std::string_view line) __attribute__((always_inline)) {
+    const auto command = ParsePaddedPlotLine<PlainCoordinates::kXOnly>(line, parser);
     if (command) ScanExtent(extent, *command);
-  }
+  });
   return extent;
 }
 
@@ -48,14 +48,14 @@ void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Ca
   const PlainMoveParser parser(state.decimal_separator);
   const PointMapper mapper(extent, state.OffsetX, state.OffsetY);
   picture.MoveTo(PixelPoint{0, 0});
-  while (!file.Eof()) {
-    const auto command = ParsePaddedPlotLine<PlainCoordinates::kBoth>(file.ReadLine(), parser);
-    if (!command) continue;
+  file.ForEachLine([&](std::string_view line) __attribute__((always_inline)) {
+    const auto command = ParsePaddedPlotLine<PlainCoordinates::kBoth>(line, parser);
+    if (!command) return;
     const PixelPoint point = mapper.Map(*command);
     TestEdges(point, state.EdgeFlags);
     if (command->PenUp) picture.MoveTo(point);
     picture.LineTo(point);
-  }
+  });
 }
 
 void ColourAllStrips(PreviewTarget& target, StripColour colour) {

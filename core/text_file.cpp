@@ -51,15 +51,9 @@ bool TextFile::Fill() {
 // Reads the masks of the chunks from pos_ on until one holds a special byte
 // at or after pos_ and before end_; specials_ stays 0 when none is left.
 void TextFile::FindSpecials() {
-  std::size_t chunk = pos_ - chunk_ < kSpecialChunkSize
-                          ? chunk_ + kSpecialChunkSize  // none left in the current one
-                          : pos_ - pos_ % kSpecialChunkSize;
-  for (; chunk < end_; chunk += kSpecialChunkSize) {
+  for (std::size_t chunk = NextChunk(pos_, chunk_); chunk < end_; chunk += kSpecialChunkSize) {
     chunk_ = chunk;
-    specials_ = SpecialByteMask(block_.data() + chunk);
-    if (pos_ > chunk) specials_ &= ~std::uint64_t{0} << (pos_ - chunk);
-    // Bytes past the end of the data are left over from an earlier read.
-    if (end_ - chunk < kSpecialChunkSize) specials_ &= (std::uint64_t{1} << (end_ - chunk)) - 1;
+    specials_ = ChunkSpecials(chunk, pos_);
     if (specials_ != 0) return;
   }
 }

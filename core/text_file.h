@@ -31,7 +31,7 @@ class TextFile {
 
   static constexpr std::size_t kBlockSize = std::size_t{1} << 18;  // bytes per read
   static_assert(kBlockSize % kSpecialChunkSize == 0);
-  // Readable bytes after the end of every line that ReadLine returns, so that
+  // Readable bytes after the end of every line that ForEachLine passes on, so that
   // a line can be read a word at a time without a test for its end.
   static constexpr std::size_t kReadableAfterLine = 16;
 
@@ -42,40 +42,47 @@ class TextFile {
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
 
-  // The end test: true when no further line can be read (end of the data, or
-  // a 0x1A byte next).
-  bool Eof() {
-    if (pos_ == end_ && !Fill()) return true;
-    return block_[pos_] == kEndOfFile;
-  }
-
-  // The next line without its terminator, followed by kReadableAfterLine
-  // readable bytes. The view stays valid until the next call on this
-  // object. Call only while Eof() is false.
-  std::string_view ReadLine() {
-    // Most lines end inside the block at an LF or a CR LF with no other CR
-    // and no 0x1A before it: they are returned in place.
-    if (specials_ == 0) FindSpecials();
-    if (specials_ != 0) {
-      const std::size_t special = chunk_ + static_cast<unsigned>(std::countr_zero(specials_));
-      const std::string_view line(block_.data() + pos_, special - pos_);
-      if (block_[special] == '\n') {
-        DropFirstSpecial();
-        pos_ = special + 1;
-        return line;
-      }
-      if (block_[special] == '\r' && block_[special + 1] == '\n') {  // past the data: 0
-        DropFirstSpecial();
-        DropFirstSpecial();  // the LF, unless it begins the next chunk
-        pos_ = special + 2;
-        return line;
-      }
+  // Calls `visit` with each line in turn, without its terminator and
+  // followed by kReadableAfterLine readable bytes; the view stays valid until
+  // `visit` returns. Reads to the end of the input. An exception from `visit`
+  // ends the reading: the object can then only be destroyed.
+  template <typename LineVisitor>
+  void ForEachLine(LineVisitor&& visit) {
+    for (;;) {
+      ReadLinesInPlace(visit);
+      if (AtEndOfInput()) return;
+      visit(ReadSlowLine());
     }
-    return ReadSlowLine();
   }
 
  private:
+  // Visits the lines that end inside the block at an LF or a CR LF with no
+  // other CR and no 0x1A before them, which are most lines: they are read in
+  // place, with the position in the block held in registers. Stops before
+  // the first other line.
+  template <typename LineVisitor>
+  [[gnu::always_inline]] void ReadLinesInPlace(LineVisitor& visit);
+
+  // True when no further line can be read: at the end of the data, or at a
+  // 0x1A.
+  bool AtEndOfInput() {
+    if (pos_ == end_ && !Fill()) return true;
+    return block_[pos_] == kEndOfFile;
+  }
   void DropFirstSpecial() { specials_ &= specials_ - 1; }
+  // The first chunk that may hold special bytes at or after `pos`, given
+  // that those of `chunk` are used up.
+  static std::size_t NextChunk(std::size_t pos, std::size_t chunk) {
+    return pos - chunk < kSpecialChunkSize ? chunk + kSpecialChunkSize : pos - pos % kSpecialChunkSize;
+  }
+  // The special bytes of `chunk` at or after `pos` and before end_.
+  std::uint64_t ChunkSpecials(std::size_t chunk, std::size_t pos) const {
+    std::uint64_t specials = SpecialByteMask(block_.data() + chunk);
+    if (pos > chunk) specials &= ~std::uint64_t{0} << (pos - chunk);
+    // Bytes past the end of the data are left over from an earlier read.
+    if (end_ - chunk < kSpecialChunkSize) specials &= (std::uint64_t{1} << (end_ - chunk)) - 1;
+    return specials;
+  }
   void FindSpecials();
   std::size_t NextSpecial();
   void MoveTo(std::size_t pos);
@@ -99,5 +106,40 @@ class TextFile {
   std::string line_;
   bool discarding_ = false;
 };
+
+template <typename LineVisitor>
+inline void TextFile::ReadLinesInPlace(LineVisitor& visit) {
+  // The members are copied to locals, which the compiler keeps in registers
+  // across `visit`, and written back for the slow way.
+  const char* const data = block_.data();
+  std::size_t pos = pos_;
+  std::size_t chunk = chunk_;
+  std::uint64_t specials = specials_;
+  for (;;) {
+    if (specials == 0) {
+      const std::size_t next = NextChunk(pos, chunk);
+      if (next >= end_) break;
+      chunk = next;
+      specials = ChunkSpecials(chunk, pos);
+      continue;
+    }
+    const std::size_t special = chunk + static_cast<unsigned>(std::countr_zero(specials));
+    const std::string_view line(data + pos, special - pos);
+    if (data[special] == '\n') {
+      specials &= specials - 1;
+      pos = special + 1;
+    } else if (data[special] == '\r' && data[special + 1] == '\n') {  // past the data: 0
+      specials &= specials - 1;
+      specials &= specials - 1;  // the LF, unless it begins the next chunk
+      pos = special + 2;
+    } else {
+      break;
+    }
+    visit(line);
+  }
+  pos_ = pos;
+  chunk_ = chunk;
+  specials_ = specials;
+}
 
 }  // namespace plt

@@ -20,7 +20,7 @@ using Lines = std::vector<std::string>;
 
 Lines ReadAll(TextFile& file) {
   Lines lines;
-  while (!file.Eof()) lines.emplace_back(file.ReadLine());
+  file.ForEachLine([&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

@@ -22,7 +22,7 @@ TEST(ReferenceLinesTest, AgreesWithTheTextLayer) {
   for (const std::string& content : contents) {
     TextFile file(dir.Write("plot.plt", content));
     std::vector<std::string> lines;
-    while (!file.Eof()) lines.emplace_back(file.ReadLine());
+    file.ForEachLine([&lines](std::string_view line) { lines.emplace_back(line); });
     EXPECT_EQ(ReferenceLines(content), lines) << content;
   }
 }
