@@ -44,18 +44,26 @@ TPlotExtent MeasureExtent(TextFile& file, char decimal_separator) {
   return extent;
 }
 
+// The sides are collected as bits and written to the state at the end, or
+// where an error ends the pass.
 void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Canvas& picture) {
   const PlainMoveParser parser(state.decimal_separator);
   const PointMapper mapper(extent, state.OffsetX, state.OffsetY);
+  EdgeMask edges = 0;
   picture.MoveTo(PixelPoint{0, 0});
-  file.ForEachLine([&](std::string_view line) __attribute__((always_inline)) {
-    const auto command = ParsePaddedPlotLine<PlainCoordinates::kBoth>(line, parser);
-    if (!command) return;
-    const PixelPoint point = mapper.Map(*command);
-    TestEdges(point, state.EdgeFlags);
-    if (command->PenUp) picture.MoveTo(point);
-    picture.LineTo(point);
-  });
+  try {
+    file.ForEachLine([&](std::string_view line) __attribute__((always_inline)) {
+      const auto command = ParsePaddedPlotLine<PlainCoordinates::kBoth>(line, parser);
+      if (!command) return;
+      const PixelPoint point = mapper.Map(*command, edges);
+      if (command->PenUp) picture.MoveTo(point);
+      picture.LineTo(point);
+    });
+  } catch (...) {
+    AddEdges(edges, state.EdgeFlags);
+    throw;
+  }
+  AddEdges(edges, state.EdgeFlags);
 }
 
 void ColourAllStrips(PreviewTarget& target, StripColour colour) {

@@ -42,7 +42,7 @@ bool TextFile::Fill() {
   pos_ = 0;
   end_ = static_cast<std::size_t>(count);
   block_[end_] = 0;  // so that a CR that ends the data is not taken for a CR LF
-  chunk_ = kNoChunk;
+  chunk_ = kBeforeBlock;
   specials_ = 0;
   at_end_of_data_ = count == 0;
   return count > 0;

@@ -12,6 +12,7 @@
 // the line is returned as those two characters only.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -73,7 +74,7 @@ class TextFile {
   // The first chunk that may hold special bytes at or after `pos`, given
   // that those of `chunk` are used up.
   static std::size_t NextChunk(std::size_t pos, std::size_t chunk) {
-    return pos - chunk < kSpecialChunkSize ? chunk + kSpecialChunkSize : pos - pos % kSpecialChunkSize;
+    return std::max(chunk + kSpecialChunkSize, pos - pos % kSpecialChunkSize);
   }
   // The special bytes of `chunk` at or after `pos` and before end_.
   std::uint64_t ChunkSpecials(std::size_t chunk, std::size_t pos) const {
@@ -91,7 +92,8 @@ class TextFile {
   void AppendToLine(const char* begin, const char* end);
   void SkipRestOfPhysicalLine();
 
-  static constexpr std::size_t kNoChunk = ~std::size_t{0} / 2;  // far from every position
+  // The chunk just before the block, whose successor is the block's first.
+  static constexpr std::size_t kBeforeBlock = std::size_t{0} - kSpecialChunkSize;
 
   int fd_ = -1;
   LineFilter filter_;
@@ -101,7 +103,7 @@ class TextFile {
   bool at_end_of_data_ = false;
   // The special bytes of the data at or after pos_ in the 64-byte chunk that
   // begins at chunk_, as bits of a SpecialByteMask; 0 when none are left.
-  std::size_t chunk_ = kNoChunk;
+  std::size_t chunk_ = kBeforeBlock;
   std::uint64_t specials_ = 0;
   std::string line_;
   bool discarding_ = false;

@@ -23,14 +23,24 @@ PixelPoint RoundedPosition(const TPlotCommand& command, const TPlotExtent& exten
 PointMapper::PointMapper(const TPlotExtent& extent, std::int32_t offset_x, std::int32_t offset_y)
     : extent_(extent),
       min_x_(extent.MaxX > 0 ? extent.MinX : 0),
-      quick_extent_(std::fabs(extent.MinX) < kQuickLimit && std::fabs(extent.MaxX) < kQuickLimit),
+      quick_limit_(std::fabs(extent.MinX) < kQuickLimit && std::fabs(extent.MaxX) < kQuickLimit ? kQuickLimit : 0),
       whole_extent_(IsWhole(extent.MinX) && IsWhole(extent.MaxX)),
       offset_x_(offset_x),
-      offset_y_(offset_y) {}
+      offset_y_(offset_y)
+#if defined(__SSE2__) && defined(__x86_64__)
+      ,
+      lane_limit_(_mm_set1_pd(quick_limit_)),
+      lane_subtrahend_(_mm_set_pd(0, min_x_)),
+      lane_addend_(_mm_set_pd(0, extent.MaxX)),
+      lane_offsets_(_mm_set_pd(static_cast<double>(offset_y), static_cast<double>(offset_x_ - ShiftX)))
+#endif
+{
+}
 
 PixelPoint MapPoint(const TPlotCommand& command, const TPlotExtent& extent,
                     std::int32_t offset_x, std::int32_t offset_y) {
-  return PointMapper(extent, offset_x, offset_y).Map(command);
+  EdgeMask edges = 0;
+  return PointMapper(extent, offset_x, offset_y).Map(command, edges);
 }
 
 }  // namespace plt

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "plot_line.h"
 
 namespace plt {
@@ -46,34 +50,48 @@ inline void ScanExtent(TPlotExtent& extent, const TPlotCommand& command) {
 // the mapping is defined. Raises the errors of MapPoint.
 PixelPoint RoundedPosition(const TPlotCommand& command, const TPlotExtent& extent);
 
+// The sides beyond which pixels lie, as bits; collected over many moves and
+// turned into flags once.
+using EdgeMask = unsigned;
+inline constexpr EdgeMask kBeyondRight = 1;
+inline constexpr EdgeMask kBeyondBottom = 2;
+inline constexpr EdgeMask kBeyondLeft = 4;
+inline constexpr EdgeMask kBeyondTop = 8;
+
+// The sides that `point` lies beyond. A point on row or column 505, just
+// past the last pixel, lies beyond none.
+inline EdgeMask EdgesOf(const PixelPoint& point) {
+  return (point.x > PictureSize ? kBeyondRight : 0) | (point.y > PictureSize ? kBeyondBottom : 0) |
+         (point.x < 0 ? kBeyondLeft : 0) | (point.y < 0 ? kBeyondTop : 0);
+}
+
+// Sets the flag of every side in `edges`; never clears one.
+inline void AddEdges(EdgeMask edges, TEdgeFlags& flags) {
+  if (edges & kBeyondRight) flags.Right = true;
+  if (edges & kBeyondLeft) flags.Left = true;
+  if (edges & kBeyondBottom) flags.Bottom = true;
+  if (edges & kBeyondTop) flags.Top = true;
+}
+
 // MapPoint for the moves of one pass: one extent, one pair of offsets.
 class PointMapper {
  public:
   PointMapper(const TPlotExtent& extent, std::int32_t offset_x, std::int32_t offset_y);
 
-  PixelPoint Map(const TPlotCommand& command) const {
-    PixelPoint rounded;
-    if (!QuickRoundedPosition(command, rounded)) rounded = RoundedPosition(command, extent_);
-    return PixelPoint{WrappingAdd(rounded.x, offset_x_ - ShiftX), WrappingAdd(rounded.y, offset_y_)};
+  // The pixel of the move; adds the sides it lies beyond to `edges`.
+  PixelPoint Map(const TPlotCommand& command, EdgeMask& edges) const {
+    PixelPoint pixel;
+    if (QuickMap(command, pixel, edges)) return pixel;
+    const PixelPoint rounded = RoundedPosition(command, extent_);
+    pixel = PixelPoint{WrappingAdd(rounded.x, offset_x_ - ShiftX), WrappingAdd(rounded.y, offset_y_)};
+    edges |= EdgesOf(pixel);
+    return pixel;
   }
 
-  // round(u) and round(250 - v) in plain double arithmetic, where that is
-  // sure to round as the extended arithmetic of RoundedPosition does; false
-  // where it is not.
-  bool QuickRoundedPosition(const TPlotCommand& command, PixelPoint& rounded) const {
-    if (!quick_extent_ || !(std::fabs(command.X) < kQuickLimit) || !(std::fabs(command.Y) < kQuickLimit)) {
-      return false;
-    }
-    const double u = (extent_.MaxX + (command.X - min_x_)) / UnitsPerPixel;
-    const double w = BaselineY - command.Y / UnitsPerPixel;
-    const double whole_u = NearestWhole(u);
-    const double whole_w = NearestWhole(w);
-    const bool clear_of_halves =
-        std::fabs(u - whole_u) < kClearOfHalf && std::fabs(w - whole_w) < kClearOfHalf;
-    if (!clear_of_halves && !(whole_extent_ && IsWhole(command.X) && IsWhole(command.Y))) return false;
-    rounded = PixelPoint{static_cast<std::int64_t>(whole_u), static_cast<std::int64_t>(whole_w)};
-    return true;
-  }
+  // Map in plain double arithmetic, where that is sure to round as the
+  // extended arithmetic of RoundedPosition does; false, with nothing added
+  // to `edges`, where it is not.
+  bool QuickMap(const TPlotCommand& command, PixelPoint& pixel, EdgeMask& edges) const;
 
  private:
   static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to doubles");
@@ -85,7 +103,8 @@ class PointMapper {
   static constexpr double kQuickLimit = 0x1p40;
   static constexpr double kClearOfHalf = 0.5 - 0x1p-10;
   // Adding 1.5 * 2^52 to a double of magnitude up to 2^51 leaves no bits
-  // below the units, so the sum is rounded to a whole number, a half to even.
+  // below the units, so the sum is rounded to a whole number, a half to even;
+  // its low 52 bits then hold that number plus 2^51.
   static constexpr double kRoundingShift = 0x1.8p52;
 
   static double NearestWhole(double value) { return (value + kRoundingShift) - kRoundingShift; }
@@ -96,12 +115,64 @@ class PointMapper {
   }
 
   TPlotExtent extent_;
-  double min_x_;  // what is taken off X: MinX when MaxX > 0, else 0
-  bool quick_extent_;
+  double min_x_;        // what is taken off X: MinX when MaxX > 0, else 0
+  double quick_limit_;  // kQuickLimit, or 0 when the extent is too wide for the quick way
   bool whole_extent_;
   std::int64_t offset_x_;
   std::int64_t offset_y_;
+#if defined(__SSE2__) && defined(__x86_64__)
+  // The same, one value for each lane of QuickMap.
+  __m128d lane_limit_;
+  __m128d lane_subtrahend_;  // (min_x, 0)
+  __m128d lane_addend_;      // (MaxX, 0)
+  __m128d lane_offsets_;     // (offset_x - ShiftX, offset_y)
+#endif
 };
+
+// Both coordinates go through the same steps side by side, X in the low
+// lane and Y in the high one: u = (MaxX + (X - min_x)) / 24 and
+// 250 - Y / 24, each one double operation as in the scalar form. Adding 0
+// to Y, or to u, can only turn -0 into +0, which rounds alike.
+inline bool PointMapper::QuickMap(const TPlotCommand& command, PixelPoint& pixel, EdgeMask& edges) const {
+#if defined(__SSE2__) && defined(__x86_64__)
+  const __m128d move = _mm_set_pd(command.Y, command.X);
+  const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), move);
+  if (_mm_movemask_pd(_mm_cmplt_pd(magnitude, lane_limit_)) != 3) return false;
+  const __m128d shifted = _mm_add_pd(_mm_sub_pd(move, lane_subtrahend_), lane_addend_);
+  const __m128d scaled = _mm_div_pd(shifted, _mm_set1_pd(UnitsPerPixel));
+  const __m128d position = _mm_add_pd(_mm_xor_pd(scaled, _mm_set_pd(-0.0, 0)), _mm_set_pd(BaselineY, 0));
+  const __m128d rounded_up = _mm_add_pd(position, _mm_set1_pd(kRoundingShift));
+  const __m128d rounded = _mm_sub_pd(rounded_up, _mm_set1_pd(kRoundingShift));
+  const __m128d distance = _mm_andnot_pd(_mm_set1_pd(-0.0), _mm_sub_pd(position, rounded));
+  if (_mm_movemask_pd(_mm_cmplt_pd(distance, _mm_set1_pd(kClearOfHalf))) != 3) {
+    const __m128d whole = _mm_cmpeq_pd(_mm_sub_pd(_mm_add_pd(move, _mm_set1_pd(kRoundingShift)),
+                                                  _mm_set1_pd(kRoundingShift)),
+                                       move);
+    if (!whole_extent_ || _mm_movemask_pd(whole) != 3) return false;
+  }
+  // The offsets are whole and small: the sums stay exact, and their low
+  // bits still hold the pixel plus 2^51.
+  const __m128d moved_up = _mm_add_pd(rounded_up, lane_offsets_);
+  const __m128d moved = _mm_sub_pd(moved_up, _mm_set1_pd(kRoundingShift));
+  edges |= static_cast<EdgeMask>(_mm_movemask_pd(_mm_cmpgt_pd(moved, _mm_set1_pd(PictureSize)))) |
+           static_cast<EdgeMask>(_mm_movemask_pd(_mm_cmplt_pd(moved, _mm_setzero_pd()))) << 2;
+  const __m128i whole_pixel = _mm_sub_epi64(_mm_castpd_si128(moved_up), _mm_castpd_si128(_mm_set1_pd(kRoundingShift)));
+  pixel = PixelPoint{_mm_cvtsi128_si64(whole_pixel), _mm_cvtsi128_si64(_mm_unpackhi_epi64(whole_pixel, whole_pixel))};
+  return true;
+#else
+  if (!(std::fabs(command.X) < quick_limit_) || !(std::fabs(command.Y) < quick_limit_)) return false;
+  const double u = (extent_.MaxX + (command.X - min_x_)) / UnitsPerPixel;
+  const double w = BaselineY - command.Y / UnitsPerPixel;
+  const double whole_u = NearestWhole(u);
+  const double whole_w = NearestWhole(w);
+  const bool clear_of_halves = std::fabs(u - whole_u) < kClearOfHalf && std::fabs(w - whole_w) < kClearOfHalf;
+  if (!clear_of_halves && !(whole_extent_ && IsWhole(command.X) && IsWhole(command.Y))) return false;
+  pixel = PixelPoint{static_cast<std::int64_t>(whole_u) + offset_x_ - ShiftX,
+                     static_cast<std::int64_t>(whole_w) + offset_y_};
+  edges |= EdgesOf(pixel);
+  return true;
+#endif
+}
 
 // Maps a move to a pixel under the pan offsets. Raises "Floating point
 // overflow" when X - MinX is beyond the double range and "Invalid floating
@@ -110,12 +181,6 @@ PixelPoint MapPoint(const TPlotCommand& command, const TPlotExtent& extent,
                     std::int32_t offset_x, std::int32_t offset_y);
 
 // Sets the flag of every side that `point` lies beyond; never clears one.
-// A point on row or column 505, just past the last pixel, sets nothing.
-inline void TestEdges(const PixelPoint& point, TEdgeFlags& flags) {
-  if (point.x > PictureSize) flags.Right = true;
-  if (point.x < 0) flags.Left = true;
-  if (point.y > PictureSize) flags.Bottom = true;
-  if (point.y < 0) flags.Top = true;
-}
+inline void TestEdges(const PixelPoint& point, TEdgeFlags& flags) { AddEdges(EdgesOf(point), flags); }
 
 }  // namespace plt

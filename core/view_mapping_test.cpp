@@ -55,8 +55,9 @@ TEST(MapPointTest, MapsPlotterUnitsToPixels) {
 }
 
 bool TakesQuickWay(const TPlotCommand& command, const TPlotExtent& extent) {
-  PixelPoint rounded;
-  return PointMapper(extent, 0, 0).QuickRoundedPosition(command, rounded);
+  PixelPoint pixel;
+  EdgeMask edges = 0;
+  return PointMapper(extent, 0, 0).QuickMap(command, pixel, edges);
 }
 
 TEST(PointMapperTest, TakesTheQuickWayOnlyWhereItRoundsAlike) {
@@ -123,9 +124,10 @@ class CoordinateSource {
   std::uniform_int_distribution<int> shift_{13, 63};
 };
 
-TEST(PointMapperTest, QuickWayRoundsAsExtendedPrecisionOnRandomCoordinates) {
+TEST(PointMapperTest, QuickWayMapsAsExtendedPrecisionOnRandomCoordinates) {
   CoordinateSource source(99);
   std::mt19937_64 random(7);
+  std::uniform_int_distribution<std::int32_t> offset(-1100, 1100);
   int quick_count = 0;
   for (int i = 0; i < 2000000; ++i) {
     const double a = source.Next();
@@ -133,11 +135,16 @@ TEST(PointMapperTest, QuickWayRoundsAsExtendedPrecisionOnRandomCoordinates) {
     TPlotExtent extent{std::min({a, b, 0.0}), std::max({a, b, 0.0})};
     if (random() % 3 == 0) extent.MaxX = 0;
     const TPlotCommand command = Move(random() % 4 == 0 ? extent.MinX : source.Next(), source.Next());
+    const std::int32_t offset_x = offset(random);
+    const std::int32_t offset_y = offset(random);
     PixelPoint quick;
-    if (!PointMapper(extent, 0, 0).QuickRoundedPosition(command, quick)) continue;
+    EdgeMask edges = 0;
+    if (!PointMapper(extent, offset_x, offset_y).QuickMap(command, quick, edges)) continue;
     ++quick_count;
-    ASSERT_EQ(quick, RoundedPosition(command, extent))
-        << command.X << " " << command.Y << " " << extent.MinX << " " << extent.MaxX;
+    const PixelPoint rounded = RoundedPosition(command, extent);
+    const PixelPoint expected{rounded.x + offset_x - ShiftX, rounded.y + offset_y};
+    ASSERT_EQ(quick, expected) << command.X << " " << command.Y << " " << extent.MinX << " " << extent.MaxX;
+    ASSERT_EQ(edges, EdgesOf(expected));
   }
   EXPECT_GT(quick_count, 200000);  // the quick way was really tried
 }
