@@ -10,6 +10,7 @@
 
 #include "decimal_value.h"
 #include "line_bytes.h"
+#include "move_shapes.h"
 #include "plot_line.h"
 
 namespace plt {
@@ -34,7 +35,8 @@ class PlainMoveParser {
   // takes the quick way.
   explicit PlainMoveParser(char decimal_separator)
       : separator_(decimal_separator),
-        max_line_bytes_(decimal_separator == '.' || decimal_separator == ',' ? kLineBytesWidth : 0) {}
+        max_line_bytes_(decimal_separator == '.' || decimal_separator == ',' ? kLineBytesWidth : 0),
+        max_shaped_bytes_(max_line_bytes_ == 0 ? 0 : kMaxShapedLineBytes) {}
 
   char separator() const { return separator_.byte; }
 
@@ -43,12 +45,27 @@ class PlainMoveParser {
   // Always inlined, with the helpers below: the loop of a pass then keeps
   // the constants at hand and calls nothing.
   template <PlainCoordinates kCoordinates>
-  [[gnu::always_inline]] bool Parse(std::string_view line, TPlotCommand& command) const;
+  [[gnu::always_inline]] bool Parse(std::string_view line, TPlotCommand& command) const {
+    return ParseByShape<kCoordinates>(line, command) || ParseByMasks<kCoordinates>(line, command);
+  }
+
+  // Parse for the lines of kMoveShapes, whose X and Y are whole numbers;
+  // false for all others.
+  template <PlainCoordinates kCoordinates>
+  [[gnu::always_inline]] bool ParseByShape(std::string_view line, TPlotCommand& command) const;
+
+  // Parse for every line of the plainest form, from the masks of its bytes.
+  template <PlainCoordinates kCoordinates>
+  [[gnu::always_inline]] bool ParseByMasks(std::string_view line, TPlotCommand& command) const;
 
  private:
   static constexpr std::size_t kMaxFieldBytes = 8;
   static constexpr std::uint64_t kEachByte = 0x0101010101010101;
 
+  // The 8 bytes from `start` moved up by `shift` bits.
+  [[gnu::always_inline]] static std::uint64_t FieldWord(const char* start, unsigned shift);
+  // The value of the digits from `start` that FieldWord moves to the top.
+  [[gnu::always_inline]] static double WholeFieldValue(const char* start, unsigned shift, bool negative);
   // The value of `length` (1 to 8) bytes from `start`, digits but for the
   // separator at the set bit of `separator_bit` (none when 0).
   [[gnu::always_inline]] static double FieldValue(const char* start, unsigned length, std::uint32_t separator_bit,
@@ -58,10 +75,28 @@ class PlainMoveParser {
 
   SeparatorBytes separator_;
   std::size_t max_line_bytes_;  // the longest line the quick way takes; 0 for none
+  std::size_t max_shaped_bytes_;  // the same for the way by shape
 };
 
+// One lookup finds where the fields lie; the line is of that shape when its
+// blank and minus signs are where the shape has them.
 template <PlainCoordinates kCoordinates>
-inline bool PlainMoveParser::Parse(std::string_view line, TPlotCommand& command) const {
+inline bool PlainMoveParser::ParseByShape(std::string_view line, TPlotCommand& command) const {
+  if (line.size() > max_shaped_bytes_) return false;
+  const LineByteMasks masks = ClassifyLineBytes(line.data(), separator_);
+  const MoveShape& shape = kMoveShapes[MoveShapeKey(masks.digits, line.size())];
+  if (((shape.blank & ~masks.blanks) | (shape.minus & ~masks.minus)) != 0) return false;
+  command.PenUp = line[1] == 'U';
+  command.X = WholeFieldValue(line.data() + shape.x_start, shape.x_shift, (shape.minus & 4) != 0);
+  if constexpr (kCoordinates == PlainCoordinates::kBoth) {
+    // A minus sign of Y lies after the blank, at byte 4 or later.
+    command.Y = WholeFieldValue(line.data() + shape.y_start, shape.y_shift, shape.minus >= 16);
+  }
+  return true;
+}
+
+template <PlainCoordinates kCoordinates>
+inline bool PlainMoveParser::ParseByMasks(std::string_view line, TPlotCommand& command) const {
   const std::size_t size = line.size();
   if (size > max_line_bytes_) return false;
   const LineByteMasks masks = ClassifyLineBytes(line.data(), separator_);
@@ -105,15 +140,24 @@ inline std::uint64_t PlainMoveParser::DigitsValue(std::uint64_t word) {
 }
 
 // The field moves to the top of a word, so that its last digit counts ones
-// and the bytes below it read as leading zeros. The bytes before a separator
-// move up by one over it. At most eight digits: the value is exact, as the
-// full way's is, and a fraction is one correctly rounded extended division,
-// as there.
-inline double PlainMoveParser::FieldValue(const char* start, unsigned length,
-                                          std::uint32_t separator_bit, bool negative) {
+// and the bytes below it read as leading zeros. At most eight digits: the
+// value is exact, as the full way's is.
+inline std::uint64_t PlainMoveParser::FieldWord(const char* start, unsigned shift) {
   std::uint64_t word;
   std::memcpy(&word, start, sizeof word);
-  word <<= 8 * (kMaxFieldBytes - length);
+  return word << shift;
+}
+
+inline double PlainMoveParser::WholeFieldValue(const char* start, unsigned shift, bool negative) {
+  const auto value = static_cast<double>(DigitsValue(FieldWord(start, shift)));
+  return negative ? -value : value;
+}
+
+// The bytes before a separator move up by one over it. A fraction is one
+// correctly rounded extended division, as in the full way.
+inline double PlainMoveParser::FieldValue(const char* start, unsigned length,
+                                          std::uint32_t separator_bit, bool negative) {
+  std::uint64_t word = FieldWord(start, 8 * (kMaxFieldBytes - length));
   int fraction_digits = 0;
   if (separator_bit != 0) {
     const auto index = static_cast<unsigned>(std::countr_zero(separator_bit));

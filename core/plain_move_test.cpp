@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -29,16 +30,24 @@ std::string Padded(const std::string& line) {
   return line + std::string("9 -.,9 -.,9 -.,9 -.,", kLinePadding);
 }
 
+// The two quick ways, each on its own.
+enum class QuickWay { kByShape, kByMasks };
+
 // Whether the quick way took the line; where it did, the full way must give
 // the same command and no error, and the quick way for X alone the same X.
-bool QuickMatchesFull(const std::string& line, char separator) {
+bool QuickMatchesFull(const std::string& line, char separator, QuickWay way) {
   const std::string padded = Padded(line);
   const std::string_view padded_line(padded.data(), line.size());
   const PlainMoveParser parser(separator);
+  const auto parse = [&](auto coordinates, TPlotCommand& command) {
+    constexpr PlainCoordinates kCoordinates = decltype(coordinates)::value;
+    return way == QuickWay::kByShape ? parser.ParseByShape<kCoordinates>(padded_line, command)
+                                     : parser.ParseByMasks<kCoordinates>(padded_line, command);
+  };
   TPlotCommand quick;
   TPlotCommand x_only;
-  const bool taken = parser.Parse<PlainCoordinates::kBoth>(padded_line, quick);
-  EXPECT_EQ(parser.Parse<PlainCoordinates::kXOnly>(padded_line, x_only), taken)
+  const bool taken = parse(std::integral_constant<PlainCoordinates, PlainCoordinates::kBoth>(), quick);
+  EXPECT_EQ(parse(std::integral_constant<PlainCoordinates, PlainCoordinates::kXOnly>(), x_only), taken)
       << ::testing::PrintToString(line);
   if (!taken) return false;
   try {
@@ -53,12 +62,31 @@ bool QuickMatchesFull(const std::string& line, char separator) {
   return true;
 }
 
+// Parse takes a line when one of its ways does; each way must agree with
+// the full way on its own. Whether the line is of the shapes is returned too.
+struct Taken {
+  bool plain;
+  bool by_shape;
+};
+
+Taken QuickWaysMatchFull(const std::string& line, char separator) {
+  const bool by_shape = QuickMatchesFull(line, separator, QuickWay::kByShape);
+  const bool by_masks = QuickMatchesFull(line, separator, QuickWay::kByMasks);
+  EXPECT_TRUE(!by_shape || by_masks) << ::testing::PrintToString(line);
+  return Taken{by_shape || by_masks, by_shape};
+}
+
 TEST(PlainMoveParserTest, TakesOnlyThePlainestLinesAndAgreesWithTheFullWay) {
   const struct {
     std::string line;
     bool is_plain;
     char separator = '.';
   } cases[] = {
+      {"PD-12345678 -1;", true},  // the longest whole-number lines of the shapes
+      {"PD-1 -12345678;", true},
+      {"PD-12345678 -12", true},
+      {"PD-123456 -12345", true},  // sixteen bytes, beyond the shapes
+      {"PD1 2-", true},  // a minus sign as the terminator
       {"PD1200 3400;", true},
       {"PU0 0;", true},
       {"PD-480 12.5;", true},
@@ -110,7 +138,7 @@ TEST(PlainMoveParserTest, TakesOnlyThePlainestLinesAndAgreesWithTheFullWay) {
       {"PU1 2", true},
       {"PD1 2;", false, ' '},  // only a full stop or a comma
   };
-  for (const auto& c : cases) EXPECT_EQ(QuickMatchesFull(c.line, c.separator), c.is_plain) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(QuickWaysMatchFull(c.line, c.separator).plain, c.is_plain) << c.line;
 }
 
 // Random move lines, many of them plain, the rest near misses.
@@ -146,12 +174,16 @@ class MoveLineGenerator : private testing::RandomTextSource {
 TEST(PlainMoveParserTest, AgreesWithTheFullWayOnRandomLines) {
   MoveLineGenerator generator(20261216);
   int plain_count = 0;
+  int shape_count = 0;
   for (int i = 0; i < 400000; ++i) {
     const char separator = i % 7 == 0 ? ',' : '.';
-    if (QuickMatchesFull(generator.Next(separator), separator)) ++plain_count;
+    const Taken taken = QuickWaysMatchFull(generator.Next(separator), separator);
+    plain_count += taken.plain;
+    shape_count += taken.by_shape;
     if (HasFailure()) return;
   }
-  EXPECT_GT(plain_count, 10000);  // the quick way was really tried
+  EXPECT_GT(plain_count, 10000);  // the quick ways were really tried
+  EXPECT_GT(shape_count, 5000);
 }
 
 // Short move lines of the bytes that the quick way looks at, and of a few
@@ -160,14 +192,18 @@ TEST(PlainMoveParserTest, AgreesWithTheFullWayOnRandomShortLines) {
   testing::RandomTextSource random(4);
   static constexpr char kBytes[] = "0123456789000000000        ----....,,,,;;+eE\t\0";
   int plain_count = 0;
+  int shape_count = 0;
   for (int i = 0; i < 1000000; ++i) {
     std::string line = random.Below(2) == 0 ? "PD" : "PU";
     const unsigned length = random.Below(kLineBytesWidth);
     for (unsigned j = 0; j < length; ++j) line += kBytes[random.Below(sizeof kBytes - 1)];
-    if (QuickMatchesFull(line, i % 3 == 0 ? ',' : '.')) ++plain_count;
+    const Taken taken = QuickWaysMatchFull(line, i % 3 == 0 ? ',' : '.');
+    plain_count += taken.plain;
+    shape_count += taken.by_shape;
     if (HasFailure()) return;
   }
   EXPECT_GT(plain_count, 10000);
+  EXPECT_GT(shape_count, 10000);
 }
 
 }  // namespace
