@@ -10,12 +10,7 @@
 namespace plt {
 namespace {
 
-constexpr std::int64_t kLast = Canvas::kSize - 1;
 static_assert(static_cast<std::uint8_t>(Colour::Black) == 0, "lines are painted with byte 0");
-
-bool IsInside(const PixelPoint& point) {
-  return point.x >= 0 && point.x <= kLast && point.y >= 0 && point.y <= kLast;
-}
 
 }  // namespace
 
@@ -56,15 +51,8 @@ void Canvas::Polygon(std::span<const PixelPoint> corners) {
   pen_ = pen;
 }
 
-// Many lines of a plot are one step long; such a line paints its start only.
 void Canvas::DrawLine(PixelPoint from, PixelPoint to) {
-  const auto within_one = [](std::int64_t a, std::int64_t b) {
-    return static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b) + 1 <= 2;
-  };
-  const bool one_step = within_one(to.x, from.x) && within_one(to.y, from.y);
-  if (one_step && IsInside(from)) {
-    bits_[Index(from.x, from.y)] = static_cast<std::uint8_t>(Colour::Black);
-  } else if (IsInside(from) && IsInside(to)) {
+  if (IsInside(from) && IsInside(to)) {
     PaintInsideLine(bits_.data(), from, to);
   } else {
     PaintClippedLine(bits_.data(), from, to);

@@ -35,7 +35,15 @@ class Canvas {
   // A one-pixel black line from the pen position to `point`, painting the
   // start pixel and not the end pixel; the pen then stands at `point`.
   void LineTo(PixelPoint point) {
-    if (point != pen_) DrawLine(pen_, point);
+    if (point != pen_) {
+      // Many lines of a plot are one step long; such a line paints its
+      // start only.
+      if (IsOneStep(pen_, point) && IsInside(pen_)) {
+        bits_[Index(pen_.x, pen_.y)] = static_cast<std::uint8_t>(Colour::Black);
+      } else {
+        DrawLine(pen_, point);
+      }
+    }
     pen_ = point;
   }
 
@@ -44,6 +52,18 @@ class Canvas {
   const std::uint8_t* Bits() const { return bits_.data(); }
 
  private:
+  static constexpr std::int64_t kLast = kSize - 1;
+
+  static bool IsInside(const PixelPoint& point) {
+    return point.x >= 0 && point.x <= kLast && point.y >= 0 && point.y <= kLast;
+  }
+  // True when neither coordinate differs by more than one.
+  static bool IsOneStep(const PixelPoint& from, const PixelPoint& to) {
+    const auto within_one = [](std::int64_t a, std::int64_t b) {
+      return static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b) + 1 <= 2;
+    };
+    return within_one(to.x, from.x) && within_one(to.y, from.y);
+  }
   static std::size_t Index(std::int64_t x, std::int64_t y) {
     return static_cast<std::size_t>(y) * kStride + static_cast<std::size_t>(x);
   }

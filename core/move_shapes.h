@@ -21,6 +21,10 @@ struct MoveShape {
   std::uint8_t x_shift;  // 8 * (8 - the digits of X)
   std::uint8_t y_start;
   std::uint8_t y_shift;  // 8 * (8 - the digits of Y)
+
+  bool NegativeX() const { return (minus & 4) != 0; }
+  // A minus sign of Y lies after the blank, at byte 4 or later.
+  bool NegativeY() const { return minus >= 16; }
 };
 
 // The key of a line of `size` (2 to kMaxShapedLineBytes) bytes, from the bits

@@ -1,6 +1,7 @@
 // The quick way through the commonest move lines.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +13,47 @@
 #include "line_bytes.h"
 #include "move_shapes.h"
 #include "plot_line.h"
+#include "view_mapping.h"
 
 namespace plt {
 
 // How many readable bytes the quick way needs after the end of a line.
 inline constexpr std::size_t kLinePadding = 16;
+
+inline constexpr std::uint64_t kEachByte = 0x0101010101010101;
+
+// The eight digits of a word, the first in the lowest byte, as a number;
+// only the low four bits of each byte count.
+[[gnu::always_inline]] inline std::uint64_t EightDigitsValue(std::uint64_t word) {
+  word &= 0x0F * kEachByte;
+  word = (word * (10 * 256 + 1)) >> 8 & 0x00FF00FF00FF00FF;
+  word = (word * (100 * 65536 + 1)) >> 16 & 0x0000FFFF0000FFFF;
+  return (word * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32;
+}
+
+// The X values of many lines of kMoveShapes, for a first pass that needs
+// only the largest and the smallest. Each X is kept as a key whose order is
+// that of the magnitudes: its digits, the first in the highest byte. Only
+// the two keys that win are converted, at the end.
+class ShapedXRange {
+ public:
+  void Add(std::uint64_t key, bool negative) {
+    std::uint64_t& largest = largest_[negative];
+    largest = std::max(largest, key);
+  }
+
+  // Widens `extent` to hold every X added.
+  void WidenExtent(TPlotExtent& extent) const {
+    const auto magnitude = [](std::uint64_t key) { return static_cast<double>(EightDigitsValue(__builtin_bswap64(key))); };
+    ScanExtent(extent, TPlotCommand{false, magnitude(largest_[0]), 0});
+    ScanExtent(extent, TPlotCommand{false, -magnitude(largest_[1]), 0});
+  }
+
+ private:
+  // Of the positive and the negative values. A key of 0 is a value of 0,
+  // which every extent holds.
+  std::uint64_t largest_[2] = {};
+};
 
 // Which coordinates the quick way converts. A first pass needs only X; the
 // Y text is still checked, and every Y the quick way takes converts.
@@ -54,14 +91,19 @@ class PlainMoveParser {
   template <PlainCoordinates kCoordinates>
   [[gnu::always_inline]] bool ParseByShape(std::string_view line, TPlotCommand& command) const;
 
+  // For a first pass: adds the X of a line of kMoveShapes to `range`; false
+  // for all other lines, whose X is not added.
+  [[gnu::always_inline]] bool AddShapedX(std::string_view line, ShapedXRange& range) const;
+
   // Parse for every line of the plainest form, from the masks of its bytes.
   template <PlainCoordinates kCoordinates>
   [[gnu::always_inline]] bool ParseByMasks(std::string_view line, TPlotCommand& command) const;
 
  private:
   static constexpr std::size_t kMaxFieldBytes = 8;
-  static constexpr std::uint64_t kEachByte = 0x0101010101010101;
 
+  // The shape of the line; null where it has none of kMoveShapes.
+  [[gnu::always_inline]] const MoveShape* MatchShape(std::string_view line) const;
   // The 8 bytes from `start` moved up by `shift` bits.
   [[gnu::always_inline]] static std::uint64_t FieldWord(const char* start, unsigned shift);
   // The value of the digits from `start` that FieldWord moves to the top.
@@ -70,8 +112,6 @@ class PlainMoveParser {
   // separator at the set bit of `separator_bit` (none when 0).
   [[gnu::always_inline]] static double FieldValue(const char* start, unsigned length, std::uint32_t separator_bit,
                            bool negative);
-  // The eight digits of a word, the first in the lowest byte, as a number.
-  [[gnu::always_inline]] static std::uint64_t DigitsValue(std::uint64_t word);
 
   SeparatorBytes separator_;
   std::size_t max_line_bytes_;  // the longest line the quick way takes; 0 for none
@@ -80,18 +120,31 @@ class PlainMoveParser {
 
 // One lookup finds where the fields lie; the line is of that shape when its
 // blank and minus signs are where the shape has them.
-template <PlainCoordinates kCoordinates>
-inline bool PlainMoveParser::ParseByShape(std::string_view line, TPlotCommand& command) const {
-  if (line.size() > max_shaped_bytes_) return false;
+inline const MoveShape* PlainMoveParser::MatchShape(std::string_view line) const {
+  if (line.size() > max_shaped_bytes_) return nullptr;
   const LineByteMasks masks = ClassifyLineBytes(line.data(), separator_);
   const MoveShape& shape = kMoveShapes[MoveShapeKey(masks.digits, line.size())];
-  if (((shape.blank & ~masks.blanks) | (shape.minus & ~masks.minus)) != 0) return false;
+  if (((shape.blank & ~masks.blanks) | (shape.minus & ~masks.minus)) != 0) return nullptr;
+  return &shape;
+}
+
+template <PlainCoordinates kCoordinates>
+inline bool PlainMoveParser::ParseByShape(std::string_view line, TPlotCommand& command) const {
+  const MoveShape* shape = MatchShape(line);
+  if (shape == nullptr) return false;
   command.PenUp = line[1] == 'U';
-  command.X = WholeFieldValue(line.data() + shape.x_start, shape.x_shift, (shape.minus & 4) != 0);
+  command.X = WholeFieldValue(line.data() + shape->x_start, shape->x_shift, shape->NegativeX());
   if constexpr (kCoordinates == PlainCoordinates::kBoth) {
-    // A minus sign of Y lies after the blank, at byte 4 or later.
-    command.Y = WholeFieldValue(line.data() + shape.y_start, shape.y_shift, shape.minus >= 16);
+    command.Y = WholeFieldValue(line.data() + shape->y_start, shape->y_shift, shape->NegativeY());
   }
+  return true;
+}
+
+inline bool PlainMoveParser::AddShapedX(std::string_view line, ShapedXRange& range) const {
+  const MoveShape* shape = MatchShape(line);
+  if (shape == nullptr) return false;
+  const std::uint64_t digits = FieldWord(line.data() + shape->x_start, shape->x_shift) & 0x0F * kEachByte;
+  range.Add(__builtin_bswap64(digits), shape->NegativeX());
   return true;
 }
 
@@ -132,12 +185,6 @@ inline bool PlainMoveParser::ParseByMasks(std::string_view line, TPlotCommand& c
   return true;
 }
 
-inline std::uint64_t PlainMoveParser::DigitsValue(std::uint64_t word) {
-  word &= 0x0F * kEachByte;
-  word = (word * (10 * 256 + 1)) >> 8 & 0x00FF00FF00FF00FF;
-  word = (word * (100 * 65536 + 1)) >> 16 & 0x0000FFFF0000FFFF;
-  return (word * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32;
-}
 
 // The field moves to the top of a word, so that its last digit counts ones
 // and the bytes below it read as leading zeros. At most eight digits: the
@@ -149,7 +196,7 @@ inline std::uint64_t PlainMoveParser::FieldWord(const char* start, unsigned shif
 }
 
 inline double PlainMoveParser::WholeFieldValue(const char* start, unsigned shift, bool negative) {
-  const auto value = static_cast<double>(DigitsValue(FieldWord(start, shift)));
+  const auto value = static_cast<double>(EightDigitsValue(FieldWord(start, shift)));
   return negative ? -value : value;
 }
 
@@ -166,7 +213,7 @@ inline double PlainMoveParser::FieldValue(const char* start, unsigned length,
     const std::uint64_t below = (std::uint64_t{1} << at) - 1;
     word = (word & ~below << 8) | (word & below) << 8;
   }
-  const std::uint64_t digits = DigitsValue(word);
+  const std::uint64_t digits = EightDigitsValue(word);
   const double value =
       fraction_digits == 0 ? static_cast<double>(digits)
                            : static_cast<double>(ScaledDigits(digits, -fraction_digits));

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,46 @@ TEST(PlainMoveParserTest, AgreesWithTheFullWayOnRandomShortLines) {
   }
   EXPECT_GT(plain_count, 10000);
   EXPECT_GT(shape_count, 10000);
+}
+
+// The first pass by keys must find the extent that scanning every X finds,
+// the signs of zeros included.
+TEST(ShapedXRangeTest, WidensTheExtentAsScanningEveryXDoes) {
+  const std::vector<std::vector<std::string>> plots = {
+      {"PD-0 5;", "PU0 0;"},
+      {"PD-0 5;"},
+      {"PD007 1;", "PD70 1;", "PD-0700 1;", "PD-699 1;"},
+      {"PD99999999 1;", "PD-99999999 1"},
+      {"PD12 1;", "PD5 1;", "PD123 1;"},
+  };
+  const PlainMoveParser parser('.');
+  for (const auto& plot : plots) {
+    TPlotExtent by_keys;
+    ShapedXRange range;
+    TPlotExtent scanned;
+    for (const std::string& line : plot) {
+      const std::string padded = Padded(line);
+      const std::string_view padded_line(padded.data(), line.size());
+      ASSERT_TRUE(parser.AddShapedX(padded_line, range)) << line;
+      ScanExtent(scanned, ParseMoveTexts(line, '.'));
+    }
+    range.WidenExtent(by_keys);
+    ExpectSameCoordinate(by_keys.MinX, scanned.MinX, plot.front());
+    ExpectSameCoordinate(by_keys.MaxX, scanned.MaxX, plot.front());
+  }
+}
+
+TEST(ShapedXRangeTest, TakesOnlyTheLinesOfTheShapes) {
+  const PlainMoveParser parser('.');
+  ShapedXRange range;
+  for (const std::string line : {"PD1.5 2;", "PD123456789 1;", "PD1  2;", "PD1 2 3;"}) {
+    const std::string padded = Padded(line);
+    EXPECT_FALSE(parser.AddShapedX(std::string_view(padded.data(), line.size()), range)) << line;
+  }
+  TPlotExtent extent;
+  range.WidenExtent(extent);
+  EXPECT_EQ(extent.MinX, 0);
+  EXPECT_EQ(extent.MaxX, 0);
 }
 
 }  // namespace

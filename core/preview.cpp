@@ -37,10 +37,16 @@ static_assert(TextFile::kReadableAfterLine >= kLinePadding);
 TPlotExtent MeasureExtent(TextFile& file, char decimal_separator) {
   const PlainMoveParser parser(decimal_separator);
   TPlotExtent extent;
+  ShapedXRange shaped;
   file.ForEachLine([&](std::string_view line) __attribute__((always_inline)) {
-    const auto command = ParsePaddedPlotLine<PlainCoordinates::kXOnly>(line, parser);
-    if (command) ScanExtent(extent, *command);
+    if (!IsMoveHead(line.substr(0, 2)) || parser.AddShapedX(line, shaped)) return;
+    TPlotCommand command;
+    if (!parser.ParseByMasks<PlainCoordinates::kXOnly>(line, command)) {
+      command = ParseMoveTexts(line, parser.separator());
+    }
+    ScanExtent(extent, command);
   });
+  shaped.WidenExtent(extent);
   return extent;
 }
 
