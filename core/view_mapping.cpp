@@ -37,6 +37,18 @@ PointMapper::PointMapper(const TPlotExtent& extent, std::int32_t offset_x, std::
 {
 }
 
+#if defined(__SSE2__) && defined(__x86_64__)
+const PointMapper::Lanes PointMapper::kLanes{
+    _mm_set1_pd(-0.0),
+    _mm_set_pd(-0.0, 0),
+    _mm_set1_pd(UnitsPerPixel),
+    _mm_set_pd(BaselineY, 0),
+    _mm_set1_pd(kRoundingShift),
+    _mm_set1_pd(kClearOfHalf),
+    _mm_set1_pd(PictureSize),
+};
+#endif
+
 PixelPoint MapPoint(const TPlotCommand& command, const TPlotExtent& extent,
                     std::int32_t offset_x, std::int32_t offset_y) {
   EdgeMask edges = 0;

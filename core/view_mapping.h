@@ -121,7 +121,20 @@ class PointMapper {
   std::int64_t offset_x_;
   std::int64_t offset_y_;
 #if defined(__SSE2__) && defined(__x86_64__)
-  // The same, one value for each lane of QuickMap.
+  // The constants of QuickMap, one value for each lane, kept in memory so
+  // that the arithmetic reads them as it goes.
+  struct Lanes {
+    __m128d sign;            // -0 in both lanes
+    __m128d y_sign;          // (0, -0)
+    __m128d units_per_pixel;
+    __m128d baseline;        // (0, BaselineY)
+    __m128d rounding_shift;
+    __m128d clear_of_half;
+    __m128d picture_size;
+  };
+  static const Lanes kLanes;
+
+  // The members above, one value for each lane of QuickMap.
   __m128d lane_limit_;
   __m128d lane_subtrahend_;  // (min_x, 0)
   __m128d lane_addend_;      // (MaxX, 0)
@@ -135,28 +148,28 @@ class PointMapper {
 // to Y, or to u, can only turn -0 into +0, which rounds alike.
 inline bool PointMapper::QuickMap(const TPlotCommand& command, PixelPoint& pixel, EdgeMask& edges) const {
 #if defined(__SSE2__) && defined(__x86_64__)
+  const Lanes& lanes = kLanes;
   const __m128d move = _mm_set_pd(command.Y, command.X);
-  const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), move);
+  const __m128d magnitude = _mm_andnot_pd(lanes.sign, move);
   if (_mm_movemask_pd(_mm_cmplt_pd(magnitude, lane_limit_)) != 3) return false;
   const __m128d shifted = _mm_add_pd(_mm_sub_pd(move, lane_subtrahend_), lane_addend_);
-  const __m128d scaled = _mm_div_pd(shifted, _mm_set1_pd(UnitsPerPixel));
-  const __m128d position = _mm_add_pd(_mm_xor_pd(scaled, _mm_set_pd(-0.0, 0)), _mm_set_pd(BaselineY, 0));
-  const __m128d rounded_up = _mm_add_pd(position, _mm_set1_pd(kRoundingShift));
-  const __m128d rounded = _mm_sub_pd(rounded_up, _mm_set1_pd(kRoundingShift));
-  const __m128d distance = _mm_andnot_pd(_mm_set1_pd(-0.0), _mm_sub_pd(position, rounded));
-  if (_mm_movemask_pd(_mm_cmplt_pd(distance, _mm_set1_pd(kClearOfHalf))) != 3) {
-    const __m128d whole = _mm_cmpeq_pd(_mm_sub_pd(_mm_add_pd(move, _mm_set1_pd(kRoundingShift)),
-                                                  _mm_set1_pd(kRoundingShift)),
-                                       move);
+  const __m128d scaled = _mm_div_pd(shifted, lanes.units_per_pixel);
+  const __m128d position = _mm_add_pd(_mm_xor_pd(scaled, lanes.y_sign), lanes.baseline);
+  const __m128d rounded_up = _mm_add_pd(position, lanes.rounding_shift);
+  const __m128d rounded = _mm_sub_pd(rounded_up, lanes.rounding_shift);
+  const __m128d distance = _mm_andnot_pd(lanes.sign, _mm_sub_pd(position, rounded));
+  if (_mm_movemask_pd(_mm_cmplt_pd(distance, lanes.clear_of_half)) != 3) {
+    const __m128d whole =
+        _mm_cmpeq_pd(_mm_sub_pd(_mm_add_pd(move, lanes.rounding_shift), lanes.rounding_shift), move);
     if (!whole_extent_ || _mm_movemask_pd(whole) != 3) return false;
   }
   // The offsets are whole and small: the sums stay exact, and their low
   // bits still hold the pixel plus 2^51.
   const __m128d moved_up = _mm_add_pd(rounded_up, lane_offsets_);
-  const __m128d moved = _mm_sub_pd(moved_up, _mm_set1_pd(kRoundingShift));
-  edges |= static_cast<EdgeMask>(_mm_movemask_pd(_mm_cmpgt_pd(moved, _mm_set1_pd(PictureSize)))) |
+  const __m128d moved = _mm_sub_pd(moved_up, lanes.rounding_shift);
+  edges |= static_cast<EdgeMask>(_mm_movemask_pd(_mm_cmpgt_pd(moved, lanes.picture_size))) |
            static_cast<EdgeMask>(_mm_movemask_pd(_mm_cmplt_pd(moved, _mm_setzero_pd()))) << 2;
-  const __m128i whole_pixel = _mm_sub_epi64(_mm_castpd_si128(moved_up), _mm_castpd_si128(_mm_set1_pd(kRoundingShift)));
+  const __m128i whole_pixel = _mm_sub_epi64(_mm_castpd_si128(moved_up), _mm_castpd_si128(lanes.rounding_shift));
   pixel = PixelPoint{_mm_cvtsi128_si64(whole_pixel), _mm_cvtsi128_si64(_mm_unpackhi_epi64(whole_pixel, whole_pixel))};
   return true;
 #else
