@@ -42,6 +42,7 @@ const PointMapper::Lanes PointMapper::kLanes{
     _mm_set1_pd(-0.0),
     _mm_set_pd(-0.0, 0),
     _mm_set1_pd(UnitsPerPixel),
+    _mm_set1_pd(1.0 / UnitsPerPixel),
     _mm_set_pd(BaselineY, 0),
     _mm_set1_pd(kRoundingShift),
     _mm_set1_pd(kClearOfHalf),

@@ -127,6 +127,7 @@ class PointMapper {
     __m128d sign;            // -0 in both lanes
     __m128d y_sign;          // (0, -0)
     __m128d units_per_pixel;
+    __m128d pixels_per_unit;  // the double nearest 1 / UnitsPerPixel
     __m128d baseline;        // (0, BaselineY)
     __m128d rounding_shift;
     __m128d clear_of_half;
@@ -153,15 +154,21 @@ inline bool PointMapper::QuickMap(const TPlotCommand& command, PixelPoint& pixel
   const __m128d magnitude = _mm_andnot_pd(lanes.sign, move);
   if (_mm_movemask_pd(_mm_cmplt_pd(magnitude, lane_limit_)) != 3) return false;
   const __m128d shifted = _mm_add_pd(_mm_sub_pd(move, lane_subtrahend_), lane_addend_);
-  const __m128d scaled = _mm_div_pd(shifted, lanes.units_per_pixel);
-  const __m128d position = _mm_add_pd(_mm_xor_pd(scaled, lanes.y_sign), lanes.baseline);
-  const __m128d rounded_up = _mm_add_pd(position, lanes.rounding_shift);
-  const __m128d rounded = _mm_sub_pd(rounded_up, lanes.rounding_shift);
-  const __m128d distance = _mm_andnot_pd(lanes.sign, _mm_sub_pd(position, rounded));
+  // Multiplying by the double nearest 1/24 adds two more roundings of at
+  // most 2^-53 relative: still within the bound above, and far quicker than
+  // a division. Near a half the exact double quotient counts, as below.
+  const __m128d near_position =
+      _mm_add_pd(_mm_xor_pd(_mm_mul_pd(shifted, lanes.pixels_per_unit), lanes.y_sign), lanes.baseline);
+  __m128d rounded_up = _mm_add_pd(near_position, lanes.rounding_shift);
+  const __m128d distance =
+      _mm_andnot_pd(lanes.sign, _mm_sub_pd(near_position, _mm_sub_pd(rounded_up, lanes.rounding_shift)));
   if (_mm_movemask_pd(_mm_cmplt_pd(distance, lanes.clear_of_half)) != 3) {
     const __m128d whole =
         _mm_cmpeq_pd(_mm_sub_pd(_mm_add_pd(move, lanes.rounding_shift), lanes.rounding_shift), move);
     if (!whole_extent_ || _mm_movemask_pd(whole) != 3) return false;
+    const __m128d position =
+        _mm_add_pd(_mm_xor_pd(_mm_div_pd(shifted, lanes.units_per_pixel), lanes.y_sign), lanes.baseline);
+    rounded_up = _mm_add_pd(position, lanes.rounding_shift);
   }
   // The offsets are whole and small: the sums stay exact, and their low
   // bits still hold the pixel plus 2^51.
