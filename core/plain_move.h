@@ -221,13 +221,12 @@ inline double PlainMoveParser::FieldValue(const char* start, unsigned length,
 }
 
 // ParsePlotLine for a line followed by kLinePadding readable bytes: the
-// quick way where it can, the full way otherwise. With kXOnly, the Y of a
-// command that the quick way gives is unspecified.
-template <PlainCoordinates kCoordinates>
-[[gnu::always_inline]] inline std::optional<TPlotCommand> ParsePaddedPlotLine(std::string_view line, const PlainMoveParser& parser) {
+// quick way where it can, the full way otherwise.
+[[gnu::always_inline]] inline std::optional<TPlotCommand> ParsePaddedPlotLine(std::string_view line,
+                                                                              const PlainMoveParser& parser) {
   if (!IsMoveHead(line.substr(0, 2))) return std::nullopt;
   TPlotCommand command;
-  if (parser.Parse<kCoordinates>(line, command)) return command;
+  if (parser.Parse<PlainCoordinates::kBoth>(line, command)) return command;
   return ParseMoveTexts(line, parser.separator());
 }
 

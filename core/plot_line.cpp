@@ -14,7 +14,7 @@ std::optional<TPlotCommand> ParsePlotLine(std::string_view line, char decimal_se
   std::copy_n(line.data(), std::min(line.size(), kLineBytesWidth), padded);
   const std::string_view quick_line =
       line.size() <= kLineBytesWidth ? std::string_view(padded, line.size()) : line;
-  return ParsePaddedPlotLine<PlainCoordinates::kBoth>(quick_line, PlainMoveParser(decimal_separator));
+  return ParsePaddedPlotLine(quick_line, PlainMoveParser(decimal_separator));
 }
 
 TPlotCommand ParseMoveTexts(std::string_view line, char decimal_separator) {

@@ -59,7 +59,7 @@ void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Ca
   picture.MoveTo(PixelPoint{0, 0});
   try {
     file.ForEachLine([&](std::string_view line) __attribute__((always_inline)) {
-      const auto command = ParsePaddedPlotLine<PlainCoordinates::kBoth>(line, parser);
+      const auto command = ParsePaddedPlotLine(line, parser);
       if (!command) return;
       const PixelPoint point = mapper.Map(*command, edges);
       if (command->PenUp) picture.MoveTo(point);
