@@ -33,6 +33,9 @@ void ApplyPanStep(PreviewState& state, PanDirection step) {
 
 static_assert(TextFile::kReadableAfterLine >= kLinePadding);
 
+// The line visitors of the passes are inlined where ForEachLine calls them,
+// so that a pass is one loop that calls nothing for most lines.
+
 // The first pass needs X only; every Y is still checked.
 TPlotExtent MeasureExtent(TextFile& file, char decimal_separator) {
   const PlainMoveParser parser(decimal_separator);
