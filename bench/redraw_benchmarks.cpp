@@ -36,13 +36,9 @@ std::size_t CountLines(const std::string& path) {
   return lines;
 }
 
-TPlotExtent MeasureExtent(const std::string& path) {
+TPlotExtent MeasureFileExtent(const std::string& path) {
   TextFile file(path, IsMoveHead);
-  TPlotExtent extent;
-  file.ForEachLine([&extent](std::string_view line) {
-    if (const auto command = ParsePlotLine(line, kDecimalSeparator)) ScanExtent(extent, *command);
-  });
-  return extent;
+  return MeasureExtent(file, kDecimalSeparator);
 }
 
 void RunFloor(benchmark::State& state, const std::string& path) {
@@ -53,7 +49,7 @@ void RunFloor(benchmark::State& state, const std::string& path) {
 }
 
 void RunFirstPass(benchmark::State& state, const std::string& path) {
-  for (auto _ : state) benchmark::DoNotOptimize(MeasureExtent(path));
+  for (auto _ : state) benchmark::DoNotOptimize(MeasureFileExtent(path));
 }
 
 void RunRedraw(benchmark::State& state, const std::string& path) {

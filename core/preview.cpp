@@ -36,23 +36,6 @@ static_assert(TextFile::kReadableAfterLine >= kLinePadding);
 // The line visitors of the passes are inlined where ForEachLine calls them,
 // so that a pass is one loop that calls nothing for most lines.
 
-// The first pass needs X only; every Y is still checked.
-TPlotExtent MeasureExtent(TextFile& file, char decimal_separator) {
-  const PlainMoveParser parser(decimal_separator);
-  TPlotExtent extent;
-  ShapedXRange shaped;
-  file.ForEachLine([&](std::string_view line) __attribute__((always_inline)) {
-    if (!IsMoveHead(line.substr(0, 2)) || parser.AddShapedX(line, shaped)) return;
-    TPlotCommand command;
-    if (!parser.ParseByMasks<PlainCoordinates::kXOnly>(line, command)) {
-      command = ParseMoveTexts(line, parser.separator());
-    }
-    ScanExtent(extent, command);
-  });
-  shaped.WidenExtent(extent);
-  return extent;
-}
-
 // The sides are collected as bits and written to the state at the end, or
 // where an error ends the pass.
 void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Canvas& picture) {
@@ -89,6 +72,23 @@ void ShowEdgeStrips(const TEdgeFlags& flags, PreviewTarget& target) {
 }
 
 }  // namespace
+
+// The first pass needs X only; every Y is still checked.
+TPlotExtent MeasureExtent(TextFile& file, char decimal_separator) {
+  const PlainMoveParser parser(decimal_separator);
+  TPlotExtent extent;
+  ShapedXRange shaped;
+  file.ForEachLine([&](std::string_view line) __attribute__((always_inline)) {
+    if (!IsMoveHead(line.substr(0, 2)) || parser.AddShapedX(line, shaped)) return;
+    TPlotCommand command;
+    if (!parser.ParseByMasks<PlainCoordinates::kXOnly>(line, command)) {
+      command = ParseMoveTexts(line, parser.separator());
+    }
+    ScanExtent(extent, command);
+  });
+  shaped.WidenExtent(extent);
+  return extent;
+}
 
 void ClearPicture(Canvas& picture) {
   static constexpr std::array<PixelPoint, 4> kBeyondPicture{

@@ -39,6 +39,12 @@ class PreviewTarget {
   virtual void ColourStrip(EdgeStrip strip, StripColour colour) = 0;
 };
 
+class TextFile;
+
+// The first pass of a redraw: the extent of the moves of an open plot file,
+// read to its end. Raises the errors of that pass.
+TPlotExtent MeasureExtent(TextFile& file, char decimal_separator);
+
 // Paints the whole picture white.
 void ClearPicture(Canvas& picture);
 
