@@ -14,7 +14,9 @@ static_assert(static_cast<std::uint8_t>(Colour::Black) == 0, "lines are painted 
 
 }  // namespace
 
-// The slack after the last row lets a row run end on the last pixel.
+// The slack after the last row lets a row run end on the last pixel, and
+// holds the byte that LineTo writes when it paints nothing.
+static_assert(kRowRunSlack >= 1);
 Canvas::Canvas()
     : bits_(static_cast<std::size_t>(kStride) * kSize + kRowRunSlack, static_cast<std::uint8_t>(Colour::White)) {}
 

@@ -35,14 +35,15 @@ class Canvas {
   // A one-pixel black line from the pen position to `point`, painting the
   // start pixel and not the end pixel; the pen then stands at `point`.
   void LineTo(PixelPoint point) {
-    if (point != pen_) {
-      // Many lines of a plot are one step long; such a line paints its
-      // start only.
-      if (IsOneStep(pen_, point) && IsInside(pen_)) {
-        bits_[Index(pen_.x, pen_.y)] = static_cast<std::uint8_t>(Colour::Black);
-      } else {
-        DrawLine(pen_, point);
-      }
+    // Most lines of a plot are at most one step long: such a line paints
+    // its start only, or nothing when it ends where it starts. Both are
+    // told apart without a branch, which would often be mispredicted: what
+    // paints nothing is written to a byte after the picture.
+    if (IsOneStep(pen_, point)) {
+      const bool paints = (point.x != pen_.x) | (point.y != pen_.y);
+      bits_[paints & IsInside(pen_) ? Index(pen_.x, pen_.y) : kNowhere] = static_cast<std::uint8_t>(Colour::Black);
+    } else {
+      DrawLine(pen_, point);
     }
     pen_ = point;
   }
@@ -54,8 +55,11 @@ class Canvas {
  private:
   static constexpr std::int64_t kLast = kSize - 1;
 
+  // The first byte after the picture, which no one reads.
+  static constexpr std::size_t kNowhere = std::size_t{kStride} * kSize;
+
   static bool IsInside(const PixelPoint& point) {
-    return point.x >= 0 && point.x <= kLast && point.y >= 0 && point.y <= kLast;
+    return (static_cast<std::uint64_t>(point.x) <= kLast) & (static_cast<std::uint64_t>(point.y) <= kLast);
   }
   // True when neither coordinate differs by more than one.
   static bool IsOneStep(const PixelPoint& from, const PixelPoint& to) {
@@ -68,7 +72,7 @@ class Canvas {
     return static_cast<std::size_t>(y) * kStride + static_cast<std::size_t>(x);
   }
   void FillRow(std::int64_t y, std::int64_t from_x, std::int64_t to_x);
-  void DrawLine(PixelPoint from, PixelPoint to);  // from and to differ
+  void DrawLine(PixelPoint from, PixelPoint to);  // from and to more than one step apart
 
   std::vector<std::uint8_t> bits_;
   Colour brush_ = Colour::White;
