@@ -39,10 +39,10 @@ class Canvas {
     // its start only, or nothing when it ends where it starts. Both are
     // told apart without a branch, which would often be mispredicted: what
     // paints nothing is written to a byte after the picture.
-    if (IsOneStep(pen_, point)) {
-      const bool paints = (point.x != pen_.x) | (point.y != pen_.y);
-      bits_[paints & IsInside(pen_) ? Index(pen_.x, pen_.y) : kNowhere] = static_cast<std::uint8_t>(Colour::Black);
-    } else {
+    if (IsInside(pen_) && IsOneStep(pen_, point)) {
+      const auto paints = static_cast<std::size_t>((point.x != pen_.x) | (point.y != pen_.y));
+      bits_[kNowhere + paints * (Index(pen_.x, pen_.y) - kNowhere)] = static_cast<std::uint8_t>(Colour::Black);
+    } else if (point != pen_) {
       DrawLine(pen_, point);
     }
     pen_ = point;
@@ -61,18 +61,19 @@ class Canvas {
   static bool IsInside(const PixelPoint& point) {
     return (static_cast<std::uint64_t>(point.x) <= kLast) & (static_cast<std::uint64_t>(point.y) <= kLast);
   }
-  // True when neither coordinate differs by more than one.
+  // True when neither coordinate differs by more than one; `from` must lie
+  // inside the picture, so that the differences cannot wrap.
   static bool IsOneStep(const PixelPoint& from, const PixelPoint& to) {
     const auto within_one = [](std::int64_t a, std::int64_t b) {
       return static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b) + 1 <= 2;
     };
-    return within_one(to.x, from.x) && within_one(to.y, from.y);
+    return within_one(to.x, from.x) & within_one(to.y, from.y);
   }
   static std::size_t Index(std::int64_t x, std::int64_t y) {
     return static_cast<std::size_t>(y) * kStride + static_cast<std::size_t>(x);
   }
   void FillRow(std::int64_t y, std::int64_t from_x, std::int64_t to_x);
-  void DrawLine(PixelPoint from, PixelPoint to);  // from and to more than one step apart
+  void DrawLine(PixelPoint from, PixelPoint to);  // from and to differ
 
   std::vector<std::uint8_t> bits_;
   Colour brush_ = Colour::White;
