@@ -9,7 +9,7 @@
 // The file is read in large blocks, and the line breaks of a block are found
 // 64 bytes at a time. Lines that the caller's filter rejects are not held in
 // memory: once their first two characters are known, the rest is skipped and
-// the line is returned as those two characters only.
+// the line is passed on as those two characters only.
 #pragma once
 
 #include <algorithm>
@@ -70,7 +70,6 @@ class TextFile {
     if (pos_ == end_ && !Fill()) return true;
     return block_[pos_] == kEndOfFile;
   }
-  void DropFirstSpecial() { specials_ &= specials_ - 1; }
   // The first chunk that may hold special bytes at or after `pos`, given
   // that those of `chunk` are used up.
   static std::size_t NextChunk(std::size_t pos, std::size_t chunk) {
