@@ -1,10 +1,12 @@
 #include "line_bytes.h"
 
 #include <cstdint>
-#include <random>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
+
+#include "random_text_source.h"
 
 namespace plt {
 namespace {
@@ -27,16 +29,11 @@ TEST(ClassifyLineBytesTest, MarksDigitsBlanksMinusSignsAndSeparators) {
 }
 
 TEST(ClassifyLineBytesTest, AgreesWithTheByteByByteMasksOnRandomBytes) {
-  std::mt19937_64 random(20261216);
+  testing::RandomTextSource random(20261216);
   // Half of the bytes from those that matter and their neighbours, half at random.
   const char alphabet[] = {'0', '9', '/', ':', ' ', '-', '.', ',', '\0', '\xB0', '\xB9', 'P'};
-  std::uniform_int_distribution<int> pick(0, 255);
   for (int i = 0; i < 100000; ++i) {
-    std::string bytes(kLineBytesWidth, ' ');
-    for (char& c : bytes) {
-      const int r = pick(random);
-      c = r < 128 ? alphabet[r % sizeof(alphabet)] : static_cast<char>(r);
-    }
+    const std::string bytes = random.BytesMostlyFrom(std::string_view(alphabet, sizeof alphabet), kLineBytesWidth);
     const char separator = i % 2 == 0 ? '.' : ',';
     ASSERT_TRUE(SameMasks(ClassifyLineBytes(bytes.data(), SeparatorBytes(separator)),
                           ClassifyLineBytesByBytes(bytes.data(), separator)));

@@ -2,9 +2,11 @@
 // with the full way on many generated texts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace plt::testing {
 
@@ -14,6 +16,16 @@ class RandomTextSource {
 
   std::uint64_t Bits() { return random_(); }
   unsigned Below(unsigned limit) { return static_cast<unsigned>(random_() % limit); }
+  // `size` bytes, about half of them from `alphabet` and the rest of any
+  // value.
+  std::string BytesMostlyFrom(std::string_view alphabet, std::size_t size) {
+    std::string bytes(size, '\0');
+    for (char& c : bytes) {
+      const unsigned r = Below(256);
+      c = r < 128 ? alphabet[r % alphabet.size()] : static_cast<char>(r);
+    }
+    return bytes;
+  }
   std::string Digits(unsigned count) {
     std::string digits;
     for (unsigned i = 0; i < count; ++i) digits += static_cast<char>('0' + Below(10));

@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
+
+#include "random_text_source.h"
 
 namespace plt {
 namespace {
@@ -31,16 +34,11 @@ TEST(SpecialByteMaskTest, MarksLineFeedsCarriageReturnsAndEndOfFileBytes) {
 }
 
 TEST(SpecialByteMaskTest, AgreesWithTheByteByByteMaskOnRandomChunks) {
-  std::mt19937_64 random(20261216);
+  testing::RandomTextSource random(20261216);
   // Half of the bytes from a few that look like the special ones, half at random.
   const char alphabet[] = {'\n', '\r', '\x1A', '\0', 'P', ' ', '\x8A', '\x9A'};
-  std::uniform_int_distribution<int> pick(0, 255);
   for (int i = 0; i < 100000; ++i) {
-    std::string chunk(kSpecialChunkSize, ' ');
-    for (char& c : chunk) {
-      const int r = pick(random);
-      c = r < 128 ? alphabet[r % sizeof(alphabet)] : static_cast<char>(r);
-    }
+    const std::string chunk = random.BytesMostlyFrom(std::string_view(alphabet, sizeof alphabet), kSpecialChunkSize);
     ASSERT_EQ(SpecialByteMask(chunk.data()), SpecialByteMaskByBytes(chunk.data()));
   }
 }
