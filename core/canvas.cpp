@@ -53,11 +53,11 @@ void Canvas::Polygon(std::span<const PixelPoint> corners) {
   pen_ = pen;
 }
 
-void Canvas::DrawLine(PixelPoint from, PixelPoint to) {
+void Canvas::DrawLine(std::uint8_t* bits, PixelPoint from, PixelPoint to) {
   if (IsInside(from) && IsInside(to)) {
-    PaintInsideLine(bits_.data(), from, to);
+    PaintInsideLine(bits, from, to);
   } else {
-    PaintClippedLine(bits_.data(), from, to);
+    PaintClippedLine(bits, from, to);
   }
 }
 

@@ -35,18 +35,32 @@ class Canvas {
   // A one-pixel black line from the pen position to `point`, painting the
   // start pixel and not the end pixel; the pen then stands at `point`.
   void LineTo(PixelPoint point) {
-    // Most lines of a plot are at most one step long: such a line paints
-    // its start only, or nothing when it ends where it starts. Both are
-    // told apart without a branch, which would often be mispredicted: what
-    // paints nothing is written to a byte after the picture.
-    if (IsInside(pen_) && IsOneStep(pen_, point)) {
-      const auto paints = static_cast<std::size_t>((point.x != pen_.x) | (point.y != pen_.y));
-      bits_[kNowhere + paints * (Index(pen_.x, pen_.y) - kNowhere)] = static_cast<std::uint8_t>(Colour::Black);
-    } else if (point != pen_) {
-      DrawLine(pen_, point);
-    }
+    PaintLine(bits_.data(), pen_, point);
     pen_ = point;
   }
+
+  // The pen of a canvas, taken over by a loop that draws many lines: its
+  // position stays in the loop's registers instead of the canvas, which
+  // gets it back when the loop ends. Nothing else may draw on the canvas
+  // meanwhile.
+  class Pen {
+   public:
+    explicit Pen(Canvas& canvas) : canvas_(canvas), bits_(canvas.bits_.data()), position_(canvas.pen_) {}
+    ~Pen() { canvas_.pen_ = position_; }
+    Pen(const Pen&) = delete;
+    Pen& operator=(const Pen&) = delete;
+
+    void MoveTo(PixelPoint point) { position_ = point; }
+    void LineTo(PixelPoint point) {
+      PaintLine(bits_, position_, point);
+      position_ = point;
+    }
+
+   private:
+    Canvas& canvas_;
+    std::uint8_t* bits_;
+    PixelPoint position_;
+  };
 
   PixelPoint PenPosition() const { return pen_; }
   Colour Pixel(int x, int y) const { return static_cast<Colour>(bits_[Index(x, y)]); }
@@ -72,8 +86,21 @@ class Canvas {
   static std::size_t Index(std::int64_t x, std::int64_t y) {
     return static_cast<std::size_t>(y) * kStride + static_cast<std::size_t>(x);
   }
+  // The line of LineTo on the picture at `bits`.
+  static void PaintLine(std::uint8_t* bits, PixelPoint from, PixelPoint to) {
+    // Most lines of a plot are at most one step long: such a line paints
+    // its start only, or nothing when it ends where it starts. Both are
+    // told apart without a branch, which would often be mispredicted: what
+    // paints nothing is written to a byte after the picture.
+    if (IsInside(from) && IsOneStep(from, to)) {
+      const auto paints = static_cast<std::size_t>((to.x != from.x) | (to.y != from.y));
+      bits[kNowhere + paints * (Index(from.x, from.y) - kNowhere)] = static_cast<std::uint8_t>(Colour::Black);
+    } else if (to != from) {
+      DrawLine(bits, from, to);
+    }
+  }
   void FillRow(std::int64_t y, std::int64_t from_x, std::int64_t to_x);
-  void DrawLine(PixelPoint from, PixelPoint to);  // from and to differ
+  static void DrawLine(std::uint8_t* bits, PixelPoint from, PixelPoint to);  // from and to differ
 
   std::vector<std::uint8_t> bits_;
   Colour brush_ = Colour::White;

@@ -96,6 +96,25 @@ TEST(CanvasTest, ShortLinesPaintTheirPixelsAndNoOthers) {
   }
 }
 
+TEST(CanvasTest, APenTakenOverDrawsAsTheCanvasAndGivesThePenBack) {
+  const PixelPoint path[] = {{10, 10}, {11, 11}, {11, 11}, {300, 40}, {-20, 600}, {504, 504}, {503, 503}};
+  Canvas by_canvas;
+  Canvas by_pen;
+  by_canvas.MoveTo({5, 5});
+  by_pen.MoveTo({5, 5});
+  {
+    Canvas::Pen pen(by_pen);
+    for (const PixelPoint& point : path) {
+      by_canvas.LineTo(point);
+      pen.LineTo(point);
+    }
+    by_canvas.MoveTo({7, 8});
+    pen.MoveTo({7, 8});
+  }
+  EXPECT_EQ(BlackPixels(by_pen), BlackPixels(by_canvas));
+  EXPECT_EQ(by_pen.PenPosition(), (PixelPoint{7, 8}));
+}
+
 // The line's pixels by their definition, for ends anywhere: only the steps
 // whose major coordinate lies inside the picture are worked out, in 128 bits.
 Pixels FarReferenceLine(PixelPoint from, PixelPoint to) {

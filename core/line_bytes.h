@@ -46,6 +46,34 @@ struct SeparatorBytes {
 #endif
 };
 
+// Bit i is set where byte i of the kLineBytesWidth bytes is no digit.
+inline std::uint32_t NonDigitBytes(const char* bytes) {
+#ifdef __SSE2__
+  const __m128i data = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  // Moved down by '0' + 128, the digits are the ten smallest signed bytes.
+  const __m128i shifted = _mm_sub_epi8(data, _mm_set1_epi8(static_cast<char>('0' + 128)));
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(shifted, _mm_set1_epi8(9 - 128))));
+#else
+  return ~ClassifyLineBytesByBytes(bytes, '0').digits & 0xFFFF;
+#endif
+}
+
+// Bit i is set where byte i of the kLineBytesWidth bytes equals byte i of
+// `pattern`, which is aligned to 16 bytes.
+inline std::uint32_t SameBytes(const char* bytes, const char* pattern) {
+#ifdef __SSE2__
+  const __m128i data = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  const __m128i expected = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern));
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(data, expected)));
+#else
+  std::uint32_t same = 0;
+  for (std::size_t i = 0; i < kLineBytesWidth; ++i) {
+    if (bytes[i] == pattern[i]) same |= std::uint32_t{1} << i;
+  }
+  return same;
+#endif
+}
+
 // The same masks, all 16 bytes at once where the target has SSE2.
 inline LineByteMasks ClassifyLineBytes(const char* bytes, const SeparatorBytes& separator) {
 #ifdef __SSE2__

@@ -31,12 +31,18 @@ TEST(ClassifyLineBytesTest, MarksDigitsBlanksMinusSignsAndSeparators) {
 TEST(ClassifyLineBytesTest, AgreesWithTheByteByByteMasksOnRandomBytes) {
   testing::RandomTextSource random(20261216);
   // Half of the bytes from those that matter and their neighbours, half at random.
-  const char alphabet[] = {'0', '9', '/', ':', ' ', '-', '.', ',', '\0', '\xB0', '\xB9', 'P'};
+  const std::string_view alphabet("09/: -.,\0\xB0\xB9P", 12);
+  alignas(16) char pattern[kLineBytesWidth];
   for (int i = 0; i < 100000; ++i) {
-    const std::string bytes = random.BytesMostlyFrom(std::string_view(alphabet, sizeof alphabet), kLineBytesWidth);
+    const std::string bytes = random.BytesMostlyFrom(alphabet, kLineBytesWidth);
     const char separator = i % 2 == 0 ? '.' : ',';
-    ASSERT_TRUE(SameMasks(ClassifyLineBytes(bytes.data(), SeparatorBytes(separator)),
-                          ClassifyLineBytesByBytes(bytes.data(), separator)));
+    const LineByteMasks by_bytes = ClassifyLineBytesByBytes(bytes.data(), separator);
+    ASSERT_TRUE(SameMasks(ClassifyLineBytes(bytes.data(), SeparatorBytes(separator)), by_bytes));
+    ASSERT_EQ(NonDigitBytes(bytes.data()), ~by_bytes.digits & 0xFFFF);
+    random.BytesMostlyFrom(alphabet, kLineBytesWidth).copy(pattern, kLineBytesWidth);
+    std::uint32_t same = 0;
+    for (std::size_t j = 0; j < kLineBytesWidth; ++j) same |= (bytes[j] == pattern[j] ? 1u : 0u) << j;
+    ASSERT_EQ(SameBytes(bytes.data(), pattern), same);
   }
 }
 

@@ -12,11 +12,13 @@ namespace plt {
 // The longest line the table knows.
 inline constexpr std::size_t kMaxShapedLineBytes = 15;
 
-// Where the bytes of one shape lie, as bits of a line's first 16 bytes.
-struct MoveShape {
-  std::uint16_t blank;  // the blank between X and Y; 0 where no line has this key
-  std::uint16_t minus;  // the minus signs; where no line has this key, the two
-                        // letters, so that no line matches
+// Where the bytes of one shape lie, among a line's first 16 bytes.
+struct alignas(32) MoveShape {
+  // The blank and the minus signs, each at its place; a line of the shape
+  // has the same bytes there.
+  std::array<char, 16> signs;
+  std::uint16_t sign_bits;  // the places of `signs` that count, as bits
+  std::uint16_t minus;      // the places of the minus signs
   std::uint8_t x_start;
   std::uint8_t x_shift;  // 8 * (8 - the digits of X)
   std::uint8_t y_start;
@@ -25,21 +27,29 @@ struct MoveShape {
   bool NegativeX() const { return (minus & 4) != 0; }
   // A minus sign of Y lies after the blank, at byte 4 or later.
   bool NegativeY() const { return minus >= 16; }
+  // Both X and Y have at most four digits.
+  bool HasShortFields() const { return (x_shift & y_shift & 32) != 0; }
 };
 
-// The key of a line of `size` (2 to kMaxShapedLineBytes) bytes, from the bits
-// of its digits among its first 16 bytes: a bit for each of its bytes after
-// the letters that is no digit, and one more for its end.
-constexpr std::uint32_t MoveShapeKey(std::uint32_t digits, std::size_t size) {
-  const std::uint32_t end = std::uint32_t{1} << size;
-  return ((~digits & (end - 1)) | end) >> 2;
+// The key of a line of `size` (0 to kMaxShapedLineBytes) bytes, from the bits
+// of the bytes among its first 16 that are no digit, where the byte just
+// after the line must be one: those bits after the letters up to that byte.
+constexpr std::uint32_t MoveShapeKey(std::uint32_t non_digits, std::size_t size) {
+  return (non_digits & ((std::uint32_t{2} << size) - 1)) >> 2;
 }
 
 inline constexpr std::size_t kMoveShapeKeys = std::size_t{1} << (kMaxShapedLineBytes - 1);
 
-// Indexed by MoveShapeKey. Each key belongs to at most one shape: the
-// non-digits before the end are the signs, the blank and the terminator, and
-// their places fix the shape.
-extern const std::array<MoveShape, kMoveShapeKeys> kMoveShapes;
+// Room for the shape that matches no line and for every choice of signs,
+// digits and terminator, some of which make lines too long for the table.
+inline constexpr std::size_t kMoveShapeSlots = 1 + 2 * 8 * 2 * 8 * 2;
+
+// Indexed by MoveShapeKey: where the key's shape lies in kMoveShapes. Each key
+// belongs to at most one shape: the non-digits up to the end are the signs,
+// the blank, the terminator and the byte after the line, and their places fix
+// the shape. A key of no shape leads to kMoveShapes[0], which a line that
+// begins with "P" never matches.
+extern const std::array<std::uint16_t, kMoveShapeKeys> kMoveShapeIndex;
+extern const std::array<MoveShape, kMoveShapeSlots> kMoveShapes;
 
 }  // namespace plt

@@ -17,18 +17,35 @@
 
 namespace plt {
 
-// How many readable bytes the quick way needs after the end of a line.
+// How many readable bytes the quick way needs after the end of a line; the
+// first of them must be a CR, an LF or a NUL.
 inline constexpr std::size_t kLinePadding = 16;
 
+// IsMoveHead for a line followed by kLinePadding bytes: the byte after a
+// shorter line is no letter.
+[[gnu::always_inline]] inline bool HasMoveHead(std::string_view line) {
+  const auto head = [](char letter) {
+    return std::endian::native == std::endian::little ? 'P' | letter << 8 : 'P' << 8 | letter;
+  };
+  std::uint16_t bytes;
+  std::memcpy(&bytes, line.data(), sizeof bytes);
+  return bytes == head('D') || bytes == head('U');
+}
+
 inline constexpr std::uint64_t kEachByte = 0x0101010101010101;
+
+// The four digits of each half of a word, the first in the half's lowest
+// byte, as a number in that half; only the low four bits of each byte count.
+[[gnu::always_inline]] inline std::uint64_t HalvesFourDigitsValues(std::uint64_t word) {
+  word &= 0x0F * kEachByte;
+  word = (word * (10 * 256 + 1)) >> 8 & 0x00FF00FF00FF00FF;
+  return (word * (100 * 65536 + 1)) >> 16 & 0x0000FFFF0000FFFF;
+}
 
 // The eight digits of a word, the first in the lowest byte, as a number;
 // only the low four bits of each byte count.
 [[gnu::always_inline]] inline std::uint64_t EightDigitsValue(std::uint64_t word) {
-  word &= 0x0F * kEachByte;
-  word = (word * (10 * 256 + 1)) >> 8 & 0x00FF00FF00FF00FF;
-  word = (word * (100 * 65536 + 1)) >> 16 & 0x0000FFFF0000FFFF;
-  return (word * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32;
+  return (HalvesFourDigitsValues(word) * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32;
 }
 
 // The X values of many lines of kMoveShapes, for a first pass that needs
@@ -78,7 +95,8 @@ class PlainMoveParser {
   char separator() const { return separator_.byte; }
 
   // False when the line is not of the plainest form; `command` is then
-  // unspecified. The kLinePadding bytes after the line must be readable.
+  // unspecified. The kLinePadding bytes after the line must be readable, as
+  // for every function here.
   // Always inlined, with the helpers below: the loop of a pass then keeps
   // the constants at hand and calls nothing.
   template <PlainCoordinates kCoordinates>
@@ -122,9 +140,8 @@ class PlainMoveParser {
 // blank and minus signs are where the shape has them.
 inline const MoveShape* PlainMoveParser::MatchShape(std::string_view line) const {
   if (line.size() > max_shaped_bytes_) return nullptr;
-  const LineByteMasks masks = ClassifyLineBytes(line.data(), separator_);
-  const MoveShape& shape = kMoveShapes[MoveShapeKey(masks.digits, line.size())];
-  if (((shape.blank & ~masks.blanks) | (shape.minus & ~masks.minus)) != 0) return nullptr;
+  const MoveShape& shape = kMoveShapes[kMoveShapeIndex[MoveShapeKey(NonDigitBytes(line.data()), line.size())]];
+  if ((SameBytes(line.data(), shape.signs.data()) & shape.sign_bits) != shape.sign_bits) return nullptr;
   return &shape;
 }
 
@@ -133,10 +150,22 @@ inline bool PlainMoveParser::ParseByShape(std::string_view line, TPlotCommand& c
   const MoveShape* shape = MatchShape(line);
   if (shape == nullptr) return false;
   command.PenUp = line[1] == 'U';
-  command.X = WholeFieldValue(line.data() + shape->x_start, shape->x_shift, shape->NegativeX());
   if constexpr (kCoordinates == PlainCoordinates::kBoth) {
+    if (shape->HasShortFields()) {
+      // Both fields in one word: X in the low half, Y in the high one.
+      constexpr std::uint64_t kHighHalf = 0xFFFFFFFF00000000;
+      const std::uint64_t values =
+          HalvesFourDigitsValues(FieldWord(line.data() + shape->x_start, shape->x_shift) >> 32 |
+                                 (FieldWord(line.data() + shape->y_start, shape->y_shift) & kHighHalf));
+      const auto x = static_cast<double>(static_cast<std::uint32_t>(values));
+      const auto y = static_cast<double>(values >> 32);
+      command.X = shape->NegativeX() ? -x : x;
+      command.Y = shape->NegativeY() ? -y : y;
+      return true;
+    }
     command.Y = WholeFieldValue(line.data() + shape->y_start, shape->y_shift, shape->NegativeY());
   }
+  command.X = WholeFieldValue(line.data() + shape->x_start, shape->x_shift, shape->NegativeX());
   return true;
 }
 
@@ -220,11 +249,11 @@ inline double PlainMoveParser::FieldValue(const char* start, unsigned length,
   return negative ? -value : value;
 }
 
-// ParsePlotLine for a line followed by kLinePadding readable bytes: the
-// quick way where it can, the full way otherwise.
+// ParsePlotLine for a line followed by kLinePadding bytes: the quick way
+// where it can, the full way otherwise.
 [[gnu::always_inline]] inline std::optional<TPlotCommand> ParsePaddedPlotLine(std::string_view line,
                                                                               const PlainMoveParser& parser) {
-  if (!IsMoveHead(line.substr(0, 2))) return std::nullopt;
+  if (!HasMoveHead(line)) return std::nullopt;
   TPlotCommand command;
   if (parser.Parse<PlainCoordinates::kBoth>(line, command)) return command;
   return ParseMoveTexts(line, parser.separator());

@@ -25,10 +25,10 @@ void ExpectSameCoordinate(double quick, double full, const std::string& line) {
   EXPECT_EQ(std::signbit(quick), std::signbit(full)) << ::testing::PrintToString(line);
 }
 
-// The line followed by padding that looks like more of a line, so that a
-// quick way that reads past the end shows.
+// The line followed by its line break and padding that looks like more of a
+// line, so that a quick way that reads past the end shows.
 std::string Padded(const std::string& line) {
-  return line + std::string("9 -.,9 -.,9 -.,9 -.,", kLinePadding);
+  return line + std::string("\n9 -.,9 -.,9 -.,9 -.,", kLinePadding);
 }
 
 // The two quick ways, each on its own.

@@ -36,6 +36,17 @@ static_assert(TextFile::kReadableAfterLine >= kLinePadding);
 // The line visitors of the passes are inlined where ForEachLine calls them,
 // so that a pass is one loop that calls nothing for most lines.
 
+// The pixel of a move line that does not take the quickest way; kept out of
+// the loop of the pass, so that the loop holds its values in registers.
+[[gnu::noinline]] PixelPoint MapOtherMove(std::string_view line, const PlainMoveParser& parser,
+                                          const PointMapper& mapper) {
+  TPlotCommand command;
+  if (!parser.ParseByMasks<PlainCoordinates::kBoth>(line, command)) {
+    command = ParseMoveTexts(line, parser.separator());
+  }
+  return mapper.Map(command);
+}
+
 // The sides are collected as bits and written to the state at the end, or
 // where an error ends the pass.
 void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Canvas& picture) {
@@ -43,13 +54,21 @@ void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Ca
   const PointMapper mapper(extent, state.OffsetX, state.OffsetY);
   EdgeMask edges = 0;
   picture.MoveTo(PixelPoint{0, 0});
+  Canvas::Pen pen(picture);
   try {
+    const bool maps_whole_moves = mapper.MapsWholeMoves();
     file.ForEachLine([&](std::string_view line) __attribute__((always_inline)) {
-      const auto command = ParsePaddedPlotLine(line, parser);
-      if (!command) return;
-      const PixelPoint point = mapper.Map(*command, edges);
-      if (command->PenUp) picture.MoveTo(point);
-      picture.LineTo(point);
+      if (!HasMoveHead(line)) return;
+      TPlotCommand command;
+      PixelPoint point;
+      if (maps_whole_moves && parser.ParseByShape<PlainCoordinates::kBoth>(line, command)) {
+        point = mapper.MapWhole(command, edges);
+      } else {
+        point = MapOtherMove(line, parser, mapper);
+        edges |= EdgesOf(point);
+      }
+      if (line[1] == 'U') pen.MoveTo(point);
+      pen.LineTo(point);
     });
   } catch (...) {
     AddEdges(edges, state.EdgeFlags);
@@ -79,7 +98,7 @@ TPlotExtent MeasureExtent(TextFile& file, char decimal_separator) {
   TPlotExtent extent;
   ShapedXRange shaped;
   file.ForEachLine([&](std::string_view line) __attribute__((always_inline)) {
-    if (!IsMoveHead(line.substr(0, 2)) || parser.AddShapedX(line, shaped)) return;
+    if (!HasMoveHead(line) || parser.AddShapedX(line, shaped)) return;
     TPlotCommand command;
     if (!parser.ParseByMasks<PlainCoordinates::kXOnly>(line, command)) {
       command = ParseMoveTexts(line, parser.separator());

@@ -44,8 +44,8 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
 
   // Calls `visit` with each line in turn, without its terminator and
-  // followed by kReadableAfterLine readable bytes; the view stays valid until
-  // `visit` returns. Reads to the end of the input. An exception from `visit`
+  // followed by kReadableAfterLine readable bytes, the first of them a CR, an
+  // LF or a NUL; the view stays valid until `visit` returns. Reads to the end of the input. An exception from `visit`
   // ends the reading: the object can then only be destroyed.
   template <typename LineVisitor>
   void ForEachLine(LineVisitor&& visit) {

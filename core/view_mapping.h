@@ -88,6 +88,24 @@ class PointMapper {
     return pixel;
   }
 
+  PixelPoint Map(const TPlotCommand& command) const {
+    EdgeMask edges = 0;
+    return Map(command, edges);
+  }
+
+  // True when the extent is whole and narrow enough that every move whose X
+  // and Y are whole numbers below 2^31 in magnitude can take MapWhole.
+  bool MapsWholeMoves() const { return whole_quick_; }
+  // Map for such a move, with no test of its own: the quick way is exact for
+  // whole numbers even at a half.
+  PixelPoint MapWhole(const TPlotCommand& command, EdgeMask& edges) const {
+#if defined(__SSE2__) && defined(__x86_64__)
+    return Finish(NearPosition(Shifted(MoveLanes(command))), edges);
+#else
+    return Map(command, edges);
+#endif
+  }
+
   // Map in plain double arithmetic, where that is sure to round as the
   // extended arithmetic of RoundedPosition does; false, with nothing added
   // to `edges`, where it is not.
@@ -118,6 +136,7 @@ class PointMapper {
   double min_x_;        // what is taken off X: MinX when MaxX > 0, else 0
   double quick_limit_;  // kQuickLimit, or 0 when the extent is too wide for the quick way
   bool whole_extent_;
+  bool whole_quick_;  // whole_extent_, and the extent below kQuickLimit
   std::int64_t offset_x_;
   std::int64_t offset_y_;
 #if defined(__SSE2__) && defined(__x86_64__)
@@ -126,7 +145,6 @@ class PointMapper {
   struct Lanes {
     __m128d sign;            // -0 in both lanes
     __m128d y_sign;          // (0, -0)
-    __m128d units_per_pixel;
     __m128d pixels_per_unit;  // the double nearest 1 / UnitsPerPixel
     __m128d baseline;        // (0, BaselineY)
     __m128d rounding_shift;
@@ -134,6 +152,21 @@ class PointMapper {
     __m128d picture_size;
   };
   static const Lanes kLanes;
+
+  // The steps of QuickMap.
+  static __m128d MoveLanes(const TPlotCommand& command) { return _mm_set_pd(command.Y, command.X); }
+  __m128d Shifted(__m128d move) const { return _mm_add_pd(_mm_sub_pd(move, lane_subtrahend_), lane_addend_); }
+  // u and 250 - v, dividing by 24 as a multiplication by the double nearest
+  // 1/24. That double is 1/24 (1 - 2^-54), so the product with a whole N
+  // below 2^53 lies within N/24 2^-54 of N/24, less than half a unit in the
+  // last place of N/24: a half k + 1/2 comes out exact, and every other
+  // quotient lies at least 1/24 from a half. For whole moves and extent the
+  // position rounds as in extended precision, halves included.
+  static __m128d NearPosition(__m128d shifted) {
+    return _mm_add_pd(_mm_xor_pd(_mm_mul_pd(shifted, kLanes.pixels_per_unit), kLanes.y_sign), kLanes.baseline);
+  }
+  // The pixel at the position rounded, moved by the offsets.
+  PixelPoint Finish(__m128d position, EdgeMask& edges) const;
 
   // The members above, one value for each lane of QuickMap.
   __m128d lane_limit_;
@@ -150,34 +183,20 @@ class PointMapper {
 inline bool PointMapper::QuickMap(const TPlotCommand& command, PixelPoint& pixel, EdgeMask& edges) const {
 #if defined(__SSE2__) && defined(__x86_64__)
   const Lanes& lanes = kLanes;
-  const __m128d move = _mm_set_pd(command.Y, command.X);
+  const __m128d move = MoveLanes(command);
   const __m128d magnitude = _mm_andnot_pd(lanes.sign, move);
   if (_mm_movemask_pd(_mm_cmplt_pd(magnitude, lane_limit_)) != 3) return false;
-  const __m128d shifted = _mm_add_pd(_mm_sub_pd(move, lane_subtrahend_), lane_addend_);
-  // Multiplying by the double nearest 1/24 adds two more roundings of at
-  // most 2^-53 relative: still within the bound above, and far quicker than
-  // a division. Near a half the exact double quotient counts, as below.
-  const __m128d near_position =
-      _mm_add_pd(_mm_xor_pd(_mm_mul_pd(shifted, lanes.pixels_per_unit), lanes.y_sign), lanes.baseline);
-  __m128d rounded_up = _mm_add_pd(near_position, lanes.rounding_shift);
-  const __m128d distance =
-      _mm_andnot_pd(lanes.sign, _mm_sub_pd(near_position, _mm_sub_pd(rounded_up, lanes.rounding_shift)));
+  // The multiplication in NearPosition adds two more roundings of at most
+  // 2^-53 relative: still within the bound above.
+  const __m128d position = NearPosition(Shifted(move));
+  const __m128d nearest_whole = _mm_sub_pd(_mm_add_pd(position, lanes.rounding_shift), lanes.rounding_shift);
+  const __m128d distance = _mm_andnot_pd(lanes.sign, _mm_sub_pd(position, nearest_whole));
   if (_mm_movemask_pd(_mm_cmplt_pd(distance, lanes.clear_of_half)) != 3) {
     const __m128d whole =
         _mm_cmpeq_pd(_mm_sub_pd(_mm_add_pd(move, lanes.rounding_shift), lanes.rounding_shift), move);
     if (!whole_extent_ || _mm_movemask_pd(whole) != 3) return false;
-    const __m128d position =
-        _mm_add_pd(_mm_xor_pd(_mm_div_pd(shifted, lanes.units_per_pixel), lanes.y_sign), lanes.baseline);
-    rounded_up = _mm_add_pd(position, lanes.rounding_shift);
   }
-  // The offsets are whole and small: the sums stay exact, and their low
-  // bits still hold the pixel plus 2^51.
-  const __m128d moved_up = _mm_add_pd(rounded_up, lane_offsets_);
-  const __m128d moved = _mm_sub_pd(moved_up, lanes.rounding_shift);
-  edges |= static_cast<EdgeMask>(_mm_movemask_pd(_mm_cmpgt_pd(moved, lanes.picture_size))) |
-           static_cast<EdgeMask>(_mm_movemask_pd(_mm_cmplt_pd(moved, _mm_setzero_pd()))) << 2;
-  const __m128i whole_pixel = _mm_sub_epi64(_mm_castpd_si128(moved_up), _mm_castpd_si128(lanes.rounding_shift));
-  pixel = PixelPoint{_mm_cvtsi128_si64(whole_pixel), _mm_cvtsi128_si64(_mm_unpackhi_epi64(whole_pixel, whole_pixel))};
+  pixel = Finish(position, edges);
   return true;
 #else
   if (!(std::fabs(command.X) < quick_limit_) || !(std::fabs(command.Y) < quick_limit_)) return false;
@@ -193,6 +212,19 @@ inline bool PointMapper::QuickMap(const TPlotCommand& command, PixelPoint& pixel
   return true;
 #endif
 }
+
+#if defined(__SSE2__) && defined(__x86_64__)
+// The offsets are whole and small: the sums stay exact, and their low bits
+// still hold the pixel plus 2^51.
+inline PixelPoint PointMapper::Finish(__m128d position, EdgeMask& edges) const {
+  const __m128d moved_up = _mm_add_pd(_mm_add_pd(position, kLanes.rounding_shift), lane_offsets_);
+  const __m128d moved = _mm_sub_pd(moved_up, kLanes.rounding_shift);
+  edges |= static_cast<EdgeMask>(_mm_movemask_pd(_mm_cmpgt_pd(moved, kLanes.picture_size))) |
+           static_cast<EdgeMask>(_mm_movemask_pd(_mm_cmplt_pd(moved, _mm_setzero_pd()))) << 2;
+  const __m128i whole_pixel = _mm_sub_epi64(_mm_castpd_si128(moved_up), _mm_castpd_si128(kLanes.rounding_shift));
+  return PixelPoint{_mm_cvtsi128_si64(whole_pixel), _mm_cvtsi128_si64(_mm_unpackhi_epi64(whole_pixel, whole_pixel))};
+}
+#endif
 
 // Maps a move to a pixel under the pan offsets. Raises "Floating point
 // overflow" when X - MinX is beyond the double range and "Invalid floating

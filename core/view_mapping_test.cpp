@@ -149,6 +149,51 @@ TEST(PointMapperTest, QuickWayMapsAsExtendedPrecisionOnRandomCoordinates) {
   EXPECT_GT(quick_count, 200000);  // the quick way was really tried
 }
 
+TEST(PointMapperTest, MapsWholeMovesOnlyUnderAWholeNarrowExtent) {
+  const struct {
+    TPlotExtent extent;
+    bool whole;
+  } cases[] = {
+      {{0, 0}, true},
+      {{-6000, 12000}, true},
+      {{-(0x1p40 - 1), 0x1p40 - 1}, true},
+      {{0, 0.5}, false},
+      {{-0.25, 0}, false},
+      {{0, 0x1p40}, false},
+      {{-0x1p40, 0}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PointMapper(c.extent, 0, 0).MapsWholeMoves(), c.whole) << c.extent.MinX << " " << c.extent.MaxX;
+  }
+}
+
+TEST(PointMapperTest, WholeMovesMapAsExtendedPrecision) {
+  std::mt19937_64 random(11);
+  std::uniform_int_distribution<std::int32_t> offset(-1100, 1100);
+  // Many moves at a multiple of 12, where u or 250 - v is a half.
+  const auto whole = [&random] {
+    const auto magnitude = static_cast<std::int64_t>(random() >> (33 + random() % 31));
+    const std::int64_t value = random() % 2 == 0 ? magnitude : magnitude / 12 * 12;
+    return static_cast<double>(random() % 2 == 0 ? value : -value);
+  };
+  for (int i = 0; i < 1000000; ++i) {
+    const double a = random() % 8 == 0 ? std::ldexp(whole(), 9) : whole();
+    const double b = whole();
+    const TPlotExtent extent{std::min({a, b, 0.0}), random() % 3 == 0 ? 0 : std::max({a, b, 0.0})};
+    const TPlotCommand command = Move(whole(), whole());
+    const std::int32_t offset_x = offset(random);
+    const std::int32_t offset_y = offset(random);
+    const PointMapper mapper(extent, offset_x, offset_y);
+    ASSERT_TRUE(mapper.MapsWholeMoves());
+    EdgeMask edges = 0;
+    const PixelPoint pixel = mapper.MapWhole(command, edges);
+    const PixelPoint rounded = RoundedPosition(command, extent);
+    const PixelPoint expected{rounded.x + offset_x - ShiftX, rounded.y + offset_y};
+    ASSERT_EQ(pixel, expected) << command.X << " " << command.Y << " " << extent.MinX << " " << extent.MaxX;
+    ASSERT_EQ(edges, EdgesOf(expected));
+  }
+}
+
 std::string MappingError(const TPlotCommand& command, const TPlotExtent& extent) {
   try {
     MapPoint(command, extent, 0, 0);
