@@ -52,7 +52,8 @@ inline std::uint32_t NonDigitBytes(const char* bytes) {
   const __m128i data = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
   // Moved down by '0' + 128, the digits are the ten smallest signed bytes.
   const __m128i shifted = _mm_sub_epi8(data, _mm_set1_epi8(static_cast<char>('0' + 128)));
-  return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(shifted, _mm_set1_epi8(9 - 128))));
+  const auto digits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi8(shifted, _mm_set1_epi8(10 - 128))));
+  return ~digits & 0xFFFF;
 #else
   return ~ClassifyLineBytesByBytes(bytes, '0').digits & 0xFFFF;
 #endif

@@ -25,7 +25,7 @@ constexpr void ForEachShape(ShapeVisitor visit) {
             if (x_minus != 0) shape.signs[2] = '-';
             if (y_minus != 0) shape.signs[blank + 1] = '-';
             shape.sign_bits = static_cast<std::uint16_t>(1u << blank | minus);
-            shape.minus = static_cast<std::uint16_t>(minus);
+            shape.sign_lanes = {x_minus * kDoubleSign, y_minus * kDoubleSign};
             shape.x_start = static_cast<std::uint8_t>(x_start);
             shape.x_shift = static_cast<std::uint8_t>(8 * (kMaxDigits - x_digits));
             shape.y_start = static_cast<std::uint8_t>(y_start);
@@ -40,7 +40,7 @@ constexpr void ForEachShape(ShapeVisitor visit) {
 }
 
 // Matches no line that begins with "P": its first byte must be a NUL.
-constexpr MoveShape kNoShape{{}, 1, 0, 0, 0, 0, 0};
+constexpr MoveShape kNoShape{{}, {}, 1, 0, 0, 0, 0};
 
 constexpr std::array<MoveShape, kMoveShapeSlots> MakeShapes() {
   std::array<MoveShape, kMoveShapeSlots> shapes{kNoShape};

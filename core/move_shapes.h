@@ -12,21 +12,24 @@ namespace plt {
 // The longest line the table knows.
 inline constexpr std::size_t kMaxShapedLineBytes = 15;
 
+// The sign bit of a double.
+inline constexpr std::uint64_t kDoubleSign = std::uint64_t{1} << 63;
+
 // Where the bytes of one shape lie, among a line's first 16 bytes.
-struct alignas(32) MoveShape {
+struct alignas(64) MoveShape {
   // The blank and the minus signs, each at its place; a line of the shape
   // has the same bytes there.
-  std::array<char, 16> signs;
+  alignas(16) std::array<char, 16> signs;
+  // The sign bits of X and Y as doubles: kDoubleSign where negative.
+  alignas(16) std::array<std::uint64_t, 2> sign_lanes;
   std::uint16_t sign_bits;  // the places of `signs` that count, as bits
-  std::uint16_t minus;      // the places of the minus signs
   std::uint8_t x_start;
   std::uint8_t x_shift;  // 8 * (8 - the digits of X)
   std::uint8_t y_start;
   std::uint8_t y_shift;  // 8 * (8 - the digits of Y)
 
-  bool NegativeX() const { return (minus & 4) != 0; }
-  // A minus sign of Y lies after the blank, at byte 4 or later.
-  bool NegativeY() const { return minus >= 16; }
+  bool NegativeX() const { return (sign_lanes[0] >> 63) != 0; }
+  bool NegativeY() const { return (sign_lanes[1] >> 63) != 0; }
   // Both X and Y have at most four digits.
   bool HasShortFields() const { return (x_shift & y_shift & 32) != 0; }
 };

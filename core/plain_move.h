@@ -9,6 +9,10 @@
 #include <optional>
 #include <string_view>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include "decimal_value.h"
 #include "line_bytes.h"
 #include "move_shapes.h"
@@ -34,19 +38,30 @@ inline constexpr std::size_t kLinePadding = 16;
 
 inline constexpr std::uint64_t kEachByte = 0x0101010101010101;
 
-// The four digits of each half of a word, the first in the half's lowest
-// byte, as a number in that half; only the low four bits of each byte count.
-[[gnu::always_inline]] inline std::uint64_t HalvesFourDigitsValues(std::uint64_t word) {
-  word &= 0x0F * kEachByte;
-  word = (word * (10 * 256 + 1)) >> 8 & 0x00FF00FF00FF00FF;
-  return (word * (100 * 65536 + 1)) >> 16 & 0x0000FFFF0000FFFF;
-}
-
 // The eight digits of a word, the first in the lowest byte, as a number;
 // only the low four bits of each byte count.
 [[gnu::always_inline]] inline std::uint64_t EightDigitsValue(std::uint64_t word) {
-  return (HalvesFourDigitsValues(word) * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32;
+  word &= 0x0F * kEachByte;
+  word = (word * (10 * 256 + 1)) >> 8 & 0x00FF00FF00FF00FF;
+  word = (word * (100 * 65536 + 1)) >> 16 & 0x0000FFFF0000FFFF;
+  return (word * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32;
 }
+
+#if defined(__SSE2__) && defined(__x86_64__)
+// The four digits in the high half of each word, the first in the lowest
+// byte, as two doubles: X's in the low lane. Only the low four bits of each
+// byte count.
+[[gnu::always_inline]] inline __m128d HighHalvesValues(std::uint64_t x_word, std::uint64_t y_word) {
+  const __m128i words = _mm_unpacklo_epi32(_mm_cvtsi64_si128(static_cast<long long>(x_word)),
+                                           _mm_cvtsi64_si128(static_cast<long long>(y_word)));
+  const __m128i digits = _mm_and_si128(words, _mm_set1_epi8(0x0F));
+  // The digits of the high halves as 16-bit numbers, X's first.
+  const __m128i wide = _mm_unpackhi_epi8(digits, _mm_setzero_si128());
+  const __m128i pairs = _mm_madd_epi16(wide, _mm_setr_epi16(1000, 100, 10, 1, 1000, 100, 10, 1));
+  const __m128i values = _mm_madd_epi16(_mm_packs_epi32(pairs, pairs), _mm_set1_epi16(1));
+  return _mm_cvtepi32_pd(values);
+}
+#endif
 
 // The X values of many lines of kMoveShapes, for a first pass that needs
 // only the largest and the smallest. Each X is kept as a key whose order is
@@ -151,18 +166,17 @@ inline bool PlainMoveParser::ParseByShape(std::string_view line, TPlotCommand& c
   if (shape == nullptr) return false;
   command.PenUp = line[1] == 'U';
   if constexpr (kCoordinates == PlainCoordinates::kBoth) {
+#if defined(__SSE2__) && defined(__x86_64__)
     if (shape->HasShortFields()) {
-      // Both fields in one word: X in the low half, Y in the high one.
-      constexpr std::uint64_t kHighHalf = 0xFFFFFFFF00000000;
-      const std::uint64_t values =
-          HalvesFourDigitsValues(FieldWord(line.data() + shape->x_start, shape->x_shift) >> 32 |
-                                 (FieldWord(line.data() + shape->y_start, shape->y_shift) & kHighHalf));
-      const auto x = static_cast<double>(static_cast<std::uint32_t>(values));
-      const auto y = static_cast<double>(values >> 32);
-      command.X = shape->NegativeX() ? -x : x;
-      command.Y = shape->NegativeY() ? -y : y;
+      const __m128d magnitudes = HighHalvesValues(FieldWord(line.data() + shape->x_start, shape->x_shift),
+                                                  FieldWord(line.data() + shape->y_start, shape->y_shift));
+      const __m128d signs = _mm_load_pd(reinterpret_cast<const double*>(shape->sign_lanes.data()));
+      const __m128d values = _mm_xor_pd(magnitudes, signs);
+      command.X = _mm_cvtsd_f64(values);
+      command.Y = _mm_cvtsd_f64(_mm_unpackhi_pd(values, values));
       return true;
     }
+#endif
     command.Y = WholeFieldValue(line.data() + shape->y_start, shape->y_shift, shape->NegativeY());
   }
   command.X = WholeFieldValue(line.data() + shape->x_start, shape->x_shift, shape->NegativeX());
