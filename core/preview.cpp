@@ -47,12 +47,12 @@ static_assert(TextFile::kReadableAfterLine >= kLinePadding);
   return mapper.Map(command);
 }
 
-// The sides are collected as bits and written to the state at the end, or
-// where an error ends the pass.
+// The sides are found from the span of the pixels and written to the state
+// at the end, or where an error ends the pass.
 void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Canvas& picture) {
   const PlainMoveParser parser(state.decimal_separator);
   const PointMapper mapper(extent, state.OffsetX, state.OffsetY);
-  EdgeMask edges = 0;
+  PixelSpan span;
   picture.MoveTo(PixelPoint{0, 0});
   Canvas::Pen pen(picture);
   try {
@@ -62,19 +62,19 @@ void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Ca
       TPlotCommand command;
       PixelPoint point;
       if (maps_whole_moves && parser.ParseByShape<PlainCoordinates::kBoth>(line, command)) {
-        point = mapper.MapWhole(command, edges);
+        point = mapper.MapWhole(command, span);
       } else {
         point = MapOtherMove(line, parser, mapper);
-        edges |= EdgesOf(point);
+        span.Add(point);
       }
       if (line[1] == 'U') pen.MoveTo(point);
       pen.LineTo(point);
     });
   } catch (...) {
-    AddEdges(edges, state.EdgeFlags);
+    AddEdges(span.Edges(), state.EdgeFlags);
     throw;
   }
-  AddEdges(edges, state.EdgeFlags);
+  AddEdges(span.Edges(), state.EdgeFlags);
 }
 
 void ColourAllStrips(PreviewTarget& target, StripColour colour) {

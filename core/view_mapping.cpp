@@ -46,8 +46,8 @@ const PointMapper::Lanes PointMapper::kLanes{
     _mm_set1_pd(1.0 / UnitsPerPixel),
     _mm_set_pd(BaselineY, 0),
     _mm_set1_pd(kRoundingShift),
+    _mm_set_pd(kRoundingShift + BaselineY, kRoundingShift),
     _mm_set1_pd(kClearOfHalf),
-    _mm_set1_pd(PictureSize),
 };
 #endif
 

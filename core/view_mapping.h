@@ -65,6 +65,43 @@ inline EdgeMask EdgesOf(const PixelPoint& point) {
          (point.x < 0 ? kBeyondLeft : 0) | (point.y < 0 ? kBeyondTop : 0);
 }
 
+// The sides that some of many pixels lie beyond, found from the least and
+// the largest column and row among them.
+class PixelSpan {
+ public:
+  void Add(const PixelPoint& pixel) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    // Converting to doubles keeps the order, and 0 and PictureSize exact.
+    Add(_mm_set_pd(static_cast<double>(pixel.y), static_cast<double>(pixel.x)));
+#else
+    edges_ |= EdgesOf(pixel);
+#endif
+  }
+
+#if defined(__SSE2__) && defined(__x86_64__)
+  // A pixel as two doubles, the column in the low lane.
+  void Add(__m128d pixel) {
+    low_ = _mm_min_pd(low_, pixel);
+    high_ = _mm_max_pd(high_, pixel);
+  }
+
+  EdgeMask Edges() const {
+    return static_cast<EdgeMask>(_mm_movemask_pd(_mm_cmpgt_pd(high_, _mm_set1_pd(PictureSize)))) |
+           static_cast<EdgeMask>(_mm_movemask_pd(_mm_cmplt_pd(low_, _mm_setzero_pd()))) << 2;
+  }
+
+ private:
+  // Pixel (0, 0) lies beyond no side, so it can stand in for no pixel.
+  __m128d low_ = _mm_setzero_pd();
+  __m128d high_ = _mm_setzero_pd();
+#else
+  EdgeMask Edges() const { return edges_; }
+
+ private:
+  EdgeMask edges_ = 0;
+#endif
+};
+
 // Sets the flag of every side in `edges`; never clears one.
 inline void AddEdges(EdgeMask edges, TEdgeFlags& flags) {
   if (edges & kBeyondRight) flags.Right = true;
@@ -97,12 +134,17 @@ class PointMapper {
   // and Y are whole numbers below 2^31 in magnitude can take MapWhole.
   bool MapsWholeMoves() const { return whole_quick_; }
   // Map for such a move, with no test of its own: the quick way is exact for
-  // whole numbers even at a half.
-  PixelPoint MapWhole(const TPlotCommand& command, EdgeMask& edges) const {
+  // whole numbers even at a half. Adds the pixel to `span`.
+  PixelPoint MapWhole(const TPlotCommand& command, PixelSpan& span) const {
 #if defined(__SSE2__) && defined(__x86_64__)
-    return Finish(NearPosition(Shifted(MoveLanes(command))), edges);
+    __m128d moved;
+    const PixelPoint pixel = Finish(Scaled(Shifted(MoveLanes(command))), moved);
+    span.Add(moved);
+    return pixel;
 #else
-    return Map(command, edges);
+    const PixelPoint pixel = Map(command);
+    span.Add(pixel);
+    return pixel;
 #endif
   }
 
@@ -148,25 +190,26 @@ class PointMapper {
     __m128d pixels_per_unit;  // the double nearest 1 / UnitsPerPixel
     __m128d baseline;        // (0, BaselineY)
     __m128d rounding_shift;
+    __m128d rounded_baseline;  // baseline + rounding_shift
     __m128d clear_of_half;
-    __m128d picture_size;
   };
   static const Lanes kLanes;
 
   // The steps of QuickMap.
   static __m128d MoveLanes(const TPlotCommand& command) { return _mm_set_pd(command.Y, command.X); }
   __m128d Shifted(__m128d move) const { return _mm_add_pd(_mm_sub_pd(move, lane_subtrahend_), lane_addend_); }
-  // u and 250 - v, dividing by 24 as a multiplication by the double nearest
+  // u and -v, dividing by 24 as a multiplication by the double nearest
   // 1/24. That double is 1/24 (1 - 2^-54), so the product with a whole N
   // below 2^53 lies within N/24 2^-54 of N/24, less than half a unit in the
   // last place of N/24: a half k + 1/2 comes out exact, and every other
   // quotient lies at least 1/24 from a half. For whole moves and extent the
   // position rounds as in extended precision, halves included.
-  static __m128d NearPosition(__m128d shifted) {
-    return _mm_add_pd(_mm_xor_pd(_mm_mul_pd(shifted, kLanes.pixels_per_unit), kLanes.y_sign), kLanes.baseline);
+  static __m128d Scaled(__m128d shifted) {
+    return _mm_xor_pd(_mm_mul_pd(shifted, kLanes.pixels_per_unit), kLanes.y_sign);
   }
-  // The pixel at the position rounded, moved by the offsets.
-  PixelPoint Finish(__m128d position, EdgeMask& edges) const;
+  // The pixel of `scaled` with the baseline added, rounded and moved by the
+  // offsets; `moved` gets it as doubles.
+  PixelPoint Finish(__m128d scaled, __m128d& moved) const;
 
   // The members above, one value for each lane of QuickMap.
   __m128d lane_limit_;
@@ -186,9 +229,10 @@ inline bool PointMapper::QuickMap(const TPlotCommand& command, PixelPoint& pixel
   const __m128d move = MoveLanes(command);
   const __m128d magnitude = _mm_andnot_pd(lanes.sign, move);
   if (_mm_movemask_pd(_mm_cmplt_pd(magnitude, lane_limit_)) != 3) return false;
-  // The multiplication in NearPosition adds two more roundings of at most
-  // 2^-53 relative: still within the bound above.
-  const __m128d position = NearPosition(Shifted(move));
+  // The multiplication in Scaled adds two more roundings of at most 2^-53
+  // relative: still within the bound above.
+  const __m128d scaled = Scaled(Shifted(move));
+  const __m128d position = _mm_add_pd(scaled, lanes.baseline);
   const __m128d nearest_whole = _mm_sub_pd(_mm_add_pd(position, lanes.rounding_shift), lanes.rounding_shift);
   const __m128d distance = _mm_andnot_pd(lanes.sign, _mm_sub_pd(position, nearest_whole));
   if (_mm_movemask_pd(_mm_cmplt_pd(distance, lanes.clear_of_half)) != 3) {
@@ -196,7 +240,9 @@ inline bool PointMapper::QuickMap(const TPlotCommand& command, PixelPoint& pixel
         _mm_cmpeq_pd(_mm_sub_pd(_mm_add_pd(move, lanes.rounding_shift), lanes.rounding_shift), move);
     if (!whole_extent_ || _mm_movemask_pd(whole) != 3) return false;
   }
-  pixel = Finish(position, edges);
+  __m128d moved;
+  pixel = Finish(scaled, moved);
+  edges |= EdgesOf(pixel);
   return true;
 #else
   if (!(std::fabs(command.X) < quick_limit_) || !(std::fabs(command.Y) < quick_limit_)) return false;
@@ -214,13 +260,14 @@ inline bool PointMapper::QuickMap(const TPlotCommand& command, PixelPoint& pixel
 }
 
 #if defined(__SSE2__) && defined(__x86_64__)
-// The offsets are whole and small: the sums stay exact, and their low bits
-// still hold the pixel plus 2^51.
-inline PixelPoint PointMapper::Finish(__m128d position, EdgeMask& edges) const {
-  const __m128d moved_up = _mm_add_pd(_mm_add_pd(position, kLanes.rounding_shift), lane_offsets_);
-  const __m128d moved = _mm_sub_pd(moved_up, kLanes.rounding_shift);
-  edges |= static_cast<EdgeMask>(_mm_movemask_pd(_mm_cmpgt_pd(moved, kLanes.picture_size))) |
-           static_cast<EdgeMask>(_mm_movemask_pd(_mm_cmplt_pd(moved, _mm_setzero_pd()))) << 2;
+// The baseline and kRoundingShift are added in one rounding, which rounds
+// the position to a whole number as adding them one by one would where it
+// is clear of a half, and exactly at a half. The offsets are whole and
+// small: the sums stay exact, and their low bits still hold the pixel plus
+// 2^51.
+inline PixelPoint PointMapper::Finish(__m128d scaled, __m128d& moved) const {
+  const __m128d moved_up = _mm_add_pd(_mm_add_pd(scaled, kLanes.rounded_baseline), lane_offsets_);
+  moved = _mm_sub_pd(moved_up, kLanes.rounding_shift);
   const __m128i whole_pixel = _mm_sub_epi64(_mm_castpd_si128(moved_up), _mm_castpd_si128(kLanes.rounding_shift));
   return PixelPoint{_mm_cvtsi128_si64(whole_pixel), _mm_cvtsi128_si64(_mm_unpackhi_epi64(whole_pixel, whole_pixel))};
 }

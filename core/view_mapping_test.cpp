@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -185,12 +188,12 @@ TEST(PointMapperTest, WholeMovesMapAsExtendedPrecision) {
     const std::int32_t offset_y = offset(random);
     const PointMapper mapper(extent, offset_x, offset_y);
     ASSERT_TRUE(mapper.MapsWholeMoves());
-    EdgeMask edges = 0;
-    const PixelPoint pixel = mapper.MapWhole(command, edges);
+    PixelSpan span;
+    const PixelPoint pixel = mapper.MapWhole(command, span);
     const PixelPoint rounded = RoundedPosition(command, extent);
     const PixelPoint expected{rounded.x + offset_x - ShiftX, rounded.y + offset_y};
     ASSERT_EQ(pixel, expected) << command.X << " " << command.Y << " " << extent.MinX << " " << extent.MaxX;
-    ASSERT_EQ(edges, EdgesOf(expected));
+    ASSERT_EQ(span.Edges(), EdgesOf(expected));
   }
 }
 
@@ -232,6 +235,26 @@ TEST(TestEdgesTest, FlagsOnlyPointsBeyondTheLimit) {
     EXPECT_EQ(flags.Right, c.expected.Right);
     EXPECT_EQ(flags.Top, c.expected.Top);
     EXPECT_EQ(flags.Bottom, c.expected.Bottom);
+  }
+}
+
+TEST(PixelSpanTest, FindsTheSidesOfAllItsPixels) {
+  constexpr std::int64_t kFar = std::numeric_limits<std::int64_t>::max();
+  const struct {
+    std::vector<PixelPoint> pixels;
+    EdgeMask expected;
+  } cases[] = {
+      {{}, 0},
+      {{{0, 0}, {505, 505}, {300, 2}}, 0},
+      {{{506, 0}, {0, -1}}, kBeyondRight | kBeyondTop},
+      {{{-1, 600}, {3, 3}}, kBeyondLeft | kBeyondBottom},
+      {{{kFar, -kFar - 1}, {-kFar, kFar}}, kBeyondRight | kBeyondBottom | kBeyondLeft | kBeyondTop},
+      {{{9007199254740993, 0}}, kBeyondRight},  // 2^53 + 1, no double
+  };
+  for (const auto& c : cases) {
+    PixelSpan span;
+    for (const PixelPoint& pixel : c.pixels) span.Add(pixel);
+    EXPECT_EQ(span.Edges(), c.expected) << c.pixels.size();
   }
 }
 
