@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "canvas.h"
 #include "pixel_runs.h"
 
 namespace plt {
@@ -21,13 +22,16 @@ struct LineWalk {
   std::uint64_t remainder;
 };
 
-// Paints `run` steps of the line from its current pixel on.
+// Paints `run` steps of the line from its current pixel on, always left
+// to right or top down.
 template <bool kXMajor>
 inline void PaintRun(const LineWalk& walk, std::uint64_t run) {
+  std::uint8_t* const first =
+      walk.major_stride > 0 ? walk.pixel : walk.pixel + static_cast<std::ptrdiff_t>(run - 1) * walk.major_stride;
   if constexpr (kXMajor) {
-    PaintRowRun(walk.major_stride > 0 ? walk.pixel : walk.pixel - (run - 1), run);
+    PaintRowRun(first, run);
   } else {
-    PaintColumnRun(walk.pixel, run, walk.major_stride);
+    PaintColumnRun<Canvas::kStride>(first, run);
   }
 }
 

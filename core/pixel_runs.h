@@ -27,13 +27,25 @@ alignas(32) inline constexpr std::uint8_t kKeepMasks[2 * kRowBlock] = {
 #endif
 
 // Sets `count` (at least 1) bytes from `first` on to 0. The kRowRunSlack
-// bytes after them must belong to the same buffer. Whole blocks of 16 are
-// stored; the last at most 16 bytes are read, masked and written back, so
-// that the bytes after the run keep their value.
+// bytes after them must belong to the same buffer. A run of at most 16 is
+// read, masked and written back, so that the bytes after it keep their
+// value; a longer one is stored in blocks of 16, the last of which ends with
+// the run and may overlap the one before.
 inline void PaintRowRun(std::uint8_t* first, std::uint64_t count) {
 #ifdef __SSE2__
-  for (; count > kRowBlock; count -= kRowBlock, first += kRowBlock) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(first), _mm_setzero_si128());
+  const auto store_block = [](std::uint8_t* at) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_setzero_si128());
+  };
+  if (count > kRowBlock) {
+    std::uint8_t* const last_block = first + count - kRowBlock;
+    for (; first < last_block; first += kRowBlock) {
+      store_block(first);
+      // Hides the address from the optimizer, which would otherwise call
+      // memset for the loop: a cost that runs this short do not repay.
+      asm("" : "+r"(first));
+    }
+    store_block(last_block);
+    return;
   }
   const auto bytes = reinterpret_cast<__m128i*>(first);
   const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeepMasks + kRowBlock - count));
@@ -43,15 +55,13 @@ inline void PaintRowRun(std::uint8_t* first, std::uint64_t count) {
 #endif
 }
 
-// Sets `count` bytes to 0, `stride` bytes apart, from `first` on.
-inline void PaintColumnRun(std::uint8_t* first, std::uint64_t count, std::ptrdiff_t stride) {
-  for (; count >= 4; count -= 4, first += 4 * stride) {
-    first[0] = 0;
-    first[stride] = 0;
-    first[2 * stride] = 0;
-    first[3 * stride] = 0;
+// Sets `count` bytes to 0, kStride bytes apart, from `first` on.
+template <std::ptrdiff_t kStride>
+inline void PaintColumnRun(std::uint8_t* first, std::uint64_t count) {
+  for (; count >= 8; count -= 8, first += 8 * kStride) {
+    for (std::ptrdiff_t i = 0; i < 8; ++i) first[i * kStride] = 0;
   }
-  for (; count != 0; --count, first += stride) *first = 0;
+  for (; count != 0; --count, first += kStride) *first = 0;
 }
 
 }  // namespace plt
