@@ -8,6 +8,7 @@
 
 #include "canvas.h"
 #include "line_runs.h"
+#include "pixel_runs.h"
 
 namespace plt {
 
@@ -46,20 +47,34 @@ inline void PaintInsideSteps(std::uint8_t* pixel, int major, int minor, std::ptr
   }
 }
 
-// The line from `from` to `to`, both inside the picture and different, with
-// the start pixel painted and the end pixel not.
-inline void PaintInsideLine(std::uint8_t* bits, PixelPoint from, PixelPoint to) {
-  const int dx = static_cast<int>(to.x - from.x);
-  const int dy = static_cast<int>(to.y - from.y);
+// A line that moves along both axes, from `pixel` on by dx and dy; kept out
+// of line, so that the lines along an axis need none of its set-up.
+[[gnu::noinline]] inline void PaintSlantedLine(std::uint8_t* pixel, int dx, int dy) {
   const int x_length = std::abs(dx);
   const int y_length = std::abs(dy);
-  std::uint8_t* pixel = bits + from.y * Canvas::kStride + from.x;
   const std::ptrdiff_t x_step = dx < 0 ? -1 : 1;
   const std::ptrdiff_t y_step = dy < 0 ? -Canvas::kStride : Canvas::kStride;
   if (x_length >= y_length) {
     PaintInsideSteps<true>(pixel, x_length, y_length, x_step, y_step);
   } else {
     PaintInsideSteps<false>(pixel, y_length, x_length, y_step, x_step);
+  }
+}
+
+// The line from `from` to `to`, both inside the picture and different, with
+// the start pixel painted and the end pixel not. A line along an axis is one
+// run, painted left to right or top down.
+inline void PaintInsideLine(std::uint8_t* bits, PixelPoint from, PixelPoint to) {
+  const int dx = static_cast<int>(to.x - from.x);
+  const int dy = static_cast<int>(to.y - from.y);
+  std::uint8_t* const pixel = bits + from.y * Canvas::kStride + from.x;
+  if (dy == 0) {
+    PaintRowRun(dx > 0 ? pixel : pixel + dx + 1, static_cast<std::uint64_t>(std::abs(dx)));
+  } else if (dx == 0) {
+    PaintColumnRun<Canvas::kStride>(dy > 0 ? pixel : pixel + (dy + 1) * Canvas::kStride,
+                                    static_cast<std::uint64_t>(std::abs(dy)));
+  } else {
+    PaintSlantedLine(pixel, dx, dy);
   }
 }
 
