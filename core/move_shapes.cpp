@@ -3,35 +3,64 @@
 namespace plt {
 namespace {
 
-constexpr unsigned kMaxDigits = 8;
+constexpr unsigned kMaxFieldBytes = 8;
 
-// Calls `visit` with each shape and its key.
+// One way to write X or Y after its sign: `digits` digits, with a separator
+// before the last one where `decimal`.
+struct FieldForm {
+  unsigned digits;
+  bool decimal;
+
+  constexpr unsigned Bytes() const { return digits + (decimal ? 1 : 0); }
+};
+
+constexpr std::array<FieldForm, 14> kFieldForms{{{1, false}, {2, false}, {3, false}, {4, false}, {5, false},
+                                                  {6, false}, {7, false}, {8, false}, {2, true}, {3, true},
+                                                  {4, true}, {5, true}, {6, true}, {7, true}}};
+
+// Whether lines of this form share their key with those of another: a
+// decimal X before a Y of one digit, which has the non-digits of a whole X of
+// one digit less before a Y of "d.d". The second form has the key.
+constexpr bool SharesKey(FieldForm x, unsigned y_minus, FieldForm y) {
+  return x.decimal && y_minus == 0 && y.digits == 1 && !y.decimal;
+}
+
+// Calls `visit` with each shape under `separator` and its key.
 template <typename ShapeVisitor>
-constexpr void ForEachShape(ShapeVisitor visit) {
+constexpr void ForEachShape(char separator, ShapeVisitor visit) {
   for (unsigned x_minus = 0; x_minus <= 1; ++x_minus) {
-    for (unsigned x_digits = 1; x_digits <= kMaxDigits; ++x_digits) {
+    for (const FieldForm x : kFieldForms) {
       for (unsigned y_minus = 0; y_minus <= 1; ++y_minus) {
-        for (unsigned y_digits = 1; y_digits <= kMaxDigits; ++y_digits) {
+        for (const FieldForm y : kFieldForms) {
           for (unsigned terminated = 0; terminated <= 1; ++terminated) {
             const unsigned x_start = 2 + x_minus;
-            const unsigned blank = x_start + x_digits;
+            const unsigned blank = x_start + x.Bytes();
             const unsigned y_start = blank + 1 + y_minus;
-            const unsigned end = y_start + y_digits;
+            const unsigned end = y_start + y.Bytes();
             const unsigned size = end + terminated;
-            if (size > kMaxShapedLineBytes) continue;
-            const std::uint32_t minus = (x_minus << 2) | (y_minus << (blank + 1));
+            if (size > kMaxShapedLineBytes || SharesKey(x, y_minus, y)) continue;
             MoveShape shape{};
-            shape.signs[blank] = ' ';
-            if (x_minus != 0) shape.signs[2] = '-';
-            if (y_minus != 0) shape.signs[blank + 1] = '-';
-            shape.sign_bits = static_cast<std::uint16_t>(1u << blank | minus);
+            std::uint32_t non_digits = 0b11;
+            const auto put = [&](unsigned at, char byte) {
+              shape.signs[at] = byte;
+              non_digits |= 1u << at;
+            };
+            put(blank, ' ');
+            if (x_minus != 0) put(2, '-');
+            if (y_minus != 0) put(blank + 1, '-');
+            if (x.decimal) put(blank - 2, separator);
+            if (y.decimal) put(end - 2, separator);
+            shape.sign_bits = static_cast<std::uint16_t>(non_digits & ~0b11u);
             shape.sign_lanes = {x_minus * kDoubleSign, y_minus * kDoubleSign};
             shape.x_start = static_cast<std::uint8_t>(x_start);
-            shape.x_shift = static_cast<std::uint8_t>(8 * (kMaxDigits - x_digits));
+            shape.x_shift = static_cast<std::uint8_t>(8 * (kMaxFieldBytes - x.Bytes()));
             shape.y_start = static_cast<std::uint8_t>(y_start);
-            shape.y_shift = static_cast<std::uint8_t>(8 * (kMaxDigits - y_digits));
-            const std::uint32_t digits = ((1u << end) - 1) & ~(0b11u | minus | 1u << blank);
-            visit(shape, MoveShapeKey(~digits, size));
+            shape.y_shift = static_cast<std::uint8_t>(8 * (kMaxFieldBytes - y.Bytes()));
+            shape.x_decimal = x.decimal;
+            shape.y_decimal = y.decimal;
+            shape.short_whole = !x.decimal && !y.decimal && x.digits <= 4 && y.digits <= 4;
+            shape.x_slot = static_cast<std::uint8_t>(x_minus + (x.decimal ? 2 : 0));
+            visit(shape, MoveShapeKey(non_digits | ~((1u << end) - 1), size));
           }
         }
       }
@@ -40,28 +69,41 @@ constexpr void ForEachShape(ShapeVisitor visit) {
 }
 
 // Matches no line that begins with "P": its first byte must be a NUL.
-constexpr MoveShape kNoShape{{}, {}, 1, 0, 0, 0, 0};
+constexpr MoveShape kNoShape{{}, {}, 1, 0, 0, 0, 0, false, false, false, 0};
 
-constexpr std::array<MoveShape, kMoveShapeSlots> MakeShapes() {
+constexpr std::array<MoveShape, kMoveShapeSlots> MakeShapes(char separator) {
   std::array<MoveShape, kMoveShapeSlots> shapes{kNoShape};
   std::size_t next = 1;
-  ForEachShape([&](const MoveShape& shape, std::uint32_t) { shapes[next++] = shape; });
+  ForEachShape(separator, [&](const MoveShape& shape, std::uint32_t) { shapes[next++] = shape; });
   return shapes;
 }
 
 constexpr std::array<std::uint16_t, kMoveShapeKeys> MakeIndex() {
   std::array<std::uint16_t, kMoveShapeKeys> index{};
   std::uint16_t next = 1;
-  ForEachShape([&](const MoveShape&, std::uint32_t key) {
+  ForEachShape('.', [&](const MoveShape&, std::uint32_t key) {
     if (index[key] != 0) throw "two shapes with one key";
     index[key] = next++;
   });
   return index;
 }
 
+constexpr std::array<MoveShape, kMoveShapeSlots> kFullStopShapes = MakeShapes('.');
+constexpr std::array<MoveShape, kMoveShapeSlots> kCommaShapes = MakeShapes(',');
+
 }  // namespace
 
 constexpr std::array<std::uint16_t, kMoveShapeKeys> kMoveShapeIndex = MakeIndex();
-constexpr std::array<MoveShape, kMoveShapeSlots> kMoveShapes = MakeShapes();
+
+const MoveShape* MoveShapesFor(char separator) {
+  switch (separator) {
+    case '.':
+      return kFullStopShapes.data();
+    case ',':
+      return kCommaShapes.data();
+    default:
+      return nullptr;
+  }
+}
 
 }  // namespace plt

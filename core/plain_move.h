@@ -63,29 +63,40 @@ inline constexpr std::uint64_t kEachByte = 0x0101010101010101;
 }
 #endif
 
-// The X values of many lines of kMoveShapes, for a first pass that needs
-// only the largest and the smallest. Each X is kept as a key whose order is
-// that of the magnitudes: its digits, the first in the highest byte. Only
-// the two keys that win are converted, at the end.
+// The X values of many lines of the shapes (MoveShapesFor), for a first
+// pass that needs only the largest and the smallest. Each X is kept as a key
+// whose order is that of the magnitudes: its digits, the first in the
+// highest byte, apart for each MoveShape::x_slot. Only the keys that win are
+// converted, at the end.
 class ShapedXRange {
  public:
-  void Add(std::uint64_t key, bool negative) {
-    std::uint64_t& largest = largest_[negative];
+  void Add(std::uint64_t key, unsigned slot) {
+    std::uint64_t& largest = largest_[slot];
     largest = std::max(largest, key);
   }
 
-  // Widens `extent` to hold every X added.
+  // Widens `extent` to hold every X added. The value of a decimal X is its
+  // digits divided by 10, correctly rounded, as the full way gives it.
   void WidenExtent(TPlotExtent& extent) const {
-    const auto magnitude = [](std::uint64_t key) { return static_cast<double>(EightDigitsValue(__builtin_bswap64(key))); };
-    ScanExtent(extent, TPlotCommand{false, magnitude(largest_[0]), 0});
-    ScanExtent(extent, TPlotCommand{false, -magnitude(largest_[1]), 0});
+    for (unsigned slot = 0; slot < kSlots; ++slot) {
+      double magnitude = static_cast<double>(EightDigitsValue(__builtin_bswap64(largest_[slot])));
+      if ((slot & kDecimalSlot) != 0) magnitude /= 10;
+      ScanExtent(extent, TPlotCommand{false, (slot & kNegativeSlot) != 0 ? -magnitude : magnitude, 0});
+    }
   }
 
  private:
-  // Of the positive and the negative values. A key of 0 is a value of 0,
-  // which every extent holds.
-  std::uint64_t largest_[2] = {};
+  static constexpr unsigned kNegativeSlot = 1;
+  static constexpr unsigned kDecimalSlot = 2;
+  static constexpr unsigned kSlots = 4;
+
+  // A key of 0 is a value of 0, which every extent holds.
+  std::uint64_t largest_[kSlots] = {};
 };
+
+// What the way by shape found: no line of the shapes, or one whose X and Y
+// are whole numbers, or one with a decimal X or Y.
+enum class ShapedMove { kNone, kWhole, kDecimal };
 
 // Which coordinates the quick way converts. A first pass needs only X; the
 // Y text is still checked, and every Y the quick way takes converts.
@@ -104,8 +115,9 @@ class PlainMoveParser {
   // takes the quick way.
   explicit PlainMoveParser(char decimal_separator)
       : separator_(decimal_separator),
-        max_line_bytes_(decimal_separator == '.' || decimal_separator == ',' ? kLineBytesWidth : 0),
-        max_shaped_bytes_(max_line_bytes_ == 0 ? 0 : kMaxShapedLineBytes) {}
+        shapes_(MoveShapesFor(decimal_separator)),
+        max_line_bytes_(shapes_ != nullptr ? kLineBytesWidth : 0),
+        max_shaped_bytes_(shapes_ != nullptr ? kMaxShapedLineBytes : 0) {}
 
   char separator() const { return separator_.byte; }
 
@@ -116,15 +128,15 @@ class PlainMoveParser {
   // the constants at hand and calls nothing.
   template <PlainCoordinates kCoordinates>
   [[gnu::always_inline]] bool Parse(std::string_view line, TPlotCommand& command) const {
-    return ParseByShape<kCoordinates>(line, command) || ParseByMasks<kCoordinates>(line, command);
+    return ParseByShape<kCoordinates>(line, command) != ShapedMove::kNone ||
+           ParseByMasks<kCoordinates>(line, command);
   }
 
-  // Parse for the lines of kMoveShapes, whose X and Y are whole numbers;
-  // false for all others.
+  // Parse for the lines of the shapes; kNone for all others.
   template <PlainCoordinates kCoordinates>
-  [[gnu::always_inline]] bool ParseByShape(std::string_view line, TPlotCommand& command) const;
+  [[gnu::always_inline]] ShapedMove ParseByShape(std::string_view line, TPlotCommand& command) const;
 
-  // For a first pass: adds the X of a line of kMoveShapes to `range`; false
+  // For a first pass: adds the X of a line of the shapes to `range`; false
   // for all other lines, whose X is not added.
   [[gnu::always_inline]] bool AddShapedX(std::string_view line, ShapedXRange& range) const;
 
@@ -135,18 +147,24 @@ class PlainMoveParser {
  private:
   static constexpr std::size_t kMaxFieldBytes = 8;
 
-  // The shape of the line; null where it has none of kMoveShapes.
+  // The shape of the line; null where it has none of the shapes.
   [[gnu::always_inline]] const MoveShape* MatchShape(std::string_view line) const;
   // The 8 bytes from `start` moved up by `shift` bits.
   [[gnu::always_inline]] static std::uint64_t FieldWord(const char* start, unsigned shift);
-  // The value of the digits from `start` that FieldWord moves to the top.
-  [[gnu::always_inline]] static double WholeFieldValue(const char* start, unsigned shift, bool negative);
+  // The word of a decimal field without its separator, which lies before
+  // the last digit at the top.
+  [[gnu::always_inline]] static std::uint64_t WithoutSeparator(std::uint64_t word);
+  // The value of the field of a shape from `start` that FieldWord moves to
+  // the top.
+  [[gnu::always_inline]] static double ShapedFieldValue(const char* start, unsigned shift, bool decimal,
+                                                        bool negative);
   // The value of `length` (1 to 8) bytes from `start`, digits but for the
   // separator at the set bit of `separator_bit` (none when 0).
   [[gnu::always_inline]] static double FieldValue(const char* start, unsigned length, std::uint32_t separator_bit,
                            bool negative);
 
   SeparatorBytes separator_;
+  const MoveShape* shapes_;  // those of the separator; null for none
   std::size_t max_line_bytes_;  // the longest line the quick way takes; 0 for none
   std::size_t max_shaped_bytes_;  // the same for the way by shape
 };
@@ -155,39 +173,40 @@ class PlainMoveParser {
 // blank and minus signs are where the shape has them.
 inline const MoveShape* PlainMoveParser::MatchShape(std::string_view line) const {
   if (line.size() > max_shaped_bytes_) return nullptr;
-  const MoveShape& shape = kMoveShapes[kMoveShapeIndex[MoveShapeKey(NonDigitBytes(line.data()), line.size())]];
+  const MoveShape& shape = shapes_[kMoveShapeIndex[MoveShapeKey(NonDigitBytes(line.data()), line.size())]];
   if ((SameBytes(line.data(), shape.signs.data()) & shape.sign_bits) != shape.sign_bits) return nullptr;
   return &shape;
 }
 
 template <PlainCoordinates kCoordinates>
-inline bool PlainMoveParser::ParseByShape(std::string_view line, TPlotCommand& command) const {
+inline ShapedMove PlainMoveParser::ParseByShape(std::string_view line, TPlotCommand& command) const {
   const MoveShape* shape = MatchShape(line);
-  if (shape == nullptr) return false;
+  if (shape == nullptr) return ShapedMove::kNone;
   command.PenUp = line[1] == 'U';
   if constexpr (kCoordinates == PlainCoordinates::kBoth) {
 #if defined(__SSE2__) && defined(__x86_64__)
-    if (shape->HasShortFields()) {
+    if (shape->short_whole) {
       const __m128d magnitudes = HighHalvesValues(FieldWord(line.data() + shape->x_start, shape->x_shift),
                                                   FieldWord(line.data() + shape->y_start, shape->y_shift));
       const __m128d signs = _mm_load_pd(reinterpret_cast<const double*>(shape->sign_lanes.data()));
       const __m128d values = _mm_xor_pd(magnitudes, signs);
       command.X = _mm_cvtsd_f64(values);
       command.Y = _mm_cvtsd_f64(_mm_unpackhi_pd(values, values));
-      return true;
+      return ShapedMove::kWhole;
     }
 #endif
-    command.Y = WholeFieldValue(line.data() + shape->y_start, shape->y_shift, shape->NegativeY());
+    command.Y = ShapedFieldValue(line.data() + shape->y_start, shape->y_shift, shape->y_decimal, shape->NegativeY());
   }
-  command.X = WholeFieldValue(line.data() + shape->x_start, shape->x_shift, shape->NegativeX());
-  return true;
+  command.X = ShapedFieldValue(line.data() + shape->x_start, shape->x_shift, shape->x_decimal, shape->NegativeX());
+  return shape->x_decimal || shape->y_decimal ? ShapedMove::kDecimal : ShapedMove::kWhole;
 }
 
 inline bool PlainMoveParser::AddShapedX(std::string_view line, ShapedXRange& range) const {
   const MoveShape* shape = MatchShape(line);
   if (shape == nullptr) return false;
-  const std::uint64_t digits = FieldWord(line.data() + shape->x_start, shape->x_shift) & 0x0F * kEachByte;
-  range.Add(__builtin_bswap64(digits), shape->NegativeX());
+  std::uint64_t word = FieldWord(line.data() + shape->x_start, shape->x_shift);
+  if (shape->x_decimal) word = WithoutSeparator(word);
+  range.Add(__builtin_bswap64(word & 0x0F * kEachByte), shape->x_slot);
   return true;
 }
 
@@ -238,8 +257,22 @@ inline std::uint64_t PlainMoveParser::FieldWord(const char* start, unsigned shif
   return word << shift;
 }
 
-inline double PlainMoveParser::WholeFieldValue(const char* start, unsigned shift, bool negative) {
-  const auto value = static_cast<double>(EightDigitsValue(FieldWord(start, shift)));
+inline std::uint64_t PlainMoveParser::WithoutSeparator(std::uint64_t word) {
+  constexpr std::uint64_t kLastDigit = std::uint64_t{0xFF} << 56;
+  constexpr std::uint64_t kBeforeSeparator = (std::uint64_t{1} << 48) - 1;
+  return (word & kBeforeSeparator) << 8 | (word & kLastDigit);
+}
+
+// A decimal field is its digits divided by 10, correctly rounded. That is
+// the full way's extended division rounded to a double: the binary digits of
+// a number of tenths that is no whole number of halves repeat in blocks of
+// four with at most two equal digits in a row, so the extended result is
+// never a tie between two doubles.
+inline double PlainMoveParser::ShapedFieldValue(const char* start, unsigned shift, bool decimal, bool negative) {
+  std::uint64_t word = FieldWord(start, shift);
+  if (decimal) word = WithoutSeparator(word);
+  auto value = static_cast<double>(EightDigitsValue(word));
+  if (decimal) value /= 10;
   return negative ? -value : value;
 }
 

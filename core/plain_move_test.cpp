@@ -42,7 +42,7 @@ bool QuickMatchesFull(const std::string& line, char separator, QuickWay way) {
   const PlainMoveParser parser(separator);
   const auto parse = [&](auto coordinates, TPlotCommand& command) {
     constexpr PlainCoordinates kCoordinates = decltype(coordinates)::value;
-    return way == QuickWay::kByShape ? parser.ParseByShape<kCoordinates>(padded_line, command)
+    return way == QuickWay::kByShape ? parser.ParseByShape<kCoordinates>(padded_line, command) != ShapedMove::kNone
                                      : parser.ParseByMasks<kCoordinates>(padded_line, command);
   };
   TPlotCommand quick;
@@ -216,6 +216,9 @@ TEST(ShapedXRangeTest, WidensTheExtentAsScanningEveryXDoes) {
       {"PD007 1;", "PD70 1;", "PD-0700 1;", "PD-699 1;"},
       {"PD99999999 1;", "PD-99999999 1"},
       {"PD12 1;", "PD5 1;", "PD123 1;"},
+      {"PD12.5 10;", "PD-3.5 10;", "PD12.4 10;", "PD12 10;", "PD-3 10;"},  // decimals beyond the whole numbers
+      {"PD0.3 12;", "PD-0.1 12;", "PD-000000.2 12;", "PD2 12;"},  // and within them
+      {"PD999999.9 12"},
   };
   const PlainMoveParser parser('.');
   for (const auto& plot : plots) {
@@ -237,7 +240,7 @@ TEST(ShapedXRangeTest, WidensTheExtentAsScanningEveryXDoes) {
 TEST(ShapedXRangeTest, TakesOnlyTheLinesOfTheShapes) {
   const PlainMoveParser parser('.');
   ShapedXRange range;
-  for (const std::string line : {"PD1.5 2;", "PD123456789 1;", "PD1  2;", "PD1 2 3;"}) {
+  for (const std::string line : {"PD1.25 2;", "PD1.5 2;", "PD123456789 1;", "PD1  2;", "PD1 2 3;"}) {
     const std::string padded = Padded(line);
     EXPECT_FALSE(parser.AddShapedX(std::string_view(padded.data(), line.size()), range)) << line;
   }

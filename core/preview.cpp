@@ -36,8 +36,12 @@ static_assert(TextFile::kReadableAfterLine >= kLinePadding);
 // The line visitors of the passes are inlined where ForEachLine calls them,
 // so that a pass is one loop that calls nothing for most lines.
 
-// The pixel of a move line that does not take the quickest way; kept out of
+// The pixels of the moves that do not take the quickest way are found out of
 // the loop of the pass, so that the loop holds its values in registers.
+[[gnu::noinline]] PixelPoint MapMove(const TPlotCommand& command, const PointMapper& mapper) {
+  return mapper.Map(command);
+}
+
 [[gnu::noinline]] PixelPoint MapOtherMove(std::string_view line, const PlainMoveParser& parser,
                                           const PointMapper& mapper) {
   TPlotCommand command;
@@ -61,11 +65,18 @@ void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Ca
       if (!HasMoveHead(line)) return;
       TPlotCommand command;
       PixelPoint point;
-      if (maps_whole_moves && parser.ParseByShape<PlainCoordinates::kBoth>(line, command)) {
-        point = mapper.MapWhole(command, span);
-      } else {
-        point = MapOtherMove(line, parser, mapper);
-        span.Add(point);
+      switch (maps_whole_moves ? parser.ParseByShape<PlainCoordinates::kBoth>(line, command) : ShapedMove::kNone) {
+        case ShapedMove::kWhole:
+          point = mapper.MapWhole(command, span);
+          break;
+        case ShapedMove::kDecimal:
+          point = MapMove(command, mapper);
+          span.Add(point);
+          break;
+        case ShapedMove::kNone:
+          point = MapOtherMove(line, parser, mapper);
+          span.Add(point);
+          break;
       }
       if (line[1] == 'U') pen.MoveTo(point);
       pen.LineTo(point);
