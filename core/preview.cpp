@@ -38,17 +38,20 @@ static_assert(TextFile::kReadableAfterLine >= kLinePadding);
 
 // The pixels of the moves that do not take the quickest way are found out of
 // the loop of the pass, so that the loop holds its values in registers.
-[[gnu::noinline]] PixelPoint MapMove(const TPlotCommand& command, const PointMapper& mapper) {
-  return mapper.Map(command);
+// Each adds the pixel to `span`.
+[[gnu::noinline]] PixelPoint MapMove(double x, double y, const PointMapper& mapper, PixelSpan& span) {
+  const PixelPoint point = mapper.Map(TPlotCommand{false, x, y});
+  span.Add(point);
+  return point;
 }
 
 [[gnu::noinline]] PixelPoint MapOtherMove(std::string_view line, const PlainMoveParser& parser,
-                                          const PointMapper& mapper) {
+                                          const PointMapper& mapper, PixelSpan& span) {
   TPlotCommand command;
   if (!parser.ParseByMasks<PlainCoordinates::kBoth>(line, command)) {
     command = ParseMoveTexts(line, parser.separator());
   }
-  return mapper.Map(command);
+  return MapMove(command.X, command.Y, mapper, span);
 }
 
 // The sides are found from the span of the pixels and written to the state
@@ -70,16 +73,18 @@ void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Ca
           point = mapper.MapWhole(command, span);
           break;
         case ShapedMove::kDecimal:
-          point = MapMove(command, mapper);
-          span.Add(point);
+          point = MapMove(command.X, command.Y, mapper, span);
           break;
         case ShapedMove::kNone:
-          point = MapOtherMove(line, parser, mapper);
-          span.Add(point);
+          point = MapOtherMove(line, parser, mapper, span);
           break;
       }
-      if (line[1] == 'U') pen.MoveTo(point);
-      pen.LineTo(point);
+      // A line to where the pen is paints nothing.
+      if (line[1] == 'U') {
+        pen.MoveTo(point);
+      } else {
+        pen.LineTo(point);
+      }
     });
   } catch (...) {
     AddEdges(span.Edges(), state.EdgeFlags);
