@@ -78,10 +78,11 @@ class Canvas {
   // True when neither coordinate differs by more than one; `from` must lie
   // inside the picture, so that the differences cannot wrap.
   static bool IsOneStep(const PixelPoint& from, const PixelPoint& to) {
-    const auto within_one = [](std::int64_t a, std::int64_t b) {
+    // As 0 or 1, so that both tests are made without a branch.
+    const auto within_one = [](std::int64_t a, std::int64_t b) -> unsigned {
       return static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b) + 1 <= 2;
     };
-    return within_one(to.x, from.x) & within_one(to.y, from.y);
+    return (within_one(to.x, from.x) & within_one(to.y, from.y)) != 0;
   }
   static std::size_t Index(std::int64_t x, std::int64_t y) {
     return static_cast<std::size_t>(y) * kStride + static_cast<std::size_t>(x);

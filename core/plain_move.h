@@ -170,7 +170,7 @@ class PlainMoveParser {
 };
 
 // One lookup finds where the fields lie; the line is of that shape when its
-// blank and minus signs are where the shape has them.
+// blank, minus signs and separators are where the shape has them.
 inline const MoveShape* PlainMoveParser::MatchShape(std::string_view line) const {
   if (line.size() > max_shaped_bytes_) return nullptr;
   const MoveShape& shape = shapes_[kMoveShapeIndex[MoveShapeKey(NonDigitBytes(line.data()), line.size())]];

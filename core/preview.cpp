@@ -79,7 +79,8 @@ void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Ca
           point = MapOtherMove(line, parser, mapper, span);
           break;
       }
-      // A line to where the pen is paints nothing.
+      // A pen-up move goes there without a line: a line to where the pen
+      // already is would paint nothing.
       if (line[1] == 'U') {
         pen.MoveTo(point);
       } else {

@@ -20,7 +20,7 @@ PixelPoint RoundedPosition(const TPlotCommand& command, const TPlotExtent& exten
 // in doubles does: u and v are the same doubles both ways. 250 - v is a half
 // exactly when v is one; otherwise it lies at least 1/32 from every half,
 // farther than rounding it to a double moves it (at most 1/64 below 2^48),
-// so it rounds alike. (The SSE2 form multiplies; see NearPosition.)
+// so it rounds alike. (The SSE2 form multiplies; see Scaled.)
 PointMapper::PointMapper(const TPlotExtent& extent, std::int32_t offset_x, std::int32_t offset_y)
     : extent_(extent),
       min_x_(extent.MaxX > 0 ? extent.MinX : 0),

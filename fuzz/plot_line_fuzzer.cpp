@@ -1,27 +1,54 @@
 // Parses arbitrary lines: only "PD"/"PU" lines give a move or an error, a
-// move has finite coordinates and the pen of its letters.
+// move has finite coordinates and the pen of its letters, and the quick ways
+// give, to the bit, the move or the error of the full way. The first byte
+// is the decimal separator: a comma, or else a full stop.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "fuzz_checks.h"
 #include "plot_error.h"
 #include "plot_line.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using plt::fuzz::Require;
-  const std::string_view line(reinterpret_cast<const char*>(data), size);
-  const bool is_move = line.starts_with("PD") || line.starts_with("PU");
+namespace {
+
+using plt::fuzz::Require;
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The error message of the full way, or "" where it gives a move.
+std::string FullWayError(std::string_view line, char separator, plt::TPlotCommand& command) {
   try {
-    const std::optional<plt::TPlotCommand> command = plt::ParsePlotLine(line, '.');
+    command = plt::ParseMoveTexts(line, separator);
+    return "";
+  } catch (const plt::PlotError& error) {
+    return error.what();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const char separator = data[0] == ',' ? ',' : '.';
+  const std::string_view line(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const bool is_move = line.starts_with("PD") || line.starts_with("PU");
+  plt::TPlotCommand full;
+  const std::string full_error = is_move ? FullWayError(line, separator, full) : "";
+  try {
+    const std::optional<plt::TPlotCommand> command = plt::ParsePlotLine(line, separator);
     Require(command.has_value() == is_move, "exactly the PD and PU lines are moves");
     if (command) {
       Require(std::isfinite(command->X) && std::isfinite(command->Y), "coordinates are finite");
       Require(command->PenUp == (line[1] == 'U'), "the pen follows the letters");
+      Require(full_error.empty(), "a move where the full way raises an error");
+      Require(SameBits(command->X, full.X) && SameBits(command->Y, full.Y), "the move of the full way");
     }
   } catch (const plt::PlotError& error) {
     Require(is_move, "only moves raise errors");
     Require(plt::fuzz::IsPlotMessage(error.what()), "errors carry a conversion message");
+    Require(error.what() == full_error, "the error of the full way");
   }
   return 0;
 }
