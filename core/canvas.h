@@ -34,10 +34,7 @@ class Canvas {
 
   // A one-pixel black line from the pen position to `point`, painting the
   // start pixel and not the end pixel; the pen then stands at `point`.
-  void LineTo(PixelPoint point) {
-    PaintLine(bits_.data(), pen_, point);
-    pen_ = point;
-  }
+  void LineTo(PixelPoint point) { Pen(*this).LineTo(point); }
 
   // The pen of a canvas, taken over by a loop that draws many lines: its
   // position stays in the loop's registers instead of the canvas, which

@@ -8,7 +8,6 @@
 
 #include "canvas.h"
 #include "line_runs.h"
-#include "pixel_runs.h"
 
 namespace plt {
 
@@ -63,16 +62,15 @@ inline void PaintInsideSteps(std::uint8_t* pixel, int major, int minor, std::ptr
 
 // The line from `from` to `to`, both inside the picture and different, with
 // the start pixel painted and the end pixel not. A line along an axis is one
-// run, painted left to right or top down.
+// run.
 inline void PaintInsideLine(std::uint8_t* bits, PixelPoint from, PixelPoint to) {
   const int dx = static_cast<int>(to.x - from.x);
   const int dy = static_cast<int>(to.y - from.y);
   std::uint8_t* const pixel = bits + from.y * Canvas::kStride + from.x;
   if (dy == 0) {
-    PaintRowRun(dx > 0 ? pixel : pixel + dx + 1, static_cast<std::uint64_t>(std::abs(dx)));
+    PaintRun<true>(pixel, dx < 0 ? -1 : 1, static_cast<std::uint64_t>(std::abs(dx)));
   } else if (dx == 0) {
-    PaintColumnRun<Canvas::kStride>(dy > 0 ? pixel : pixel + (dy + 1) * Canvas::kStride,
-                                    static_cast<std::uint64_t>(std::abs(dy)));
+    PaintRun<false>(pixel, dy < 0 ? -Canvas::kStride : Canvas::kStride, static_cast<std::uint64_t>(std::abs(dy)));
   } else {
     PaintSlantedLine(pixel, dx, dy);
   }

@@ -22,12 +22,11 @@ struct LineWalk {
   std::uint64_t remainder;
 };
 
-// Paints `run` steps of the line from its current pixel on, always left
-// to right or top down.
+// Paints `run` (at least 1) pixels from `pixel` on, `stride` apart along a
+// row when kXMajor, else along a column; always left to right or top down.
 template <bool kXMajor>
-inline void PaintRun(const LineWalk& walk, std::uint64_t run) {
-  std::uint8_t* const first =
-      walk.major_stride > 0 ? walk.pixel : walk.pixel + static_cast<std::ptrdiff_t>(run - 1) * walk.major_stride;
+inline void PaintRun(std::uint8_t* pixel, std::ptrdiff_t stride, std::uint64_t run) {
+  std::uint8_t* const first = stride > 0 ? pixel : pixel + static_cast<std::ptrdiff_t>(run - 1) * stride;
   if constexpr (kXMajor) {
     PaintRowRun(first, run);
   } else {
@@ -48,7 +47,7 @@ inline void WalkRuns(LineWalk walk, std::uint64_t count) {
                        : walk.minor == 0      ? count
                                               : (wrap - walk.remainder - 1) / walk.minor + 1;
   if (rest >= count - 1) {
-    PaintRun<kXMajor>(walk, count);
+    PaintRun<kXMajor>(walk.pixel, walk.major_stride, count);
     return;
   }
   // After a move the remainder is below minor. With wrap = whole * minor +
@@ -58,7 +57,7 @@ inline void WalkRuns(LineWalk walk, std::uint64_t count) {
   const std::uint64_t part = wrap % walk.minor;
   for (;;) {
     const std::uint64_t run = std::min(rest, count - 1) + 1;
-    PaintRun<kXMajor>(walk, run);
+    PaintRun<kXMajor>(walk.pixel, walk.major_stride, run);
     count -= run;
     if (count == 0) return;
     walk.pixel += static_cast<std::ptrdiff_t>(run) * walk.major_stride + walk.minor_stride;

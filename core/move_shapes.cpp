@@ -78,6 +78,7 @@ constexpr std::array<MoveShape, kMoveShapeSlots> MakeShapes(char separator) {
   return shapes;
 }
 
+// The keys do not depend on which byte the separator is.
 constexpr std::array<std::uint16_t, kMoveShapeKeys> MakeIndex() {
   std::array<std::uint16_t, kMoveShapeKeys> index{};
   std::uint16_t next = 1;

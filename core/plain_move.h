@@ -75,12 +75,12 @@ class ShapedXRange {
     largest = std::max(largest, key);
   }
 
-  // Widens `extent` to hold every X added. The value of a decimal X is its
-  // digits divided by 10, correctly rounded, as the full way gives it.
+  // Widens `extent` to hold every X added. A decimal X has one digit after
+  // its separator, and its value is scaled as the full way scales it.
   void WidenExtent(TPlotExtent& extent) const {
     for (unsigned slot = 0; slot < kSlots; ++slot) {
-      double magnitude = static_cast<double>(EightDigitsValue(__builtin_bswap64(largest_[slot])));
-      if ((slot & kDecimalSlot) != 0) magnitude /= 10;
+      const std::uint64_t digits = EightDigitsValue(__builtin_bswap64(largest_[slot]));
+      const auto magnitude = static_cast<double>(ScaledDigits(digits, (slot & kDecimalSlot) != 0 ? -1 : 0));
       ScanExtent(extent, TPlotCommand{false, (slot & kNegativeSlot) != 0 ? -magnitude : magnitude, 0});
     }
   }
@@ -121,18 +121,12 @@ class PlainMoveParser {
 
   char separator() const { return separator_.byte; }
 
-  // False when the line is not of the plainest form; `command` is then
-  // unspecified. The kLinePadding bytes after the line must be readable, as
-  // for every function here.
-  // Always inlined, with the helpers below: the loop of a pass then keeps
-  // the constants at hand and calls nothing.
-  template <PlainCoordinates kCoordinates>
-  [[gnu::always_inline]] bool Parse(std::string_view line, TPlotCommand& command) const {
-    return ParseByShape<kCoordinates>(line, command) != ShapedMove::kNone ||
-           ParseByMasks<kCoordinates>(line, command);
-  }
+  // The kLinePadding bytes after a line must be readable, for every function
+  // here. They are always inlined, with the helpers below: the loop of a
+  // pass then keeps the constants at hand and calls nothing.
 
-  // Parse for the lines of the shapes; kNone for all others.
+  // Reads a line of the shapes into `command`; kNone for all others, when
+  // `command` is unspecified.
   template <PlainCoordinates kCoordinates>
   [[gnu::always_inline]] ShapedMove ParseByShape(std::string_view line, TPlotCommand& command) const;
 
@@ -140,9 +134,19 @@ class PlainMoveParser {
   // for all other lines, whose X is not added.
   [[gnu::always_inline]] bool AddShapedX(std::string_view line, ShapedXRange& range) const;
 
-  // Parse for every line of the plainest form, from the masks of its bytes.
+  // Reads every line of the plainest form into `command`, from the masks of
+  // its bytes; false for all others, when `command` is unspecified.
   template <PlainCoordinates kCoordinates>
   [[gnu::always_inline]] bool ParseByMasks(std::string_view line, TPlotCommand& command) const;
+
+  // The command of any move line: by masks where that way takes the line, by
+  // the full way otherwise.
+  template <PlainCoordinates kCoordinates>
+  [[gnu::always_inline]] TPlotCommand ParseByMasksOrTexts(std::string_view line) const {
+    TPlotCommand command;
+    if (!ParseByMasks<kCoordinates>(line, command)) command = ParseMoveTexts(line, separator());
+    return command;
+  }
 
  private:
   static constexpr std::size_t kMaxFieldBytes = 8;
@@ -151,11 +155,10 @@ class PlainMoveParser {
   [[gnu::always_inline]] const MoveShape* MatchShape(std::string_view line) const;
   // The 8 bytes from `start` moved up by `shift` bits.
   [[gnu::always_inline]] static std::uint64_t FieldWord(const char* start, unsigned shift);
-  // The word of a decimal field without its separator, which lies before
-  // the last digit at the top.
-  [[gnu::always_inline]] static std::uint64_t WithoutSeparator(std::uint64_t word);
-  // The value of the field of a shape from `start` that FieldWord moves to
-  // the top.
+  // The word without its byte at bit `at`: the bytes below move up over it.
+  [[gnu::always_inline]] static std::uint64_t WithoutByteAt(std::uint64_t word, unsigned at);
+  // FieldValue for the field of a shape from `start` that FieldWord moves
+  // to the top by `shift`.
   [[gnu::always_inline]] static double ShapedFieldValue(const char* start, unsigned shift, bool decimal,
                                                         bool negative);
   // The value of `length` (1 to 8) bytes from `start`, digits but for the
@@ -205,7 +208,8 @@ inline bool PlainMoveParser::AddShapedX(std::string_view line, ShapedXRange& ran
   const MoveShape* shape = MatchShape(line);
   if (shape == nullptr) return false;
   std::uint64_t word = FieldWord(line.data() + shape->x_start, shape->x_shift);
-  if (shape->x_decimal) word = WithoutSeparator(word);
+  // A decimal X ends with the separator and one digit.
+  if (shape->x_decimal) word = WithoutByteAt(word, 8 * (kMaxFieldBytes - 2));
   range.Add(__builtin_bswap64(word & 0x0F * kEachByte), shape->x_slot);
   return true;
 }
@@ -257,23 +261,15 @@ inline std::uint64_t PlainMoveParser::FieldWord(const char* start, unsigned shif
   return word << shift;
 }
 
-inline std::uint64_t PlainMoveParser::WithoutSeparator(std::uint64_t word) {
-  constexpr std::uint64_t kLastDigit = std::uint64_t{0xFF} << 56;
-  constexpr std::uint64_t kBeforeSeparator = (std::uint64_t{1} << 48) - 1;
-  return (word & kBeforeSeparator) << 8 | (word & kLastDigit);
+inline std::uint64_t PlainMoveParser::WithoutByteAt(std::uint64_t word, unsigned at) {
+  const std::uint64_t below = (std::uint64_t{1} << at) - 1;
+  return (word & ~below << 8) | (word & below) << 8;
 }
 
-// A decimal field is its digits divided by 10, correctly rounded. That is
-// the full way's extended division rounded to a double: the binary digits of
-// a number of tenths that is no whole number of halves repeat in blocks of
-// four with at most two equal digits in a row, so the extended result is
-// never a tie between two doubles.
+// A decimal field of a shape has its separator before its last digit.
 inline double PlainMoveParser::ShapedFieldValue(const char* start, unsigned shift, bool decimal, bool negative) {
-  std::uint64_t word = FieldWord(start, shift);
-  if (decimal) word = WithoutSeparator(word);
-  auto value = static_cast<double>(EightDigitsValue(word));
-  if (decimal) value /= 10;
-  return negative ? -value : value;
+  const unsigned length = kMaxFieldBytes - shift / 8;
+  return FieldValue(start, length, decimal ? std::uint32_t{1} << (length - 2) : 0, negative);
 }
 
 // The bytes before a separator move up by one over it. A fraction is one
@@ -285,9 +281,7 @@ inline double PlainMoveParser::FieldValue(const char* start, unsigned length,
   if (separator_bit != 0) {
     const auto index = static_cast<unsigned>(std::countr_zero(separator_bit));
     fraction_digits = static_cast<int>(length - 1 - index);
-    const unsigned at = 8 * (kMaxFieldBytes - length + index);
-    const std::uint64_t below = (std::uint64_t{1} << at) - 1;
-    word = (word & ~below << 8) | (word & below) << 8;
+    word = WithoutByteAt(word, 8 * (kMaxFieldBytes - length + index));
   }
   const std::uint64_t digits = EightDigitsValue(word);
   const double value =
@@ -302,8 +296,8 @@ inline double PlainMoveParser::FieldValue(const char* start, unsigned length,
                                                                               const PlainMoveParser& parser) {
   if (!HasMoveHead(line)) return std::nullopt;
   TPlotCommand command;
-  if (parser.Parse<PlainCoordinates::kBoth>(line, command)) return command;
-  return ParseMoveTexts(line, parser.separator());
+  if (parser.ParseByShape<PlainCoordinates::kBoth>(line, command) != ShapedMove::kNone) return command;
+  return parser.ParseByMasksOrTexts<PlainCoordinates::kBoth>(line);
 }
 
 }  // namespace plt

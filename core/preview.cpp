@@ -47,10 +47,7 @@ static_assert(TextFile::kReadableAfterLine >= kLinePadding);
 
 [[gnu::noinline]] PixelPoint MapOtherMove(std::string_view line, const PlainMoveParser& parser,
                                           const PointMapper& mapper, PixelSpan& span) {
-  TPlotCommand command;
-  if (!parser.ParseByMasks<PlainCoordinates::kBoth>(line, command)) {
-    command = ParseMoveTexts(line, parser.separator());
-  }
+  const TPlotCommand command = parser.ParseByMasksOrTexts<PlainCoordinates::kBoth>(line);
   return MapMove(command.X, command.Y, mapper, span);
 }
 
@@ -116,11 +113,7 @@ TPlotExtent MeasureExtent(TextFile& file, char decimal_separator) {
   ShapedXRange shaped;
   file.ForEachLine([&](std::string_view line) __attribute__((always_inline)) {
     if (!HasMoveHead(line) || parser.AddShapedX(line, shaped)) return;
-    TPlotCommand command;
-    if (!parser.ParseByMasks<PlainCoordinates::kXOnly>(line, command)) {
-      command = ParseMoveTexts(line, parser.separator());
-    }
-    ScanExtent(extent, command);
+    ScanExtent(extent, parser.ParseByMasksOrTexts<PlainCoordinates::kXOnly>(line));
   });
   shaped.WidenExtent(extent);
   return extent;

@@ -115,19 +115,13 @@ class PointMapper {
  public:
   PointMapper(const TPlotExtent& extent, std::int32_t offset_x, std::int32_t offset_y);
 
-  // The pixel of the move; adds the sides it lies beyond to `edges`.
-  PixelPoint Map(const TPlotCommand& command, EdgeMask& edges) const {
+  // The pixel of the move.
+  PixelPoint Map(const TPlotCommand& command) const {
     PixelPoint pixel;
+    EdgeMask edges = 0;  // the sides are not asked for here
     if (QuickMap(command, pixel, edges)) return pixel;
     const PixelPoint rounded = RoundedPosition(command, extent_);
-    pixel = PixelPoint{WrappingAdd(rounded.x, offset_x_ - ShiftX), WrappingAdd(rounded.y, offset_y_)};
-    edges |= EdgesOf(pixel);
-    return pixel;
-  }
-
-  PixelPoint Map(const TPlotCommand& command) const {
-    EdgeMask edges = 0;
-    return Map(command, edges);
+    return PixelPoint{WrappingAdd(rounded.x, offset_x_ - ShiftX), WrappingAdd(rounded.y, offset_y_)};
   }
 
   // True when the extent is whole and narrow enough that every move whose X
