@@ -47,21 +47,27 @@ PlotError CannotCreate(const QString& path, const QString& reason) {
   return PlotError(message.toStdString());
 }
 
-QImage ToImage(const Canvas& picture) {
+QImage ToImage(const Canvas& picture, int size) {
   const QImage grey(picture.Bits(), Canvas::kSize, Canvas::kSize, Canvas::kStride,
                     QImage::Format_Grayscale8);
-  return grey.convertToFormat(QImage::Format_RGB32);
+  const QImage colour = grey.convertToFormat(QImage::Format_RGB32);
+  if (size == Canvas::kSize) return colour;
+  return colour.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace
 
-void SavePictureAsBmp(const Canvas& picture, const QString& path) {
+void SavePicture(const Canvas& picture, const QString& path, PictureFormat format, int size) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     throw CannotCreate(path, CreateFailureReason(path, file.errorString()));
   }
-  QImageWriter writer(&file, "bmp");
-  if (!writer.write(ToImage(picture)) || !file.commit()) throw PlotError("Stream write error");
+  QImageWriter writer(&file, format == PictureFormat::Png ? "png" : "bmp");
+  if (!writer.write(ToImage(picture, size)) || !file.commit()) throw PlotError("Stream write error");
+}
+
+void SavePictureAsBmp(const Canvas& picture, const QString& path) {
+  SavePicture(picture, path, PictureFormat::Bmp, Canvas::kSize);
 }
 
 }  // namespace plt

@@ -1,5 +1,5 @@
 // plt-render: draws a plot file as the viewer does and writes the picture to
-// a BMP file.
+// a BMP or PNG file.
 #include <QString>
 #include <iostream>
 #include <string>
@@ -43,25 +43,27 @@ void Render(const plt::RenderOptions& options) {
   PictureOnly target;
   plt::ClearPicture(target.Picture());
   plt::RedrawPreview(state, target, plt::PanDirection::None);
-  plt::SavePictureAsBmp(target.Picture(), QString::fromLocal8Bit(options.output));
+  plt::SavePicture(target.Picture(), QString::fromLocal8Bit(options.output), options.format,
+                   options.size);
   std::cout << EdgesLine(state.EdgeFlags) << '\n';
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<plt::RenderRequest> request =
-      plt::ParseRenderArguments(std::vector<std::string>(argv + 1, argv + argc));
-  if (!request) {
-    std::cerr << plt::kRenderUsage;
+  plt::RenderRequest request;
+  try {
+    request = plt::ParseRenderArguments(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const plt::UsageError& error) {
+    std::cerr << "plt-render: " << error.what() << '\n' << plt::kRenderUsage;
     return 2;
   }
-  if (request->help) {
-    std::cout << plt::kRenderUsage;
+  if (request.help || request.version) {
+    std::cout << (request.help ? plt::kRenderUsage : "plt-render " PLT_VERSION "\n");
     return 0;
   }
   try {
-    Render(request->options);
+    Render(request.options);
   } catch (const plt::PlotError& error) {
     std::cerr << plt::WithFinalFullStop(error.what()) << '\n';
     return 1;

@@ -90,11 +90,87 @@ TEST_F(RenderTest, ReportsAnOutputThatCannotBeCreated) {
 TEST_F(RenderTest, ExplainsItsUsage) {
   const Result usage = Render({"only-one-file"});
   EXPECT_EQ(usage.status, 2);
-  EXPECT_NE(usage.err.find("Usage: plt-render"), std::string::npos);
+  EXPECT_EQ(usage.err.rfind("plt-render: needs an INPUT and an OUTPUT file\nUsage: plt-render", 0), 0u)
+      << usage.err;
   const Result help = Render({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("Usage: plt-render"), std::string::npos);
-  EXPECT_EQ(Render({"--offset-x", "1101", Plot(""), Output()}).status, 2);
+  const Result version = Render({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("plt-render ", 0), 0u) << version.out;
+}
+
+TEST_F(RenderTest, WritesNothingForBadOptions) {
+  const std::vector<std::string> cases[] = {
+      {"--offset-x", "1101"}, {"--size", "0"},      {"--size", "1025"},
+      {"--size", "abc"},      {"--format", "gif"},  {"--size"},
+  };
+  for (const std::vector<std::string>& options : cases) {
+    std::vector<std::string> arguments = {Plot("PU0 0;\n"), Output()};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    const Result result = Render(arguments);
+    EXPECT_EQ(result.status, 2) << ::testing::PrintToString(arguments);
+    EXPECT_EQ(result.out, "");
+    EXPECT_FALSE(std::filesystem::exists(Output()));
+  }
+}
+
+// A pixel that is neither white nor black: a thin line scaled down.
+bool HasGrey(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const int grey = qGray(image.pixel(x, y));
+      if (grey > 0 && grey < 255) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(RenderTest, WritesPngFilesScaledSmoothly) {
+  const std::string plot = Plot("PU0 0;\nPD7200 0;\n");
+  const struct {
+    std::vector<std::string> options;
+    std::string name;
+    QSize size;
+  } cases[] = {
+      {{}, "picture.png", QSize(505, 505)},
+      {{}, "PICTURE.PNG", QSize(505, 505)},
+      {{"--format", "png", "--size", "16"}, "thumbnail", QSize(16, 16)},
+      {{"--size", "1024"}, "large.png", QSize(1024, 1024)},
+  };
+  for (const auto& c : cases) {
+    const std::string output = (dir.path() / c.name).string();
+    std::vector<std::string> arguments = c.options;
+    arguments.insert(arguments.end(), {plot, output});
+    const Result result = Render(arguments);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadFile(output).substr(0, 8), "\x89PNG\r\n\x1a\n");
+    const QImage image(QString::fromStdString(output), "PNG");
+    EXPECT_EQ(image.size(), c.size) << c.name;
+    EXPECT_EQ(HasGrey(image), c.size != QSize(505, 505)) << c.name;
+  }
+}
+
+TEST_F(RenderTest, WritesBmpFilesOfTheAskedSize) {
+  const Result result = Render({"--size", "64", "--format", "bmp", Plot("PU0 0;\nPD7200 0;\n"), Output()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(QImage(QString::fromStdString(Output()), "BMP").size(), QSize(64, 64));
+}
+
+TEST_F(RenderTest, LeavesNoPngFileOnAPlotError) {
+  const std::string output = (dir.path() / "picture.png").string();
+  const Result result = Render({"--size", "128", Plot("PD12a 5;\n"), output});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST_F(RenderTest, RendersWithAnEmptyEnvironment) {
+  const std::string output = (dir.path() / "picture.png").string();
+  const Result result =
+      testing::RunProcess({"/usr/bin/env", "-i", PLT_RENDER, Plot("PU0 0;\nPD2400 0;\n"), output}, dir.path());
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(QImage(QString::fromStdString(output), "PNG").size(), QSize(505, 505));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "render_options.h"
 
+#include <cctype>
 #include <charconv>
 #include <string_view>
 
@@ -8,42 +9,81 @@
 namespace plt {
 namespace {
 
-std::optional<std::int32_t> ParseOffset(std::string_view text) {
+std::int32_t ParseWholeNumber(const std::string& option, std::string_view text, std::int32_t min,
+                              std::int32_t max) {
+  const std::string quoted = "'" + std::string(text) + "'";
   if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
   std::int32_t value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  if (value < -PanLimit || value > PanLimit) return std::nullopt;
+  if (text.empty() || error != std::errc() || stop != end || value < min || value > max) {
+    throw UsageError(option + " takes a whole number from " + std::to_string(min) + " to " +
+                     std::to_string(max) + ", not " + quoted);
+  }
   return value;
+}
+
+PictureFormat ParseFormat(const std::string& text) {
+  if (text == "png") return PictureFormat::Png;
+  if (text == "bmp") return PictureFormat::Bmp;
+  throw UsageError("--format takes png or bmp, not '" + text + "'");
+}
+
+bool IsValueOption(const std::string& argument) {
+  return argument == "--offset-x" || argument == "--offset-y" || argument == "--format" ||
+         argument == "--size";
+}
+
+void ApplyValueOption(const std::string& option, const std::string& value, RenderOptions& options) {
+  if (option == "--format") {
+    options.format = ParseFormat(value);
+  } else if (option == "--size") {
+    options.size = ParseWholeNumber(option, value, kMinPictureFileSize, kMaxPictureFileSize);
+  } else {
+    (option == "--offset-x" ? options.offset_x : options.offset_y) =
+        ParseWholeNumber(option, value, -PanLimit, PanLimit);
+  }
+}
+
+bool EndsInPng(const std::string& path) {
+  constexpr std::string_view kPng = ".png";
+  if (path.size() < kPng.size()) return false;
+  const std::string_view end = std::string_view(path).substr(path.size() - kPng.size());
+  for (std::size_t i = 0; i < kPng.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(end[i])) != kPng[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-std::optional<RenderRequest> ParseRenderArguments(const std::vector<std::string>& arguments) {
+RenderRequest ParseRenderArguments(const std::vector<std::string>& arguments) {
   RenderRequest request;
   std::vector<std::string> files;
   bool options_ended = false;
+  bool format_given = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (options_ended || argument == "-" || argument.rfind('-', 0) != 0) {
       files.push_back(argument);
     } else if (argument == "--") {
       options_ended = true;
-    } else if (argument == "--help") {
-      request.help = true;
+    } else if (argument == "--help" || argument == "--version") {
+      (argument == "--help" ? request.help : request.version) = true;
       return request;
-    } else if ((argument == "--offset-x" || argument == "--offset-y") && i + 1 < arguments.size()) {
-      const std::optional<std::int32_t> offset = ParseOffset(arguments[++i]);
-      if (!offset) return std::nullopt;
-      (argument == "--offset-x" ? request.options.offset_x : request.options.offset_y) = *offset;
+    } else if (!IsValueOption(argument)) {
+      throw UsageError("unknown option '" + argument + "'");
+    } else if (i + 1 == arguments.size()) {
+      throw UsageError(argument + " needs a value");
     } else {
-      return std::nullopt;
+      ApplyValueOption(argument, arguments[++i], request.options);
+      format_given = format_given || argument == "--format";
     }
   }
-  if (files.size() != 2) return std::nullopt;
+  if (files.size() != 2) throw UsageError("needs an INPUT and an OUTPUT file");
   request.options.input = files[0];
   request.options.output = files[1];
+  if (!format_given && EndsInPng(request.options.output)) request.options.format = PictureFormat::Png;
   return request;
 }
 

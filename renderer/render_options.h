@@ -2,34 +2,60 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "save_bitmap.h"
+#include "view_mapping.h"
 
 namespace plt {
 
 struct RenderOptions {
   std::int32_t offset_x = 0;
   std::int32_t offset_y = 0;
+  PictureFormat format = PictureFormat::Bmp;
+  int size = PictureSize;  // width and height of the written picture
   std::string input;
   std::string output;
 };
 
+inline constexpr int kMinPictureFileSize = 16;
+inline constexpr int kMaxPictureFileSize = 1024;
+
 inline constexpr const char* kRenderUsage =
-    "Usage: plt-render [--offset-x N] [--offset-y N] INPUT OUTPUT\n"
+    "Usage: plt-render [OPTION]... INPUT OUTPUT\n"
     "Renders the plot file INPUT into a 505 x 505 picture and writes it to\n"
-    "OUTPUT as a BMP file. N is a pan offset in pixels, -1100 to 1100.\n"
-    "Prints the sides the drawing runs past, e.g. \"edges: right top\" or\n"
-    "\"edges: none\". Exit status: 0 rendered, 1 plot or output error,\n"
-    "2 usage error.\n";
+    "OUTPUT. Prints the sides the drawing runs past, e.g. \"edges: right top\"\n"
+    "or \"edges: none\".\n"
+    "\n"
+    "Options:\n"
+    "  --offset-x N    pan the drawing N pixels right, -1100 to 1100\n"
+    "  --offset-y N    pan the drawing N pixels down, -1100 to 1100\n"
+    "  --format F      write OUTPUT as png or bmp; without it, an OUTPUT ending\n"
+    "                  in .png is PNG and any other BMP\n"
+    "  --size N        scale the picture smoothly to N x N pixels, 16 to 1024\n"
+    "  --help          print this help and exit\n"
+    "  --version       print the version and exit\n"
+    "\n"
+    "Exit status: 0 rendered, 1 plot or output error (OUTPUT is left as it\n"
+    "was), 2 usage error.\n";
 
 // What the command line asks for.
 struct RenderRequest {
   bool help = false;
+  bool version = false;
   RenderOptions options;
 };
 
-// Parses the arguments after the program name; nullopt for a usage error.
-std::optional<RenderRequest> ParseRenderArguments(const std::vector<std::string>& arguments);
+// A command line that cannot be followed; the message says why.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Parses the arguments after the program name. Raises UsageError for a
+// command line that cannot be followed.
+RenderRequest ParseRenderArguments(const std::vector<std::string>& arguments);
 
 }  // namespace plt

@@ -7,56 +7,87 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-TEST(ParseRenderArgumentsTest, ReadsOffsetsAndFiles) {
+TEST(ParseRenderArgumentsTest, ReadsOptionsAndFiles) {
   const struct {
     Arguments arguments;
     std::int32_t offset_x;
     std::int32_t offset_y;
+    PictureFormat format;
+    int size;
     std::string input;
     std::string output;
   } cases[] = {
-      {{"in.plt", "out.bmp"}, 0, 0, "in.plt", "out.bmp"},
-      {{"--offset-x", "30", "in.plt", "out.bmp"}, 30, 0, "in.plt", "out.bmp"},
-      {{"in.plt", "--offset-y", "-1100", "out.bmp"}, 0, -1100, "in.plt", "out.bmp"},
-      {{"--offset-x", "1100", "--offset-y", "+5", "a", "b"}, 1100, 5, "a", "b"},
-      {{"--", "-in.plt", "-out.bmp"}, 0, 0, "-in.plt", "-out.bmp"},
+      {{"in.plt", "out.bmp"}, 0, 0, PictureFormat::Bmp, 505, "in.plt", "out.bmp"},
+      {{"--offset-x", "30", "in.plt", "out.bmp"}, 30, 0, PictureFormat::Bmp, 505, "in.plt", "out.bmp"},
+      {{"in.plt", "--offset-y", "-1100", "out.bmp"}, 0, -1100, PictureFormat::Bmp, 505, "in.plt", "out.bmp"},
+      {{"--offset-x", "1100", "--offset-y", "+5", "a", "b"}, 1100, 5, PictureFormat::Bmp, 505, "a", "b"},
+      {{"--", "-in.plt", "-out.bmp"}, 0, 0, PictureFormat::Bmp, 505, "-in.plt", "-out.bmp"},
+      {{"in.plt", "out.png"}, 0, 0, PictureFormat::Png, 505, "in.plt", "out.png"},
+      {{"in.plt", "OUT.PnG"}, 0, 0, PictureFormat::Png, 505, "in.plt", "OUT.PnG"},
+      {{"in.plt", "png"}, 0, 0, PictureFormat::Bmp, 505, "in.plt", "png"},
+      {{"in.plt", "out.png.bmp"}, 0, 0, PictureFormat::Bmp, 505, "in.plt", "out.png.bmp"},
+      {{"--format", "bmp", "in.plt", "out.png"}, 0, 0, PictureFormat::Bmp, 505, "in.plt", "out.png"},
+      {{"--format", "png", "--size", "16", "in", "out"}, 0, 0, PictureFormat::Png, 16, "in", "out"},
+      {{"--size", "1024", "in", "out.bmp"}, 0, 0, PictureFormat::Bmp, 1024, "in", "out.bmp"},
   };
   for (const auto& c : cases) {
-    const std::optional<RenderRequest> request = ParseRenderArguments(c.arguments);
-    ASSERT_TRUE(request.has_value()) << c.arguments[0];
-    EXPECT_FALSE(request->help);
-    EXPECT_EQ(request->options.offset_x, c.offset_x);
-    EXPECT_EQ(request->options.offset_y, c.offset_y);
-    EXPECT_EQ(request->options.input, c.input);
-    EXPECT_EQ(request->options.output, c.output);
+    const RenderRequest request = ParseRenderArguments(c.arguments);
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    EXPECT_FALSE(request.help);
+    EXPECT_FALSE(request.version);
+    EXPECT_EQ(request.options.offset_x, c.offset_x);
+    EXPECT_EQ(request.options.offset_y, c.offset_y);
+    EXPECT_EQ(request.options.format, c.format);
+    EXPECT_EQ(request.options.size, c.size);
+    EXPECT_EQ(request.options.input, c.input);
+    EXPECT_EQ(request.options.output, c.output);
   }
 }
 
-TEST(ParseRenderArgumentsTest, RejectsWrongCommandLines) {
-  const Arguments cases[] = {
-      {},
-      {"in.plt"},
-      {"in.plt", "out.bmp", "extra"},
-      {"--offset-x", "1101", "in.plt", "out.bmp"},
-      {"--offset-y", "-1101", "in.plt", "out.bmp"},
-      {"--offset-x", "1.5", "in.plt", "out.bmp"},
-      {"--offset-x", "", "in.plt", "out.bmp"},
-      {"--offset-x", "99999999999", "in.plt", "out.bmp"},
-      {"--offset-x", "10x", "in.plt", "out.bmp"},
-      {"--offset-x", "+-5", "in.plt", "out.bmp"},
-      {"in.plt", "out.bmp", "--offset-x"},
-      {"--scale", "2", "in.plt", "out.bmp"},
+TEST(ParseRenderArgumentsTest, RejectsWrongCommandLinesSayingWhy) {
+  const std::string offset_x = "--offset-x takes a whole number from -1100 to 1100, not ";
+  const std::string size = "--size takes a whole number from 16 to 1024, not ";
+  const struct {
+    Arguments arguments;
+    std::string message;
+  } cases[] = {
+      {{}, "needs an INPUT and an OUTPUT file"},
+      {{"in.plt"}, "needs an INPUT and an OUTPUT file"},
+      {{"in.plt", "out.bmp", "extra"}, "needs an INPUT and an OUTPUT file"},
+      {{"--offset-x", "1101", "in.plt", "out.bmp"}, offset_x + "'1101'"},
+      {{"--offset-y", "-1101", "in.plt", "out.bmp"},
+       "--offset-y takes a whole number from -1100 to 1100, not '-1101'"},
+      {{"--offset-x", "1.5", "in.plt", "out.bmp"}, offset_x + "'1.5'"},
+      {{"--offset-x", "", "in.plt", "out.bmp"}, offset_x + "''"},
+      {{"--offset-x", "99999999999", "in.plt", "out.bmp"}, offset_x + "'99999999999'"},
+      {{"--offset-x", "10x", "in.plt", "out.bmp"}, offset_x + "'10x'"},
+      {{"--offset-x", "+-5", "in.plt", "out.bmp"}, offset_x + "'+-5'"},
+      {{"in.plt", "out.bmp", "--offset-x"}, "--offset-x needs a value"},
+      {{"--size", "0", "in.plt", "out.png"}, size + "'0'"},
+      {{"--size", "15", "in.plt", "out.png"}, size + "'15'"},
+      {{"--size", "1025", "in.plt", "out.png"}, size + "'1025'"},
+      {{"--size", "abc", "in.plt", "out.png"}, size + "'abc'"},
+      {{"in.plt", "out.png", "--size"}, "--size needs a value"},
+      {{"--format", "gif", "in.plt", "out.gif"}, "--format takes png or bmp, not 'gif'"},
+      {{"--format", "PNG", "in.plt", "out.png"}, "--format takes png or bmp, not 'PNG'"},
+      {{"--scale", "2", "in.plt", "out.bmp"}, "unknown option '--scale'"},
   };
-  for (const Arguments& arguments : cases) {
-    EXPECT_FALSE(ParseRenderArguments(arguments).has_value())
-        << ::testing::PrintToString(arguments);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    try {
+      ParseRenderArguments(c.arguments);
+      ADD_FAILURE() << "accepted";
+    } catch (const UsageError& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
   }
 }
 
-TEST(ParseRenderArgumentsTest, AsksForHelp) {
-  const std::optional<RenderRequest> request = ParseRenderArguments({"--help"});
-  ASSERT_TRUE(request.has_value());
-  EXPECT_TRUE(request->help);
+TEST(ParseRenderArgumentsTest, AsksForHelpOrTheVersion) {
+  EXPECT_TRUE(ParseRenderArguments({"--help"}).help);
+  EXPECT_TRUE(ParseRenderArguments({"in.plt", "--help", "--size", "0"}).help);
+  EXPECT_TRUE(ParseRenderArguments({"--version"}).version);
+  EXPECT_FALSE(ParseRenderArguments({"--version"}).help);
 }
 
 }  // namespace
