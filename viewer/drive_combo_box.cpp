@@ -7,9 +7,14 @@
 namespace plt {
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
-  const QStringList drives = MountedDrives();
-  addItems(drives);
-  setCurrentText(DriveOf(QDir::currentPath(), drives));
+  addItems(MountedDrives());
+  SelectDriveOf(QDir::currentPath());
+}
+
+void DriveComboBox::SelectDriveOf(const QString& path) {
+  QStringList drives;
+  for (int i = 0; i < count(); ++i) drives.append(itemText(i));
+  setCurrentText(DriveOf(path, drives));
 }
 
 }  // namespace plt

@@ -12,6 +12,9 @@ class DriveComboBox : public QComboBox {
 
   // The selected drive's mount point.
   QString Drive() const { return currentText(); }
+
+  // Selects the drive that holds `path`, an absolute clean path.
+  void SelectDriveOf(const QString& path);
 };
 
 }  // namespace plt

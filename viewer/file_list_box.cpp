@@ -1,6 +1,7 @@
 #include "file_list_box.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
@@ -29,6 +30,15 @@ void FileListBox::SetDirectory(const QString& directory) {
 QString FileListBox::FileName() const {
   const QList<QListWidgetItem*> selected = selectedItems();
   return selected.isEmpty() ? QString() : QDir(directory_).filePath(selected.front()->text());
+}
+
+bool FileListBox::SelectFile(const QString& path) {
+  const QFileInfo file(path);
+  if (file.absolutePath() != QDir(directory_).absolutePath()) return false;
+  const QList<QListWidgetItem*> entries = findItems(file.fileName(), Qt::MatchExactly);
+  if (entries.isEmpty()) return false;
+  setCurrentItem(entries.front());
+  return true;
 }
 
 // With nothing selected, the list has its focus frame on the first entry; an

@@ -22,6 +22,10 @@ class FileListBox : public QListWidget {
   // selected.
   QString FileName() const;
 
+  // Selects the entry of `path`, an absolute clean path, as the user would;
+  // false when the list does not show that file.
+  bool SelectFile(const QString& path);
+
  signals:
   void Changed();
 

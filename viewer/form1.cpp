@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -80,6 +81,16 @@ void TForm1::ColourStrip(EdgeStrip strip, StripColour colour) {
   RaisedPanel* const panels[] = {Panel2, Panel3, Panel4, Panel5};  // in EdgeStrip order
   panels[static_cast<int>(strip)]->SetColour(
       colour == StripColour::Red ? QColor(Qt::red) : palette().color(QPalette::Button));
+}
+
+void TForm1::OpenFile(const QString& path) {
+  const QFileInfo file(path);
+  const QString folder = file.absolutePath();
+  if (QFileInfo(folder).isDir()) {
+    DriveComboBox1->SelectDriveOf(folder);
+    DirectoryListBox1->OpenDirectory(folder);
+  }
+  if (!FileListBox1->SelectFile(file.absoluteFilePath())) ShowPlot(file.absoluteFilePath());
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -169,11 +180,14 @@ void TForm1::DirectoryListBox1Change() {
   FileListBox1->SetDirectory(DirectoryListBox1->Directory());
 }
 
-void TForm1::FileListBox1Change() {
+void TForm1::FileListBox1Change() { ShowPlot(FileListBox1->FileName()); }
+
+// Starts the view of `path` afresh; an empty path leaves the picture white.
+void TForm1::ShowPlot(const QString& path) {
   state_.OffsetX = 0;
   state_.OffsetY = 0;
   ClearPicture(Picture());
-  state_.PlotPath = QFile::encodeName(FileListBox1->FileName()).toStdString();
+  state_.PlotPath = QFile::encodeName(path).toStdString();
   if (state_.PlotPath.empty()) return;
   RedrawPreview(state_, *this, PanDirection::None);
 }

@@ -29,6 +29,12 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void ShowPlotPath(const std::string& path) override;
   void ColourStrip(EdgeStrip strip, StripColour colour) override;
 
+  // Moves the three lists to the folder of `path` and shows the file as if it
+  // had been chosen in the file list; a file that the list does not show is
+  // drawn all the same, with nothing selected. Raises the errors of the
+  // folder change and of the redraw.
+  void OpenFile(const QString& path);
+
  protected:
   void changeEvent(QEvent* event) override;
 
@@ -50,6 +56,7 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void DirectoryListBox1Change();
   void FileListBox1Change();
   void Pan(PanDirection step);
+  void ShowPlot(const QString& path);
 
   PreviewState state_;
 
