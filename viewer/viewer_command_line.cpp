@@ -1,6 +1,7 @@
 #include "viewer_command_line.h"
 
 #include <cstdio>
+#include <vector>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -18,7 +19,12 @@ ViewerStart UsageError(const QCommandLineParser& parser, const QString& message)
 }  // namespace
 
 ViewerStart ReadViewerCommandLine(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
+  // The help names the program as it is installed, not by the path it was
+  // started from.
+  std::vector<char*> arguments(argv, argv + argc);
+  char name[] = "plt-viewer";
+  arguments.front() = name;
+  QCoreApplication application(argc, arguments.data());
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "Shows plotter files (*.plt) and saves their pictures as BMP files. With a FILE,\n"
