@@ -36,8 +36,11 @@ class ScreenTest : public ::testing::Test {
   void SetUp() override {
     xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     ASSERT_TRUE(xvfb_.waitForReadyRead(30000)) << "Xvfb did not start";
+    // The viewer and xdotool see this X server only, whatever desktop the
+    // tests are started from.
     environment_ = QProcessEnvironment::systemEnvironment();
-    environment_.remove("QT_QPA_PLATFORM");
+    environment_.remove("WAYLAND_DISPLAY");
+    environment_.insert("QT_QPA_PLATFORM", "xcb");
     environment_.insert("DISPLAY", ":" + xvfb_.readLine().trimmed());
   }
 
@@ -76,9 +79,12 @@ TEST_F(ScreenTest, ChosenFileIsDrawnWithItsStrips) {
   plot.close();
   StartViewer(folder.path());
 
-  const QString window =
-      X({"search", "--sync", "--onlyvisible", "--name", "Предпросмотр файлов PLT"}).section('\n', 0, 0);
+  // Found by its process, not by its caption: matching the Cyrillic caption
+  // depends on the locale xdotool runs in.
+  const QString window = X({"search", "--sync", "--onlyvisible", "--pid", QString::number(viewer_.processId())})
+                             .section('\n', 0, 0);
   ASSERT_FALSE(window.isEmpty());
+  EXPECT_EQ(X({"getwindowname", window}), "Предпросмотр файлов PLT");
   X({"mousemove", "--window", window, QString::number(kFirstFileInWindow.x()),
      QString::number(kFirstFileInWindow.y()), "click", "1"});
   const QStringList geometry = X({"getwindowgeometry", "--shell", window}).split('\n');
