@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "canvas.h"
+#include "picture_only.h"
 #include "plot_line.h"
 #include "preview.h"
 #include "text_file.h"
@@ -14,17 +15,6 @@ namespace plt {
 namespace {
 
 constexpr char kDecimalSeparator = '.';
-
-// Draws into its own picture; the path label and the strips go nowhere.
-class PictureOnlyTarget final : public PreviewTarget {
- public:
-  Canvas& Picture() override { return picture_; }
-  void ShowPlotPath(const std::string&) override {}
-  void ColourStrip(EdgeStrip, StripColour) override {}
-
- private:
-  Canvas picture_;
-};
 
 std::size_t CountLines(const std::string& path) {
   TextFile file(path);
@@ -53,7 +43,7 @@ void RunFirstPass(benchmark::State& state, const std::string& path) {
 }
 
 void RunRedraw(benchmark::State& state, const std::string& path) {
-  PictureOnlyTarget target;
+  PictureOnly target;
   PreviewState preview;
   preview.PlotPath = path;
   preview.decimal_separator = kDecimalSeparator;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "bmp_file_name.h"
 #include "decimal_separator.h"
@@ -76,10 +77,13 @@ void TForm1::ShowPlotPath(const std::string& path) {
   Label1->adjustSize();
 }
 
-void TForm1::ColourStrip(EdgeStrip strip, StripColour colour) {
-  RaisedPanel* const panels[] = {Panel2, Panel3, Panel4, Panel5};  // in EdgeStrip order
-  panels[static_cast<int>(strip)]->SetColour(
-      colour == StripColour::Red ? QColor(Qt::red) : palette().color(QPalette::Button));
+// An edge reached is shown red, every other in the button-face colour.
+void TForm1::ShowEdgeStrips(const TEdgeFlags& reached) {
+  const QColor face = palette().color(QPalette::Button);
+  for (const auto& [panel, side] : {std::pair{Panel2, reached.Right}, {Panel3, reached.Left}, {Panel4, reached.Top},
+                                    {Panel5, reached.Bottom}}) {
+    panel->SetColour(side ? QColor(Qt::red) : face);
+  }
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -27,7 +27,7 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   // What a redraw paints.
   Canvas& Picture() override;
   void ShowPlotPath(const std::string& path) override;
-  void ColourStrip(EdgeStrip strip, StripColour colour) override;
+  void ShowEdgeStrips(const TEdgeFlags& reached) override;
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -22,7 +22,7 @@ Canvas::Canvas()
 
 void Canvas::FillRow(std::int64_t y, std::int64_t from_x, std::int64_t to_x) {
   from_x = std::max<std::int64_t>(from_x, 0);
-  to_x = std::min<std::int64_t>(to_x, kLast);
+  to_x = std::min<std::int64_t>(to_x, kLastPixel);
   if (from_x > to_x) return;
   std::fill(bits_.begin() + static_cast<std::ptrdiff_t>(Index(from_x, y)),
             bits_.begin() + static_cast<std::ptrdiff_t>(Index(to_x, y)) + 1,
@@ -31,7 +31,7 @@ void Canvas::FillRow(std::int64_t y, std::int64_t from_x, std::int64_t to_x) {
 
 void Canvas::Polygon(std::span<const PixelPoint> corners) {
   std::vector<long double> crossings;
-  for (std::int64_t y = 0; y <= kLast; ++y) {
+  for (std::int64_t y = 0; y <= kLastPixel; ++y) {
     crossings.clear();
     for (std::size_t i = 0; i < corners.size(); ++i) {
       const PixelPoint& a = corners[i];

@@ -8,7 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "view_mapping.h"
+#include "picture_geometry.h"
+#include "plot_types.h"
 
 namespace plt {
 
@@ -18,7 +19,7 @@ enum class Colour : std::uint8_t { Black = 0, White = 255 };
 class Canvas {
  public:
   static constexpr int kSize = PictureSize;
-  static constexpr int kStride = 508;  // bytes per row, a multiple of 4
+  static constexpr int kStride = kPictureStride;
 
   Canvas();  // all white, brush white, pen at (0, 0)
 
@@ -64,13 +65,11 @@ class Canvas {
   const std::uint8_t* Bits() const { return bits_.data(); }
 
  private:
-  static constexpr std::int64_t kLast = kSize - 1;
-
   // The first byte after the picture, which no one reads.
   static constexpr std::size_t kNowhere = std::size_t{kStride} * kSize;
 
   static bool IsInside(const PixelPoint& point) {
-    return (static_cast<std::uint64_t>(point.x) <= kLast) & (static_cast<std::uint64_t>(point.y) <= kLast);
+    return (static_cast<std::uint64_t>(point.x) <= kLastPixel) & (static_cast<std::uint64_t>(point.y) <= kLastPixel);
   }
   // True when neither coordinate differs by more than one; `from` must lie
   // inside the picture, so that the differences cannot wrap.

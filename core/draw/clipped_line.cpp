@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "canvas.h"
 #include "line_runs.h"
+#include "picture_geometry.h"
 
 namespace plt {
 namespace {
@@ -11,8 +11,7 @@ namespace {
 using Wide = __int128;
 using UnsignedWide = unsigned __int128;
 
-constexpr std::int64_t kLast = Canvas::kSize - 1;
-constexpr std::int64_t kStride = Canvas::kStride;
+constexpr std::int64_t kStride = kPictureStride;
 
 std::uint64_t Distance(std::int64_t a, std::int64_t b) {
   return a < b ? static_cast<std::uint64_t>(b) - static_cast<std::uint64_t>(a)
@@ -43,13 +42,13 @@ StepRange Intersect(const StepRange& a, const StepRange& b) {
 // The offsets k for which start + step * k lies inside the picture.
 StepRange InsideOffsets(const LineAxis& axis) {
   const Wide start = axis.start;
-  return axis.step > 0 ? StepRange{-start, kLast - start} : StepRange{start - kLast, start};
+  return axis.step > 0 ? StepRange{-start, kLastPixel - start} : StepRange{start - kLastPixel, start};
 }
 
 // Both ends beyond the same edge: the line lies wholly outside.
 bool IsBeyondOneEdge(const PixelPoint& a, const PixelPoint& b) {
-  return (a.x < 0 && b.x < 0) || (a.x > kLast && b.x > kLast) || (a.y < 0 && b.y < 0) ||
-         (a.y > kLast && b.y > kLast);
+  return (a.x < 0 && b.x < 0) || (a.x > kLastPixel && b.x > kLastPixel) || (a.y < 0 && b.y < 0) ||
+         (a.y > kLastPixel && b.y > kLastPixel);
 }
 
 // At step i the minor axis has moved by i * minor / major rounded half up,

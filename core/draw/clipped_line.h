@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "view_mapping.h"
+#include "plot_types.h"
 
 namespace plt {
 

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "canvas.h"
 #include "line_runs.h"
+#include "picture_geometry.h"
+#include "plot_types.h"
 
 namespace plt {
 
@@ -52,7 +53,7 @@ inline void PaintInsideSteps(std::uint8_t* pixel, int major, int minor, std::ptr
   const int x_length = std::abs(dx);
   const int y_length = std::abs(dy);
   const std::ptrdiff_t x_step = dx < 0 ? -1 : 1;
-  const std::ptrdiff_t y_step = dy < 0 ? -Canvas::kStride : Canvas::kStride;
+  const std::ptrdiff_t y_step = dy < 0 ? -kPictureStride : kPictureStride;
   if (x_length >= y_length) {
     PaintInsideSteps<true>(pixel, x_length, y_length, x_step, y_step);
   } else {
@@ -66,11 +67,11 @@ inline void PaintInsideSteps(std::uint8_t* pixel, int major, int minor, std::ptr
 inline void PaintInsideLine(std::uint8_t* bits, PixelPoint from, PixelPoint to) {
   const int dx = static_cast<int>(to.x - from.x);
   const int dy = static_cast<int>(to.y - from.y);
-  std::uint8_t* const pixel = bits + from.y * Canvas::kStride + from.x;
+  std::uint8_t* const pixel = bits + from.y * kPictureStride + from.x;
   if (dy == 0) {
     PaintRun<true>(pixel, dx < 0 ? -1 : 1, static_cast<std::uint64_t>(std::abs(dx)));
   } else if (dx == 0) {
-    PaintRun<false>(pixel, dy < 0 ? -Canvas::kStride : Canvas::kStride, static_cast<std::uint64_t>(std::abs(dy)));
+    PaintRun<false>(pixel, dy < 0 ? -kPictureStride : kPictureStride, static_cast<std::uint64_t>(std::abs(dy)));
   } else {
     PaintSlantedLine(pixel, dx, dy);
   }

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "canvas.h"
+#include "picture_geometry.h"
 #include "pixel_runs.h"
 
 namespace plt {
@@ -30,7 +30,7 @@ inline void PaintRun(std::uint8_t* pixel, std::ptrdiff_t stride, std::uint64_t r
   if constexpr (kXMajor) {
     PaintRowRun(first, run);
   } else {
-    PaintColumnRun<Canvas::kStride>(first, run);
+    PaintColumnRun<kPictureStride>(first, run);
   }
 }
 

@@ -5,9 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "simd.h"
 
 namespace plt {
 
@@ -15,7 +13,7 @@ namespace plt {
 // write back unchanged.
 inline constexpr std::size_t kRowRunSlack = 15;
 
-#ifdef __SSE2__
+#if PLT_SSE2
 inline constexpr std::size_t kRowBlock = 16;
 static_assert(kRowRunSlack == kRowBlock - 1);
 
@@ -32,7 +30,7 @@ alignas(32) inline constexpr std::uint8_t kKeepMasks[2 * kRowBlock] = {
 // value; a longer one is stored in blocks of 16, the last of which ends with
 // the run and may overlap the one before.
 inline void PaintRowRun(std::uint8_t* first, std::uint64_t count) {
-#ifdef __SSE2__
+#if PLT_SSE2
   const auto store_block = [](std::uint8_t* at) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_setzero_si128());
   };

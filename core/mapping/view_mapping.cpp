@@ -12,15 +12,6 @@ PixelPoint RoundedPosition(const TPlotCommand& command, const TPlotExtent& exten
   return PixelPoint{RoundToInt64(u), RoundToInt64(BaselineY - static_cast<long double>(v))};
 }
 
-// With whole numbers the quick way is exact even at a half. Its form without
-// SSE2 divides by 24: whole numbers below 2^51 add and subtract exactly in
-// either precision. A quotient N / 24 is (N / 8) / 3, whose binary digits
-// past the integer part alternate forever, so its extended rounding never
-// lands halfway between two doubles, and storing it rounds as one division
-// in doubles does: u and v are the same doubles both ways. 250 - v is a half
-// exactly when v is one; otherwise it lies at least 1/32 from every half,
-// farther than rounding it to a double moves it (at most 1/64 below 2^48),
-// so it rounds alike. (The SSE2 form multiplies; see Scaled.)
 PointMapper::PointMapper(const TPlotExtent& extent, std::int32_t offset_x, std::int32_t offset_y)
     : extent_(extent),
       min_x_(extent.MaxX > 0 ? extent.MinX : 0),
@@ -28,18 +19,16 @@ PointMapper::PointMapper(const TPlotExtent& extent, std::int32_t offset_x, std::
       whole_extent_(IsWhole(extent.MinX) && IsWhole(extent.MaxX)),
       whole_quick_(whole_extent_ && quick_limit_ != 0),
       offset_x_(offset_x),
-      offset_y_(offset_y)
-#if defined(__SSE2__) && defined(__x86_64__)
-      ,
-      lane_limit_(_mm_set1_pd(quick_limit_)),
-      lane_subtrahend_(_mm_set_pd(0, min_x_)),
-      lane_addend_(_mm_set_pd(0, extent.MaxX)),
-      lane_offsets_(_mm_set_pd(static_cast<double>(offset_y), static_cast<double>(offset_x_ - ShiftX)))
+      offset_y_(offset_y) {
+#if PLT_SSE2
+  lane_limit_ = _mm_set1_pd(quick_limit_);
+  lane_subtrahend_ = _mm_set_pd(0, min_x_);
+  lane_addend_ = _mm_set_pd(0, extent.MaxX);
+  lane_offsets_ = _mm_set_pd(static_cast<double>(offset_y), static_cast<double>(offset_x_ - ShiftX));
 #endif
-{
 }
 
-#if defined(__SSE2__) && defined(__x86_64__)
+#if PLT_SSE2
 const PointMapper::Lanes PointMapper::kLanes{
     _mm_set1_pd(-0.0),
     _mm_set_pd(-0.0, 0),

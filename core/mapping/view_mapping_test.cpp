@@ -59,8 +59,7 @@ TEST(MapPointTest, MapsPlotterUnitsToPixels) {
 
 bool TakesQuickWay(const TPlotCommand& command, const TPlotExtent& extent) {
   PixelPoint pixel;
-  EdgeMask edges = 0;
-  return PointMapper(extent, 0, 0).QuickMap(command, pixel, edges);
+  return PointMapper(extent, 0, 0).QuickMap(command, pixel);
 }
 
 TEST(PointMapperTest, TakesTheQuickWayOnlyWhereItRoundsAlike) {
@@ -141,13 +140,11 @@ TEST(PointMapperTest, QuickWayMapsAsExtendedPrecisionOnRandomCoordinates) {
     const std::int32_t offset_x = offset(random);
     const std::int32_t offset_y = offset(random);
     PixelPoint quick;
-    EdgeMask edges = 0;
-    if (!PointMapper(extent, offset_x, offset_y).QuickMap(command, quick, edges)) continue;
+    if (!PointMapper(extent, offset_x, offset_y).QuickMap(command, quick)) continue;
     ++quick_count;
     const PixelPoint rounded = RoundedPosition(command, extent);
     const PixelPoint expected{rounded.x + offset_x - ShiftX, rounded.y + offset_y};
     ASSERT_EQ(quick, expected) << command.X << " " << command.Y << " " << extent.MinX << " " << extent.MaxX;
-    ASSERT_EQ(edges, EdgesOf(expected));
   }
   EXPECT_GT(quick_count, 200000);  // the quick way was really tried
 }
@@ -193,7 +190,9 @@ TEST(PointMapperTest, WholeMovesMapAsExtendedPrecision) {
     const PixelPoint rounded = RoundedPosition(command, extent);
     const PixelPoint expected{rounded.x + offset_x - ShiftX, rounded.y + offset_y};
     ASSERT_EQ(pixel, expected) << command.X << " " << command.Y << " " << extent.MinX << " " << extent.MaxX;
-    ASSERT_EQ(span.Edges(), EdgesOf(expected));
+    TEdgeFlags expected_edges;
+    TestEdges(expected, expected_edges);
+    ASSERT_EQ(span.Edges(), expected_edges);
   }
 }
 
@@ -231,10 +230,7 @@ TEST(TestEdgesTest, FlagsOnlyPointsBeyondTheLimit) {
   for (const auto& c : cases) {
     TEdgeFlags flags;
     TestEdges(c.point, flags);
-    EXPECT_EQ(flags.Left, c.expected.Left);
-    EXPECT_EQ(flags.Right, c.expected.Right);
-    EXPECT_EQ(flags.Top, c.expected.Top);
-    EXPECT_EQ(flags.Bottom, c.expected.Bottom);
+    EXPECT_EQ(flags, c.expected) << c.point.x << " " << c.point.y;
   }
 }
 
@@ -242,14 +238,14 @@ TEST(PixelSpanTest, FindsTheSidesOfAllItsPixels) {
   constexpr std::int64_t kFar = std::numeric_limits<std::int64_t>::max();
   const struct {
     std::vector<PixelPoint> pixels;
-    EdgeMask expected;
+    TEdgeFlags expected;
   } cases[] = {
-      {{}, 0},
-      {{{0, 0}, {505, 505}, {300, 2}}, 0},
-      {{{506, 0}, {0, -1}}, kBeyondRight | kBeyondTop},
-      {{{-1, 600}, {3, 3}}, kBeyondLeft | kBeyondBottom},
-      {{{kFar, -kFar - 1}, {-kFar, kFar}}, kBeyondRight | kBeyondBottom | kBeyondLeft | kBeyondTop},
-      {{{9007199254740993, 0}}, kBeyondRight},  // 2^53 + 1, no double
+      {{}, {}},
+      {{{0, 0}, {505, 505}, {300, 2}}, {}},
+      {{{506, 0}, {0, -1}}, {.Right = true, .Top = true}},
+      {{{-1, 600}, {3, 3}}, {.Left = true, .Bottom = true}},
+      {{{kFar, -kFar - 1}, {-kFar, kFar}}, {true, true, true, true}},
+      {{{9007199254740993, 0}}, {.Right = true}},  // 2^53 + 1, no double
   };
   for (const auto& c : cases) {
     PixelSpan span;

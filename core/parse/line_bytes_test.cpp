@@ -13,11 +13,6 @@ namespace {
 
 using namespace std::literals;
 
-bool SameMasks(const LineByteMasks& a, const LineByteMasks& b) {
-  return a.digits == b.digits && a.blanks == b.blanks && a.minus == b.minus &&
-         a.separators == b.separators;
-}
-
 TEST(ClassifyLineBytesTest, MarksDigitsBlanksMinusSignsAndSeparators) {
   const std::string bytes = "PD-0129 /:.,\x80\xB0\0\t"s;
   const LineByteMasks masks = ClassifyLineBytes(bytes.data(), SeparatorBytes(','));
@@ -25,7 +20,7 @@ TEST(ClassifyLineBytesTest, MarksDigitsBlanksMinusSignsAndSeparators) {
   EXPECT_EQ(masks.blanks, 0b10000000u);
   EXPECT_EQ(masks.minus, 0b100u);
   EXPECT_EQ(masks.separators, 0b100000000000u);
-  EXPECT_TRUE(SameMasks(masks, ClassifyLineBytesByBytes(bytes.data(), ',')));
+  EXPECT_EQ(masks, ClassifyLineBytesByBytes(bytes.data(), ','));
 }
 
 TEST(ClassifyLineBytesTest, AgreesWithTheByteByByteMasksOnRandomBytes) {
@@ -37,7 +32,7 @@ TEST(ClassifyLineBytesTest, AgreesWithTheByteByByteMasksOnRandomBytes) {
     const std::string bytes = random.BytesMostlyFrom(alphabet, kLineBytesWidth);
     const char separator = i % 2 == 0 ? '.' : ',';
     const LineByteMasks by_bytes = ClassifyLineBytesByBytes(bytes.data(), separator);
-    ASSERT_TRUE(SameMasks(ClassifyLineBytes(bytes.data(), SeparatorBytes(separator)), by_bytes));
+    ASSERT_EQ(ClassifyLineBytes(bytes.data(), SeparatorBytes(separator)), by_bytes);
     ASSERT_EQ(NonDigitBytes(bytes.data()), ~by_bytes.digits & 0xFFFF);
     random.BytesMostlyFrom(alphabet, kLineBytesWidth).copy(pattern, kLineBytesWidth);
     std::uint32_t same = 0;

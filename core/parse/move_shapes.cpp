@@ -1,9 +1,10 @@
 #include "move_shapes.h"
 
+#include "digit_words.h"
+#include "shaped_x_range.h"
+
 namespace plt {
 namespace {
-
-constexpr unsigned kMaxFieldBytes = 8;
 
 // One way to write X or Y after its sign: `digits` digits, with a separator
 // before the last one where `decimal`.
@@ -17,6 +18,14 @@ struct FieldForm {
 constexpr std::array<FieldForm, 14> kFieldForms{{{1, false}, {2, false}, {3, false}, {4, false}, {5, false},
                                                   {6, false}, {7, false}, {8, false}, {2, true}, {3, true},
                                                   {4, true}, {5, true}, {6, true}, {7, true}}};
+
+// Room for the shape that matches no line and for every choice of the two
+// signs, the forms of X and Y and a terminator or none; some of these make
+// lines too long for the table.
+constexpr std::size_t kSignChoices = 2;
+constexpr std::size_t kTerminatorChoices = 2;
+constexpr std::size_t kMoveShapeSlots =
+    1 + kSignChoices * kFieldForms.size() * kSignChoices * kFieldForms.size() * kTerminatorChoices;
 
 // Whether lines of this form share their key with those of another: a
 // decimal X before a Y of one digit, which has the non-digits of a whole X of
@@ -40,9 +49,9 @@ constexpr void ForEachShape(char separator, ShapeVisitor visit) {
             const unsigned size = end + terminated;
             if (size > kMaxShapedLineBytes || SharesKey(x, y_minus, y)) continue;
             MoveShape shape{};
-            std::uint32_t non_digits = 0b11;
+            std::uint32_t non_digits = LowBits(kLetterBytes);
             const auto put = [&](unsigned at, char byte) {
-              shape.signs[at] = byte;
+              shape.fixed_bytes[at] = byte;
               non_digits |= 1u << at;
             };
             put(blank, ' ');
@@ -50,7 +59,7 @@ constexpr void ForEachShape(char separator, ShapeVisitor visit) {
             if (y_minus != 0) put(blank + 1, '-');
             if (x.decimal) put(blank - 2, separator);
             if (y.decimal) put(end - 2, separator);
-            shape.sign_bits = static_cast<std::uint16_t>(non_digits & ~0b11u);
+            shape.fixed_places = static_cast<std::uint16_t>(non_digits & ~LowBits(kLetterBytes));
             shape.sign_lanes = {x_minus * kDoubleSign, y_minus * kDoubleSign};
             shape.x_start = static_cast<std::uint8_t>(x_start);
             shape.x_shift = static_cast<std::uint8_t>(8 * (kMaxFieldBytes - x.Bytes()));
@@ -59,8 +68,10 @@ constexpr void ForEachShape(char separator, ShapeVisitor visit) {
             shape.x_decimal = x.decimal;
             shape.y_decimal = y.decimal;
             shape.short_whole = !x.decimal && !y.decimal && x.digits <= 4 && y.digits <= 4;
-            shape.x_slot = static_cast<std::uint8_t>(x_minus + (x.decimal ? 2 : 0));
-            visit(shape, MoveShapeKey(non_digits | ~((1u << end) - 1), size));
+            shape.x_slot = static_cast<std::uint8_t>((x_minus != 0 ? ShapedXRange::kNegativeSlot : 0) |
+                                                     (x.decimal ? ShapedXRange::kDecimalSlot : 0));
+            // The terminator, if any, and the byte after the line are no digits.
+            visit(shape, MoveShapeKey(non_digits | ~LowBits(end), size));
           }
         }
       }
@@ -82,12 +93,23 @@ constexpr std::array<MoveShape, kMoveShapeSlots> MakeShapes(char separator) {
 constexpr std::array<std::uint16_t, kMoveShapeKeys> MakeIndex() {
   std::array<std::uint16_t, kMoveShapeKeys> index{};
   std::uint16_t next = 1;
-  ForEachShape('.', [&](const MoveShape&, std::uint32_t key) {
-    if (index[key] != 0) throw "two shapes with one key";
-    index[key] = next++;
-  });
+  ForEachShape('.', [&](const MoveShape&, std::uint32_t key) { index[key] = next++; });
   return index;
 }
+
+// True when no two shapes share a key, so that a key fixes its shape: the
+// non-digits up to the end of a line are its signs, separators, blank,
+// terminator and the byte after it, and their places tell the shape.
+constexpr bool EachKeyHasOneShape() {
+  std::array<bool, kMoveShapeKeys> used{};
+  bool unique = true;
+  ForEachShape('.', [&](const MoveShape&, std::uint32_t key) {
+    unique = unique && !used[key];
+    used[key] = true;
+  });
+  return unique;
+}
+static_assert(EachKeyHasOneShape(), "two shapes share a key");
 
 constexpr std::array<MoveShape, kMoveShapeSlots> kFullStopShapes = MakeShapes('.');
 constexpr std::array<MoveShape, kMoveShapeSlots> kCommaShapes = MakeShapes(',');

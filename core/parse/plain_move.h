@@ -1,23 +1,22 @@
-// The quick way through the commonest move lines.
+// The quick ways through the commonest move lines: by shape, a table
+// lookup for the commonest forms, and by masks, for every line of the
+// plainest form. Both give what the full way (ParseMoveTexts) gives, to the
+// bit; QUICK_PATHS.md in this folder's parent lists them all.
 #pragma once
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <string_view>
 
-#if defined(__SSE2__) && defined(__x86_64__)
-#include <emmintrin.h>
-#endif
-
-#include "decimal_value.h"
+#include "digit_words.h"
 #include "line_bytes.h"
 #include "move_shapes.h"
-#include "plot_line.h"
-#include "view_mapping.h"
+#include "move_texts.h"
+#include "plot_types.h"
+#include "shaped_x_range.h"
+#include "simd.h"
 
 namespace plt {
 
@@ -36,63 +35,13 @@ inline constexpr std::size_t kLinePadding = 16;
   return bytes == head('D') || bytes == head('U');
 }
 
-inline constexpr std::uint64_t kEachByte = 0x0101010101010101;
-
-// The eight digits of a word, the first in the lowest byte, as a number;
-// only the low four bits of each byte count.
-[[gnu::always_inline]] inline std::uint64_t EightDigitsValue(std::uint64_t word) {
-  word &= 0x0F * kEachByte;
-  word = (word * (10 * 256 + 1)) >> 8 & 0x00FF00FF00FF00FF;
-  word = (word * (100 * 65536 + 1)) >> 16 & 0x0000FFFF0000FFFF;
-  return (word * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32;
-}
-
-#if defined(__SSE2__) && defined(__x86_64__)
-// The four digits in the high half of each word, the first in the lowest
-// byte, as two doubles: X's in the low lane. Only the low four bits of each
-// byte count.
-[[gnu::always_inline]] inline __m128d HighHalvesValues(std::uint64_t x_word, std::uint64_t y_word) {
-  const __m128i words = _mm_unpacklo_epi32(_mm_cvtsi64_si128(static_cast<long long>(x_word)),
-                                           _mm_cvtsi64_si128(static_cast<long long>(y_word)));
-  const __m128i digits = _mm_and_si128(words, _mm_set1_epi8(0x0F));
-  // The digits of the high halves as 16-bit numbers, X's first.
-  const __m128i wide = _mm_unpackhi_epi8(digits, _mm_setzero_si128());
-  const __m128i pairs = _mm_madd_epi16(wide, _mm_setr_epi16(1000, 100, 10, 1, 1000, 100, 10, 1));
-  const __m128i values = _mm_madd_epi16(_mm_packs_epi32(pairs, pairs), _mm_set1_epi16(1));
-  return _mm_cvtepi32_pd(values);
-}
-#endif
-
-// The X values of many lines of the shapes (MoveShapesFor), for a first
-// pass that needs only the largest and the smallest. Each X is kept as a key
-// whose order is that of the magnitudes: its digits, the first in the
-// highest byte, apart for each MoveShape::x_slot. Only the keys that win are
-// converted, at the end.
-class ShapedXRange {
- public:
-  void Add(std::uint64_t key, unsigned slot) {
-    std::uint64_t& largest = largest_[slot];
-    largest = std::max(largest, key);
-  }
-
-  // Widens `extent` to hold every X added. A decimal X has one digit after
-  // its separator, and its value is scaled as the full way scales it.
-  void WidenExtent(TPlotExtent& extent) const {
-    for (unsigned slot = 0; slot < kSlots; ++slot) {
-      const std::uint64_t digits = EightDigitsValue(__builtin_bswap64(largest_[slot]));
-      const auto magnitude = static_cast<double>(ScaledDigits(digits, (slot & kDecimalSlot) != 0 ? -1 : 0));
-      ScanExtent(extent, TPlotCommand{false, (slot & kNegativeSlot) != 0 ? -magnitude : magnitude, 0});
-    }
-  }
-
- private:
-  static constexpr unsigned kNegativeSlot = 1;
-  static constexpr unsigned kDecimalSlot = 2;
-  static constexpr unsigned kSlots = 4;
-
-  // A key of 0 is a value of 0, which every extent holds.
-  std::uint64_t largest_[kSlots] = {};
-};
+// Bit `place` alone, and whether it is set in `bits`.
+constexpr std::uint32_t Bit(unsigned place) { return std::uint32_t{1} << place; }
+constexpr bool HasBit(std::uint32_t bits, std::size_t place) { return (bits >> place & 1) != 0; }
+constexpr bool AtMostOneBit(std::uint32_t bits) { return (bits & (bits - 1)) == 0; }
+// Whether a field of `length` bytes after its sign is one a quick way reads:
+// 1 to kMaxFieldBytes bytes. A length of 0 wraps to the largest unsigned.
+constexpr bool FitsField(unsigned length) { return length - 1 < kMaxFieldBytes; }
 
 // What the way by shape found: no line of the shapes, or one whose X and Y
 // are whole numbers, or one with a decimal X or Y.
@@ -149,22 +98,12 @@ class PlainMoveParser {
   }
 
  private:
-  static constexpr std::size_t kMaxFieldBytes = 8;
-
   // The shape of the line; null where it has none of the shapes.
   [[gnu::always_inline]] const MoveShape* MatchShape(std::string_view line) const;
-  // The 8 bytes from `start` moved up by `shift` bits.
-  [[gnu::always_inline]] static std::uint64_t FieldWord(const char* start, unsigned shift);
-  // The word without its byte at bit `at`: the bytes below move up over it.
-  [[gnu::always_inline]] static std::uint64_t WithoutByteAt(std::uint64_t word, unsigned at);
   // FieldValue for the field of a shape from `start` that FieldWord moves
   // to the top by `shift`.
   [[gnu::always_inline]] static double ShapedFieldValue(const char* start, unsigned shift, bool decimal,
                                                         bool negative);
-  // The value of `length` (1 to 8) bytes from `start`, digits but for the
-  // separator at the set bit of `separator_bit` (none when 0).
-  [[gnu::always_inline]] static double FieldValue(const char* start, unsigned length, std::uint32_t separator_bit,
-                           bool negative);
 
   SeparatorBytes separator_;
   const MoveShape* shapes_;  // those of the separator; null for none
@@ -177,7 +116,7 @@ class PlainMoveParser {
 inline const MoveShape* PlainMoveParser::MatchShape(std::string_view line) const {
   if (line.size() > max_shaped_bytes_) return nullptr;
   const MoveShape& shape = shapes_[kMoveShapeIndex[MoveShapeKey(NonDigitBytes(line.data()), line.size())]];
-  if ((SameBytes(line.data(), shape.signs.data()) & shape.sign_bits) != shape.sign_bits) return nullptr;
+  if ((SameBytes(line.data(), shape.fixed_bytes.data()) & shape.fixed_places) != shape.fixed_places) return nullptr;
   return &shape;
 }
 
@@ -187,7 +126,7 @@ inline ShapedMove PlainMoveParser::ParseByShape(std::string_view line, TPlotComm
   if (shape == nullptr) return ShapedMove::kNone;
   command.PenUp = line[1] == 'U';
   if constexpr (kCoordinates == PlainCoordinates::kBoth) {
-#if defined(__SSE2__) && defined(__x86_64__)
+#if PLT_SSE2
     if (shape->short_whole) {
       const __m128d magnitudes = HighHalvesValues(FieldWord(line.data() + shape->x_start, shape->x_shift),
                                                   FieldWord(line.data() + shape->y_start, shape->y_shift));
@@ -219,85 +158,43 @@ inline bool PlainMoveParser::ParseByMasks(std::string_view line, TPlotCommand& c
   const std::size_t size = line.size();
   if (size > max_line_bytes_) return false;
   const LineByteMasks masks = ClassifyLineBytes(line.data(), separator_);
-  const std::uint32_t in_line = (std::uint32_t{1} << size) - 1;
-  // The last byte is the terminator and dropped unless it is a digit; the
-  // two letters are not part of the texts.
-  const bool terminated = (masks.digits >> (size - 1) & 1) == 0;
-  const std::uint32_t texts = (terminated ? in_line >> 1 : in_line) & ~std::uint32_t{3};
+  // The texts: the line without the two letters, and without its last byte
+  // where that is a terminator, which is any byte but a digit.
+  const bool terminated = !HasBit(masks.digits, size - 1);
+  const std::uint32_t texts = LowBits(terminated ? size - 1 : size) & ~LowBits(kLetterBytes);
   const std::uint32_t blanks = masks.blanks & texts;
-  if (blanks == 0 || (blanks & (blanks - 1)) != 0) return false;  // exactly one blank
+  if (!std::has_single_bit(blanks)) return false;
+  const auto blank = static_cast<unsigned>(std::countr_zero(blanks));
   // A minus sign counts only first in a field; every other byte of the texts
   // must be a digit, the blank or a separator.
-  const std::uint32_t minus = masks.minus & texts & (std::uint32_t{4} | blanks << 1);
+  const unsigned x_first = kLetterBytes;
+  const unsigned y_first = blank + 1;
+  const std::uint32_t minus = masks.minus & texts & (Bit(x_first) | Bit(y_first));
   if ((texts & ~(masks.digits | blanks | minus | masks.separators)) != 0) return false;
-  const auto blank = static_cast<unsigned>(std::countr_zero(blanks));
-  const unsigned x_start = 2 + (minus >> 2 & 1);
-  const unsigned y_start = blank + 1 + (minus >> (blank + 1) & 1);
+  const bool x_negative = HasBit(minus, x_first);
+  const bool y_negative = HasBit(minus, y_first);
+  const unsigned x_start = x_first + (x_negative ? 1 : 0);
+  const unsigned y_start = y_first + (y_negative ? 1 : 0);
   const unsigned x_length = blank - x_start;
   const unsigned y_length = static_cast<unsigned>(std::bit_width(texts)) - y_start;
-  // With a power of two as the bound, one test covers both lengths.
-  static_assert(std::has_single_bit(kMaxFieldBytes));
-  if (((x_length - 1) | (y_length - 1)) >= kMaxFieldBytes) return false;
+  if (!FitsField(x_length) || !FitsField(y_length)) return false;
   const std::uint32_t separators = masks.separators & texts;
-  const std::uint32_t x_separator = separators & (blanks - 1);
-  const std::uint32_t y_separator = separators & ~(blanks - 1);
-  if (((x_separator & (x_separator - 1)) | (y_separator & (y_separator - 1))) != 0) return false;
+  const std::uint32_t x_separator = separators & LowBits(blank);
+  const std::uint32_t y_separator = separators & ~LowBits(blank);
+  if (!AtMostOneBit(x_separator) || !AtMostOneBit(y_separator)) return false;
 
   command.PenUp = line[1] == 'U';
-  command.X = FieldValue(line.data() + x_start, x_length, x_separator >> x_start, x_start == 3);
+  command.X = FieldValue(line.data() + x_start, x_length, x_separator >> x_start, x_negative);
   if constexpr (kCoordinates == PlainCoordinates::kBoth) {
-    command.Y = FieldValue(line.data() + y_start, y_length, y_separator >> y_start, y_start != blank + 1);
+    command.Y = FieldValue(line.data() + y_start, y_length, y_separator >> y_start, y_negative);
   }
   return true;
-}
-
-
-// The field moves to the top of a word, so that its last digit counts ones
-// and the bytes below it read as leading zeros. At most eight digits: the
-// value is exact, as the full way's is.
-inline std::uint64_t PlainMoveParser::FieldWord(const char* start, unsigned shift) {
-  std::uint64_t word;
-  std::memcpy(&word, start, sizeof word);
-  return word << shift;
-}
-
-inline std::uint64_t PlainMoveParser::WithoutByteAt(std::uint64_t word, unsigned at) {
-  const std::uint64_t below = (std::uint64_t{1} << at) - 1;
-  return (word & ~below << 8) | (word & below) << 8;
 }
 
 // A decimal field of a shape has its separator before its last digit.
 inline double PlainMoveParser::ShapedFieldValue(const char* start, unsigned shift, bool decimal, bool negative) {
   const unsigned length = kMaxFieldBytes - shift / 8;
   return FieldValue(start, length, decimal ? std::uint32_t{1} << (length - 2) : 0, negative);
-}
-
-// The bytes before a separator move up by one over it. A fraction is one
-// correctly rounded extended division, as in the full way.
-inline double PlainMoveParser::FieldValue(const char* start, unsigned length,
-                                          std::uint32_t separator_bit, bool negative) {
-  std::uint64_t word = FieldWord(start, 8 * (kMaxFieldBytes - length));
-  int fraction_digits = 0;
-  if (separator_bit != 0) {
-    const auto index = static_cast<unsigned>(std::countr_zero(separator_bit));
-    fraction_digits = static_cast<int>(length - 1 - index);
-    word = WithoutByteAt(word, 8 * (kMaxFieldBytes - length + index));
-  }
-  const std::uint64_t digits = EightDigitsValue(word);
-  const double value =
-      fraction_digits == 0 ? static_cast<double>(digits)
-                           : static_cast<double>(ScaledDigits(digits, -fraction_digits));
-  return negative ? -value : value;
-}
-
-// ParsePlotLine for a line followed by kLinePadding bytes: the quick way
-// where it can, the full way otherwise.
-[[gnu::always_inline]] inline std::optional<TPlotCommand> ParsePaddedPlotLine(std::string_view line,
-                                                                              const PlainMoveParser& parser) {
-  if (!HasMoveHead(line)) return std::nullopt;
-  TPlotCommand command;
-  if (parser.ParseByShape<PlainCoordinates::kBoth>(line, command) != ShapedMove::kNone) return command;
-  return parser.ParseByMasksOrTexts<PlainCoordinates::kBoth>(line);
 }
 
 }  // namespace plt

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "float_text.h"
 #include "plain_move.h"
 
 namespace plt {
@@ -14,24 +13,11 @@ std::optional<TPlotCommand> ParsePlotLine(std::string_view line, char decimal_se
   std::copy_n(line.data(), std::min(line.size(), kLineBytesWidth), padded);
   const std::string_view quick_line =
       line.size() <= kLineBytesWidth ? std::string_view(padded, line.size()) : line;
-  return ParsePaddedPlotLine(quick_line, PlainMoveParser(decimal_separator));
-}
-
-TPlotCommand ParseMoveTexts(std::string_view line, char decimal_separator) {
+  if (!HasMoveHead(quick_line)) return std::nullopt;
+  const PlainMoveParser parser(decimal_separator);
   TPlotCommand command;
-  command.PenUp = line[1] == 'U';
-  const char last = line.back();
-  if (last < '0' || last > '9') line.remove_suffix(1);  // the terminator
-
-  const std::size_t blank = line.find(' ');
-  const std::string_view x_text =
-      blank == std::string_view::npos ? std::string_view() : line.substr(2, blank - 2);
-  const std::string_view y_text =
-      blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
-
-  command.X = TextToFloat(x_text, decimal_separator);
-  command.Y = TextToFloat(y_text, decimal_separator);
-  return command;
+  if (parser.ParseByShape<PlainCoordinates::kBoth>(quick_line, command) != ShapedMove::kNone) return command;
+  return parser.ParseByMasksOrTexts<PlainCoordinates::kBoth>(quick_line);
 }
 
 }  // namespace plt

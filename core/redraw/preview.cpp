@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "move_texts.h"
 #include "plain_move.h"
-#include "plot_line.h"
+#include "shaped_x_range.h"
 #include "text_file.h"
+#include "view_mapping.h"
 
 namespace plt {
 namespace {
@@ -60,6 +62,9 @@ void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Ca
   picture.MoveTo(PixelPoint{0, 0});
   Canvas::Pen pen(picture);
   try {
+    // The way by shape pays only with MapWhole for its whole moves; under an
+    // extent that rules that out, every line goes the other way, which maps
+    // each move with its own test.
     const bool maps_whole_moves = mapper.MapsWholeMoves();
     file.ForEachLine([&](std::string_view line) __attribute__((always_inline)) {
       if (!HasMoveHead(line)) return;
@@ -85,23 +90,10 @@ void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Ca
       }
     });
   } catch (...) {
-    AddEdges(span.Edges(), state.EdgeFlags);
+    state.EdgeFlags = span.Edges();
     throw;
   }
-  AddEdges(span.Edges(), state.EdgeFlags);
-}
-
-void ColourAllStrips(PreviewTarget& target, StripColour colour) {
-  for (const EdgeStrip strip : {EdgeStrip::Right, EdgeStrip::Left, EdgeStrip::Top, EdgeStrip::Bottom}) {
-    target.ColourStrip(strip, colour);
-  }
-}
-
-void ShowEdgeStrips(const TEdgeFlags& flags, PreviewTarget& target) {
-  if (flags.Right) target.ColourStrip(EdgeStrip::Right, StripColour::Red);
-  if (flags.Left) target.ColourStrip(EdgeStrip::Left, StripColour::Red);
-  if (flags.Top) target.ColourStrip(EdgeStrip::Top, StripColour::Red);
-  if (flags.Bottom) target.ColourStrip(EdgeStrip::Bottom, StripColour::Red);
+  state.EdgeFlags = span.Edges();
 }
 
 }  // namespace
@@ -136,9 +128,9 @@ void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step
   }
   TextFile file(state.PlotPath, IsMoveHead);
   state.EdgeFlags = TEdgeFlags{};
-  ColourAllStrips(target, StripColour::ButtonFace);
+  target.ShowEdgeStrips(state.EdgeFlags);
   DrawPlot(file, extent, state, target.Picture());
-  ShowEdgeStrips(state.EdgeFlags, target);
+  target.ShowEdgeStrips(state.EdgeFlags);
 }
 
 }  // namespace plt

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "canvas.h"
-#include "view_mapping.h"
+#include "plot_types.h"
 
 namespace plt {
 
@@ -16,10 +16,6 @@ inline constexpr int PanLimit = 1100;  // largest pan offset, either sign
 
 // The pan step a redraw applies after opening the file.
 enum class PanDirection { None, Left, Right, Up, Down };
-
-// The four strips around the picture, each named after the side it marks.
-enum class EdgeStrip { Right, Left, Top, Bottom };
-enum class StripColour { ButtonFace, Red };
 
 // The view state shared by the window's handlers.
 struct PreviewState {
@@ -30,13 +26,16 @@ struct PreviewState {
   char decimal_separator = '.';
 };
 
-// What a redraw paints: the picture, the path label and the edge strips.
+// What a redraw paints: the picture, the path label and the sides that the
+// drawing runs past.
 class PreviewTarget {
  public:
   virtual ~PreviewTarget() = default;
   virtual Canvas& Picture() = 0;
   virtual void ShowPlotPath(const std::string& path) = 0;
-  virtual void ColourStrip(EdgeStrip strip, StripColour colour) = 0;
+  // Shows which sides the drawing runs past: none at the start of the
+  // second pass, those reached at its end.
+  virtual void ShowEdgeStrips(const TEdgeFlags& reached) = 0;
 };
 
 class TextFile;
@@ -50,11 +49,10 @@ void ClearPicture(Canvas& picture);
 
 // Shows the path, opens the file, applies `step` (offsets clamped to
 // +-PanLimit), measures the extent in a first pass, then maps, edge-tests and
-// draws every move in a second pass and colours the strips. Any PlotError
-// ends the redraw where it happens: an open failure leaves the offsets as
-// they were, a first-pass error leaves the strips as they were, a second-pass
-// error leaves the lines drawn so far and all strips in the button-face
-// colour.
+// draws every move in a second pass and shows the sides reached. Any
+// PlotError ends the redraw where it happens: an open failure leaves the
+// offsets as they were, a first-pass error leaves the sides shown as they
+// were, a second-pass error leaves the lines drawn so far and no side shown.
 void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step);
 
 }  // namespace plt

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -27,21 +27,22 @@ class RecordingTarget : public PreviewTarget {
  public:
   Canvas& Picture() override { return picture; }
   void ShowPlotPath(const std::string& path) override { label = path; }
-  void ColourStrip(EdgeStrip strip, StripColour colour) override { strips[strip] = colour; }
+  void ShowEdgeStrips(const TEdgeFlags& reached) override { edges = reached; }
 
-  // The strips that are red, in the order right, left, top, bottom.
+  // The sides shown as reached, in the order right, left, top, bottom.
   std::string RedStrips() const {
     std::string red;
-    for (const auto& [strip, name] : {std::pair{EdgeStrip::Right, "right "}, {EdgeStrip::Left, "left "},
-                                      {EdgeStrip::Top, "top "}, {EdgeStrip::Bottom, "bottom "}}) {
-      if (strips.contains(strip) && strips.at(strip) == StripColour::Red) red += name;
+    if (!edges) return red;
+    for (const auto& [reached, name] : {std::pair{edges->Right, "right "}, {edges->Left, "left "},
+                                        {edges->Top, "top "}, {edges->Bottom, "bottom "}}) {
+      if (reached) red += name;
     }
     return red;
   }
 
   Canvas picture;
   std::string label;
-  std::map<EdgeStrip, StripColour> strips;
+  std::optional<TEdgeFlags> edges;  // none until a redraw shows them
 };
 
 class RedrawPreviewTest : public ::testing::Test {
@@ -74,7 +75,7 @@ TEST_F(RedrawPreviewTest, DrawsEachMoveFromThePreviousOne) {
   EXPECT_EQ(target.picture.Pixel(120, 150), Colour::White);
   EXPECT_EQ(target.label, state.PlotPath);
   EXPECT_EQ(target.RedStrips(), "");
-  EXPECT_EQ(target.strips.size(), 4u);
+  EXPECT_TRUE(target.edges.has_value());
 }
 
 TEST_F(RedrawPreviewTest, StartsTheFirstLineAtTheCorner) {
@@ -161,14 +162,14 @@ TEST_F(RedrawPreviewTest, AnUnmappableMoveKeepsTheLinesDrawnSoFar) {
 }
 
 // Changes the plot file once, when the redraw has opened it for the second
-// pass and colours the strips before reading it.
+// pass and shows that no side is reached before reading it.
 class ChangingTarget : public RecordingTarget {
  public:
   ChangingTarget(std::string path, std::function<void(const std::string&)> change)
       : path_(std::move(path)), change_(std::move(change)) {}
-  void ColourStrip(EdgeStrip strip, StripColour colour) override {
+  void ShowEdgeStrips(const TEdgeFlags& reached) override {
     if (change_) std::exchange(change_, nullptr)(path_);
-    RecordingTarget::ColourStrip(strip, colour);
+    RecordingTarget::ShowEdgeStrips(reached);
   }
 
  private:
@@ -206,7 +207,7 @@ TEST_F(RedrawPreviewTest, AFileChangedBetweenThePassesIsDrawnAsTheSecondPassRead
     SCOPED_TRACE(c.why);
     state.PlotPath = dir.Write("plot.plt", kLShape);
     ChangingTarget changing(state.PlotPath, c.change);
-    changing.strips[EdgeStrip::Left] = StripColour::Red;
+    changing.edges = TEdgeFlags{.Left = true};
     ClearPicture(changing.picture);
     try {
       RedrawPreview(state, changing, PanDirection::None);

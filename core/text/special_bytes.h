@@ -4,9 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "simd.h"
 
 namespace plt {
 
@@ -17,11 +15,7 @@ inline constexpr char kEndOfFile = '\x1A';  // ends the input, or the text of a 
 // bytes, one at a time. The fallback of SpecialByteMask.
 std::uint64_t SpecialByteMaskByBytes(const char* chunk);
 
-#ifdef __SSE2__
-inline __m128i LoadSixteen(const char* bytes) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-}
-
+#if PLT_SSE2
 // The bits of the bytes among 16 that equal `c` or `d`.
 inline std::uint64_t EitherByteMask16(__m128i data, char c, char d) {
   const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(data, _mm_set1_epi8(c)), _mm_cmpeq_epi8(data, _mm_set1_epi8(d)));
@@ -32,7 +26,7 @@ inline std::uint64_t EitherByteMask16(__m128i data, char c, char d) {
 inline std::uint64_t BreakingByteMask(const char* chunk) {
   std::uint64_t mask = 0;
   for (std::size_t i = 0; i < kSpecialChunkSize; i += 16) {
-    mask |= EitherByteMask16(LoadSixteen(chunk + i), '\r', kEndOfFile) << i;
+    mask |= EitherByteMask16(LoadSixteenBytes(chunk + i), '\r', kEndOfFile) << i;
   }
   return mask;
 }
@@ -44,11 +38,11 @@ inline std::uint64_t BreakingByteMask(const char* chunk) {
 // rarely happens in a file with LF line ends, is the chunk searched for CR
 // and 0x1A as well.
 inline std::uint64_t SpecialByteMask(const char* chunk) {
-#ifdef __SSE2__
+#if PLT_SSE2
   std::uint64_t line_feeds = 0;
   __m128i least = _mm_set1_epi8(-1);
   for (std::size_t i = 0; i < kSpecialChunkSize; i += 16) {
-    const __m128i data = LoadSixteen(chunk + i);
+    const __m128i data = LoadSixteenBytes(chunk + i);
     const __m128i found = _mm_cmpeq_epi8(data, _mm_set1_epi8('\n'));
     line_feeds |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(found))} << i;
     least = _mm_min_epu8(least, _mm_or_si128(data, found));  // an LF counts as 0xFF
