@@ -15,7 +15,7 @@
 
 #include "float_text.h"
 #include "fuzz_checks.h"
-#include "plot_error.h"
+#include "messages.h"
 
 namespace {
 
@@ -27,11 +27,9 @@ struct Outcome {
 };
 
 Outcome Convert(std::string_view text, char separator) {
-  try {
-    return Outcome{plt::TextToFloat(text, separator), ""};
-  } catch (const plt::PlotError& error) {
-    return Outcome{0, error.what()};
-  }
+  Outcome outcome;
+  outcome.error = plt::testing::PlotErrorOf([&] { outcome.value = plt::TextToFloat(text, separator); });
+  return outcome;
 }
 
 // The number syntax without the exponent's digit limit and the ranges.

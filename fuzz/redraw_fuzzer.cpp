@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "fuzz_checks.h"
+#include "messages.h"
 #include "plot_error.h"
 #include "picture_only.h"
 #include "plot_line.h"
 #include "preview.h"
 #include "reference_lines.h"
+#include "view_mapping.h"
 
 namespace {
 
@@ -32,12 +34,10 @@ struct Outcome {
 Outcome Redraw(plt::PreviewState state) {
   static plt::PictureOnly target;  // one picture for all runs: it is cleared first
   Outcome outcome;
-  try {
+  outcome.error = plt::testing::PlotErrorOf([&] {
     plt::ClearPicture(target.Picture());
     plt::RedrawPreview(state, target, plt::PanDirection::None);
-  } catch (const plt::PlotError& error) {
-    outcome.error = error.what();
-  }
+  });
   outcome.flags = state.EdgeFlags;
   const auto* bits = reinterpret_cast<const char*>(target.Picture().Bits());
   outcome.picture_hash = std::hash<std::string_view>()(

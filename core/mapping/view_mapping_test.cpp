@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plot_error.h"
+#include "messages.h"
 
 namespace plt {
 namespace {
@@ -197,12 +197,7 @@ TEST(PointMapperTest, WholeMovesMapAsExtendedPrecision) {
 }
 
 std::string MappingError(const TPlotCommand& command, const TPlotExtent& extent) {
-  try {
-    MapPoint(command, extent, 0, 0);
-    return "";
-  } catch (const PlotError& error) {
-    return error.what();
-  }
+  return testing::PlotErrorOf([&] { MapPoint(command, extent, 0, 0); });
 }
 
 TEST(MapPointTest, ReportsCoordinatesThatCannotBeMapped) {

@@ -23,11 +23,9 @@ struct Outcome {
 };
 
 Outcome Convert(const std::string& text, char separator) {
-  try {
-    return Outcome{TextToFloat(text, separator), ""};
-  } catch (const PlotError& error) {
-    return Outcome{0, error.what()};
-  }
+  Outcome outcome;
+  outcome.error = testing::PlotErrorOf([&] { outcome.value = TextToFloat(text, separator); });
+  return outcome;
 }
 
 void ExpectValue(const std::string& text, char separator, double expected) {

@@ -1,7 +1,7 @@
 // The quick ways through the commonest move lines: by shape, a table
 // lookup for the commonest forms, and by masks, for every line of the
 // plainest form. Both give what the full way (ParseMoveTexts) gives, to the
-// bit; QUICK_PATHS.md in this folder's parent lists them all.
+// bit; core/QUICK_PATHS.md lists every quick path with its twin and tests.
 #pragma once
 
 #include <bit>

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "messages.h"
 #include "pixels.h"
 #include "plot_error.h"
 #include "temp_dir.h"
@@ -54,12 +55,7 @@ class RedrawPreviewTest : public ::testing::Test {
     RedrawPreview(state, target, step);
   }
   std::string RedrawError(const std::string& content, PanDirection step = PanDirection::None) {
-    try {
-      Redraw(content, step);
-      return "";
-    } catch (const PlotError& error) {
-      return error.what();
-    }
+    return testing::PlotErrorOf([&] { Redraw(content, step); });
   }
 
   testing::TempDir dir;

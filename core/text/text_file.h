@@ -7,9 +7,12 @@
 // limit; the last line needs no terminator.
 //
 // The file is read in large blocks, and the line breaks of a block are found
-// 64 bytes at a time. Lines that the caller's filter rejects are not held in
-// memory: once their first two characters are known, the rest is skipped and
-// the line is passed on as those two characters only.
+// 64 bytes at a time. Most lines are passed on in place, whole, as views into
+// the block. A line that has to be gathered (one that crosses blocks, or
+// holds a lone CR or a 0x1A) is not held in memory when the caller's filter
+// rejects it: once its first two characters are known, the rest is skipped
+// and it is passed on as those two characters only. A caller that filters
+// must therefore look at no more than the head of a rejected line.
 #pragma once
 
 #include <algorithm>

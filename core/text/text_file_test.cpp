@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plot_error.h"
+#include "messages.h"
 #include "plot_line.h"
 #include "special_files.h"
 #include "temp_dir.h"
@@ -145,12 +145,7 @@ TEST(TextFileTest, SplitsRandomContentAsTheRulesSay) {
 }
 
 std::string OpenError(const std::string& path) {
-  try {
-    TextFile file(path);
-    return "";
-  } catch (const IoError& error) {
-    return error.what();
-  }
+  return testing::PlotErrorOf([&] { TextFile file(path); });
 }
 
 TEST(TextFileTest, ReportsFilesThatCannotBeRead) {
