@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "plot_error.h"
-#include "plot_line.h"
+#include "move_texts.h"
 #include "random_text_source.h"
 
 namespace plt {
@@ -77,69 +77,130 @@ Taken QuickWaysMatchFull(const std::string& line, char separator) {
   return Taken{by_shape || by_masks, by_shape};
 }
 
-TEST(PlainMoveParserTest, TakesOnlyThePlainestLinesAndAgreesWithTheFullWay) {
+// Which way takes a line: by shape (and by masks too), by masks only, or
+// only the full way.
+enum class TakenBy { kShape, kMasks, kFull };
+
+TakenBy WayThatTakes(const Taken& taken) {
+  return taken.by_shape ? TakenBy::kShape : taken.plain ? TakenBy::kMasks : TakenBy::kFull;
+}
+
+TEST(PlainMoveParserTest, TakesEachLineTheWayItShouldAndAgreesWithTheFullWay) {
+  using enum TakenBy;
   const struct {
     std::string line;
-    bool is_plain;
+    TakenBy taken_by;
     char separator = '.';
   } cases[] = {
-      {"PD-12345678 -1;", true},  // the longest whole-number lines of the shapes
-      {"PD-1 -12345678;", true},
-      {"PD-12345678 -12", true},
-      {"PD-123456 -12345", true},  // sixteen bytes, beyond the shapes
-      {"PD1 2-", true},  // a minus sign as the terminator
-      {"PD1200 3400;", true},
-      {"PU0 0;", true},
-      {"PD-480 12.5;", true},
-      {"PD-480 12,5;", true, ','},
-      {"PD-480 12.5;", false, ','},  // 12.5 is no number under a comma
-      {"PD-0 -0.0;", true},
-      {"PD1200 3400", true},  // no terminator: the last digit stays
-      {"PD1200 3400 ", true},
-      {"PD1200 3400:", true},
-      {"PD1200 3400\0"s, true},
-      {"PD1 2.", true},  // the separator as the terminator
-      {"PD1 2..", true},
-      {"PD1 2.5.", true},
-      {"PD1 2,", true, ','},
-      {"PD12345678 9.5;", true},  // eight digits
-      {"PD123456.7 9;", true},
-      {"PD1234567.8 9;", false},  // nine bytes
-      {"PD0.9999999 1;", false},
-      {"PD123456789 0;", false},
-      {"PD-5000.5 -5000;", true},  // sixteen bytes
-      {"PD-5000.5 -5000.;", false},
-      {"PD4675.9 5922;", true},
-      {"PD0.1 0.3;", true},
-      {"PD.5 2;", true},
-      {"PD5. 2;", true},
-      {"PD. .;", true},  // a lone separator reads as 0
-      {"PD-. -.;", true},
-      {"PD1.2.3 4;", false},
-      {"PD1 2;;", false},
-      {"PD1  2;", false},
-      {"PD1 2 3;", false},
-      {"PD+1 2;", false},
-      {"PD 1 2;", false},
-      {"PD1\t2;", false},
-      {"PD1,2;", false},
-      {"PD1e3 2;", false},
-      {"PD5\0 2;"s, false},
-      {"PD1 2\r", true},
-      {"PD--1 2;", false},
-      {"PD-1-2 3;", false},
-      {"PD1 -2-", true},
-      {"PD1 -2-;", false},
-      {"PD1 --2;", false},
-      {"PD- 2;", false},
-      {"PD1 -;", false},
-      {"PD", false},
-      {"PD1", false},
-      {"PD1 ", false},
-      {"PU1 2", true},
-      {"PD1 2;", false, ' '},  // only a full stop or a comma
+      {"PD-12345678 -1;", kShape},  // the longest whole-number lines of the shapes
+      {"PD-1 -12345678;", kShape},
+      {"PD-12345678 -12", kShape},
+      {"PD-123456 -12345", kMasks},  // sixteen bytes, beyond the shapes
+      {"PD1 2-", kShape},  // a minus sign as the terminator
+      {"PD1200 3400;", kShape},
+      {"PU0 0;", kShape},
+      {"PD-480 12.5;", kShape},
+      {"PD-480 12,5;", kShape, ','},
+      {"PD-480 12.5;", kFull, ','},  // 12.5 is no number under a comma
+      {"PD-0 -0.0;", kShape},
+      {"PD1200 3400", kShape},  // no terminator: the last digit stays
+      {"PD1200 3400 ", kShape},
+      {"PD1200 3400:", kShape},
+      {"PD1200 3400\0"s, kShape},
+      {"PD1 2.", kShape},  // the separator as the terminator
+      {"PD1 2..", kMasks},
+      {"PD1 2.5.", kShape},
+      {"PD1 2,", kShape, ','},
+      {"PD12345678 9.5;", kShape},  // eight digits
+      {"PD123456.7 9;", kMasks},  // a decimal X before a Y of one digit: no shape
+      {"PD1.5 -2;", kShape},
+      {"PD1.5 -2.5;", kShape},
+      {"PD-1.5 -2;", kShape},
+      {"PD1234567.8 9;", kFull},  // nine bytes
+      {"PD0.9999999 1;", kFull},
+      {"PD123456789 0;", kFull},
+      {"PD-5000.5 -5000;", kMasks},  // sixteen bytes
+      {"PD-5000.5 -5000.;", kFull},
+      {"PD4675.9 5922;", kShape},
+      {"PD0.1 0.3;", kShape},
+      {"PD.5 2;", kMasks},
+      {"PD5. 2;", kMasks},
+      {"PD. .;", kMasks},  // a lone separator reads as 0
+      {"PD-. -.;", kMasks},
+      {"PD1.2.3 4;", kFull},
+      {"PD1 2;;", kFull},
+      {"PD1  2;", kFull},
+      {"PD1 2 3;", kFull},
+      {"PD+1 2;", kFull},
+      {"PD 1 2;", kFull},
+      {"PD1\t2;", kFull},
+      {"PD1,2;", kFull},
+      {"PD1e3 2;", kFull},
+      {"PD5\0 2;"s, kFull},
+      {"PD1 2\r", kShape},
+      {"PD--1 2;", kFull},
+      {"PD-1-2 3;", kFull},
+      {"PD1 -2-", kShape},
+      {"PD1 -2-;", kFull},
+      {"PD1 --2;", kFull},
+      {"PD- 2;", kFull},
+      {"PD1 -;", kFull},
+      {"PD", kFull},
+      {"PD1", kFull},
+      {"PD1 ", kFull},
+      {"PU1 2", kShape},
+      {"PD1 2;", kFull, ' '},  // only a full stop or a comma
   };
-  for (const auto& c : cases) EXPECT_EQ(QuickWaysMatchFull(c.line, c.separator).plain, c.is_plain) << c.line;
+  for (const auto& c : cases) {
+    EXPECT_EQ(WayThatTakes(QuickWaysMatchFull(c.line, c.separator)), c.taken_by) << ::testing::PrintToString(c.line);
+  }
+}
+
+// One line of every form of the shape table, its digits at random: X and Y
+// each with or without a minus sign, of one to eight digits or of two to
+// seven with the separator before the last, with a terminator or none. Each
+// line of at most kMaxShapedLineBytes bytes takes the way by shape, for both
+// passes, but for a decimal X before an unsigned Y of one digit: the table
+// gives that key to a whole X before a decimal Y, and the way by masks takes
+// the line.
+TEST(PlainMoveParserTest, TakesEveryFormOfTheShapeTableByShape) {
+  testing::RandomTextSource random(13);
+  const auto field = [&random](bool minus, unsigned digits, bool decimal, char separator) {
+    std::string text = minus ? "-" : "";
+    if (!decimal) return text + random.Digits(digits);
+    return text + random.Digits(digits - 1) + separator + random.Digits(1);
+  };
+  int shaped = 0;
+  for (const char separator : {'.', ','}) {
+    for (const bool x_minus : {false, true}) {
+      for (const bool x_decimal : {false, true}) {
+        for (unsigned x_digits = x_decimal ? 2 : 1; x_digits <= (x_decimal ? 7u : 8u); ++x_digits) {
+          for (const bool y_minus : {false, true}) {
+            for (const bool y_decimal : {false, true}) {
+              for (unsigned y_digits = y_decimal ? 2 : 1; y_digits <= (y_decimal ? 7u : 8u); ++y_digits) {
+                for (const std::string terminator : {"", ";"}) {
+                  const std::string line = "PD" + field(x_minus, x_digits, x_decimal, separator) + " " +
+                                           field(y_minus, y_digits, y_decimal, separator) + terminator;
+                  if (line.size() > kMaxShapedLineBytes) continue;
+                  const bool key_of_another = x_decimal && !y_minus && !y_decimal && y_digits == 1;
+                  EXPECT_EQ(WayThatTakes(QuickWaysMatchFull(line, separator)), key_of_another ? TakenBy::kMasks
+                                                                                              : TakenBy::kShape)
+                      << line;
+                  const std::string padded = Padded(line);
+                  ShapedXRange range;
+                  EXPECT_EQ(PlainMoveParser(separator).AddShapedX(std::string_view(padded.data(), line.size()), range),
+                            !key_of_another)
+                      << line;
+                  shaped += !key_of_another;
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(shaped, 1000);
 }
 
 // Random move lines, many of them plain, the rest near misses.
