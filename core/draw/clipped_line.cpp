@@ -51,11 +51,10 @@ bool IsBeyondOneEdge(const PixelPoint& a, const PixelPoint& b) {
          (a.y > kLastPixel && b.y > kLastPixel);
 }
 
-// At step i the minor axis has moved by i * minor / major rounded half up,
-// that is floor((i * minor + major / 2) / major). The first step at which it
-// has moved by at least `offset`, for 0 < offset <= minor + 1.
+// By the step rule, the first step at which the minor axis has moved by at
+// least `offset`, for 0 < offset <= minor + 1.
 Wide FirstStepMovedBy(Wide offset, std::uint64_t major, std::uint64_t minor) {
-  const UnsignedWide needed = static_cast<UnsignedWide>(offset) * major - major / 2;
+  const UnsignedWide needed = static_cast<UnsignedWide>(offset) * major - RemainderAtFirstStep(major);
   return static_cast<Wide>((needed + minor - 1) / minor);
 }
 
@@ -78,16 +77,15 @@ struct MinorPosition {
 };
 
 MinorPosition MinorPositionAt(Wide step, std::uint64_t major, std::uint64_t minor) {
-  if (step == 0) return MinorPosition{0, major / 2};
-  const UnsignedWide start = static_cast<UnsignedWide>(step) * minor + major / 2;
+  if (step == 0) return MinorPosition{0, RemainderAtFirstStep(major)};
+  const UnsignedWide start = static_cast<UnsignedWide>(step) * minor + RemainderAtFirstStep(major);
   return MinorPosition{static_cast<Wide>(start / major), static_cast<std::uint64_t>(start % major)};
 }
 
 }  // namespace
 
-// Steps along the line's major axis, at step i the minor coordinate has
-// moved by i * minor.length / major.length, rounded half up, which is kept
-// exactly as a quotient and a remainder. The steps are first cut to those
+// Steps along the line's major axis by the step rule, the minor coordinate
+// kept exactly as a quotient and a remainder. The steps are first cut to those
 // inside the picture, exactly, so that lines of any length paint the same
 // pixels inside it and the walk itself tests nothing.
 void PaintClippedLine(std::uint8_t* bits, PixelPoint from, PixelPoint to) {

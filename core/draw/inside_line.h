@@ -13,12 +13,11 @@
 namespace plt {
 
 // Paints `major` pixels from `pixel` on, one per step along the major axis.
-// At step i the minor coordinate has moved by (i * minor + major / 2) /
-// major; `remainder` keeps that quotient's remainder, so the minor coordinate
-// moves after each step at which the remainder reaches major.
+// The minor coordinate follows the step rule (line_runs.h): it moves after
+// each step at which the remainder reaches major.
 inline void PaintSteps(std::uint8_t* pixel, int major, int minor, std::ptrdiff_t major_step,
                        std::ptrdiff_t minor_step) {
-  int remainder = major / 2;
+  int remainder = RemainderAtFirstStep(major);
   for (int step = 0; step < major; ++step) {
     *pixel = 0;
     pixel += major_step;
@@ -40,7 +39,8 @@ inline void PaintInsideSteps(std::uint8_t* pixel, int major, int minor, std::ptr
                              std::ptrdiff_t minor_step) {
   if (major >= kStepsPerRun * minor) {
     const auto count = static_cast<std::uint64_t>(major);
-    WalkRuns<kXMajor>(LineWalk{pixel, major_step, minor_step, count, static_cast<std::uint64_t>(minor), count / 2},
+    WalkRuns<kXMajor>(LineWalk{pixel, major_step, minor_step, count, static_cast<std::uint64_t>(minor),
+                               RemainderAtFirstStep(count)},
                       count);
   } else {
     PaintSteps(pixel, major, minor, major_step, minor_step);

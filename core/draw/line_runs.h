@@ -10,6 +10,15 @@
 
 namespace plt {
 
+// The step rule of every line: at step i along its major axis, the longer
+// one, the minor coordinate has moved by i * minor / major rounded half up,
+// that is floor((i * minor + major / 2) / major). A walk keeps the remainder
+// of that quotient, which is major / 2 at step 0.
+template <typename Length>
+constexpr Length RemainderAtFirstStep(Length major) {
+  return major / 2;
+}
+
 // A line from its first painted pixel on: where that pixel is, how a step
 // along each axis moves in the picture, the two lengths, and the remainder of
 // the minor coordinate's exact position there.
