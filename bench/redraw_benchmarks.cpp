@@ -72,8 +72,7 @@ void RunAndReport(benchmark::State& state, const Measure& measure, const BenchPl
   const auto bytes_per_iteration = static_cast<std::int64_t>(plot.bytes) * measure.passes;
   state.SetBytesProcessed(state.iterations() * bytes_per_iteration);
   state.counters["per_move"] = benchmark::Counter(
-      static_cast<double>(plot.moves),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+      static_cast<double>(plot.moves), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace
@@ -84,10 +83,10 @@ std::string BenchmarkName(std::string_view benchmark, std::int64_t moves) {
 
 void RegisterRedrawBenchmarks(const BenchPlot& plot) {
   for (const Measure& measure : kMeasures) {
-    benchmark::RegisterBenchmark(
-        BenchmarkName(measure.name, plot.moves).c_str(),
-        [&measure, &plot](benchmark::State& state) { RunAndReport(state, measure, plot); })
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(BenchmarkName(measure.name, plot.moves).c_str(), [&measure,
+                                                                                   &plot](benchmark::State& state) {
+      RunAndReport(state, measure, plot);
+    })->Unit(benchmark::kMillisecond);
   }
 }
 

@@ -40,8 +40,8 @@ Outcome Redraw(plt::PreviewState state) {
   });
   outcome.flags = state.EdgeFlags;
   const auto* bits = reinterpret_cast<const char*>(target.Picture().Bits());
-  outcome.picture_hash = std::hash<std::string_view>()(
-      std::string_view(bits, std::size_t{plt::Canvas::kStride} * plt::Canvas::kSize));
+  outcome.picture_hash =
+      std::hash<std::string_view>()(std::string_view(bits, std::size_t{plt::Canvas::kStride} * plt::Canvas::kSize));
   return outcome;
 }
 

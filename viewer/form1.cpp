@@ -38,8 +38,7 @@ Widget* Placed(Widget* widget, const char* name, const QRect& geometry) {
   return widget;
 }
 
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption,
-                       const QRect& geometry) {
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
   return Placed(new QPushButton(caption, parent), name, geometry);
 }
 
@@ -80,8 +79,8 @@ void TForm1::ShowPlotPath(const std::string& path) {
 // An edge reached is shown red, every other in the button-face colour.
 void TForm1::ShowEdgeStrips(const TEdgeFlags& reached) {
   const QColor face = palette().color(QPalette::Button);
-  for (const auto& [panel, side] : {std::pair{Panel2, reached.Right}, {Panel3, reached.Left}, {Panel4, reached.Top},
-                                    {Panel5, reached.Bottom}}) {
+  for (const auto& [panel, side] :
+       {std::pair{Panel2, reached.Right}, {Panel3, reached.Left}, {Panel4, reached.Top}, {Panel5, reached.Bottom}}) {
     panel->SetColour(side ? QColor(Qt::red) : face);
   }
 }
@@ -100,8 +99,7 @@ QWidget* TForm1::CreateClientArea() {
   CreateToolStrip(client);
   CreatePictureAndStrips(client);
   CreateFileLists(client);
-  client->setFixedSize(client->childrenRect().bottomRight().x() + 1,
-                       client->childrenRect().bottomRight().y() + 1);
+  client->setFixedSize(client->childrenRect().bottomRight().x() + 1, client->childrenRect().bottomRight().y() + 1);
   return client;
 }
 
@@ -128,9 +126,8 @@ void TForm1::CreatePictureAndStrips(QWidget* client) {
 
 void TForm1::CreateFileLists(QWidget* client) {
   DriveComboBox1 = Placed(new DriveComboBox(client), "DriveComboBox1", QRect(520, 0, 113, 19));
-  DirectoryListBox1 =
-      Placed(new DirectoryListBox(DriveComboBox1->Drive(), QDir::currentPath(), client),
-             "DirectoryListBox1", QRect(520, 32, 113, 241));
+  DirectoryListBox1 = Placed(new DirectoryListBox(DriveComboBox1->Drive(), QDir::currentPath(), client),
+                             "DirectoryListBox1", QRect(520, 32, 113, 241));
   FileListBox1 = Placed(new FileListBox(client), "FileListBox1", QRect(520, 280, 113, 257));
   SavePictureDialog1 = new SavePictureDialog(this);
   SavePictureDialog1->setObjectName("SavePictureDialog1");
@@ -169,9 +166,7 @@ void TForm1::Button9Click() { Pan(PanDirection::Down); }
 
 void TForm1::DriveComboBox1Change() { DirectoryListBox1->SetDrive(DriveComboBox1->Drive()); }
 
-void TForm1::DirectoryListBox1Change() {
-  FileListBox1->SetDirectory(DirectoryListBox1->Directory());
-}
+void TForm1::DirectoryListBox1Change() { FileListBox1->SetDirectory(DirectoryListBox1->Directory()); }
 
 void TForm1::FileListBox1Change() {
   state_.OffsetX = 0;

@@ -14,9 +14,7 @@
 namespace plt {
 
 // Sixteen bytes from anywhere.
-inline __m128i LoadSixteenBytes(const char* bytes) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-}
+inline __m128i LoadSixteenBytes(const char* bytes) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)); }
 
 }  // namespace plt
 #endif

@@ -25,8 +25,7 @@ void Canvas::FillRow(std::int64_t y, std::int64_t from_x, std::int64_t to_x) {
   to_x = std::min<std::int64_t>(to_x, kLastPixel);
   if (from_x > to_x) return;
   std::fill(bits_.begin() + static_cast<std::ptrdiff_t>(Index(from_x, y)),
-            bits_.begin() + static_cast<std::ptrdiff_t>(Index(to_x, y)) + 1,
-            static_cast<std::uint8_t>(brush_));
+            bits_.begin() + static_cast<std::ptrdiff_t>(Index(to_x, y)) + 1, static_cast<std::uint8_t>(brush_));
 }
 
 void Canvas::Polygon(std::span<const PixelPoint> corners) {

@@ -12,8 +12,8 @@ namespace plt {
 namespace {
 
 using testing::BlackPixels;
-using testing::Pixels;
 using testing::PixelRun;
+using testing::Pixels;
 using testing::Sorted;
 
 Pixels DrawLine(PixelPoint from, PixelPoint to) {
@@ -132,8 +132,7 @@ Pixels FarReferenceLine(PixelPoint from, PixelPoint to) {
   for (Wide at = 0; at < Canvas::kSize; ++at) {
     const Wide i = major_delta < 0 ? major_start - at : at - major_start;
     if (i < 0 || i >= length) continue;
-    const auto moved = static_cast<Wide>(
-        (static_cast<unsigned __int128>(i) * minor_length + length / 2) / length);
+    const auto moved = static_cast<Wide>((static_cast<unsigned __int128>(i) * minor_length + length / 2) / length);
     const Wide minor_at = minor_start + (minor_delta < 0 ? -moved : moved);
     if (minor_at < 0 || minor_at >= Canvas::kSize) continue;
     const auto a = static_cast<std::int64_t>(at);
@@ -151,10 +150,14 @@ TEST(CanvasTest, ClipsLinesWithFarAwayEndsExactly) {
   const auto coordinate = [&] {
     const std::int64_t far = static_cast<std::int64_t>(random() >> shift(random));
     switch (random() % 4) {
-      case 0: return near(random);
-      case 1: return by_an_edge(random) + (random() % 2 == 0 ? 0 : Canvas::kSize);
-      case 2: return far;
-      default: return -far;
+      case 0:
+        return near(random);
+      case 1:
+        return by_an_edge(random) + (random() % 2 == 0 ? 0 : Canvas::kSize);
+      case 2:
+        return far;
+      default:
+        return -far;
     }
   };
   for (int i = 0; i < 15000; ++i) {

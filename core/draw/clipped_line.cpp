@@ -25,9 +25,7 @@ struct LineAxis {
   std::uint64_t length;
 };
 
-LineAxis MakeAxis(std::int64_t from, std::int64_t to) {
-  return LineAxis{from, to < from ? -1 : 1, Distance(from, to)};
-}
+LineAxis MakeAxis(std::int64_t from, std::int64_t to) { return LineAxis{from, to < from ? -1 : 1, Distance(from, to)}; }
 
 // A closed range of steps or offsets; empty when first > last.
 struct StepRange {

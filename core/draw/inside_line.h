@@ -39,9 +39,9 @@ inline void PaintInsideSteps(std::uint8_t* pixel, int major, int minor, std::ptr
                              std::ptrdiff_t minor_step) {
   if (major >= kStepsPerRun * minor) {
     const auto count = static_cast<std::uint64_t>(major);
-    WalkRuns<kXMajor>(LineWalk{pixel, major_step, minor_step, count, static_cast<std::uint64_t>(minor),
-                               RemainderAtFirstStep(count)},
-                      count);
+    WalkRuns<kXMajor>(
+        LineWalk{pixel, major_step, minor_step, count, static_cast<std::uint64_t>(minor), RemainderAtFirstStep(count)},
+        count);
   } else {
     PaintSteps(pixel, major, minor, major_step, minor_step);
   }

@@ -28,18 +28,25 @@ TEST(InsideLineTest, PaintsThePixelsOfTheClippedLine) {
   std::uniform_int_distribution<std::int64_t> delta(-12, 12);
   const auto coordinate = [&]() -> std::int64_t {
     switch (random() % 4) {
-      case 0: return Canvas::kSize - 1 - static_cast<std::int64_t>(random() % 3);
-      case 1: return static_cast<std::int64_t>(random() % 3);
-      default: return anywhere(random);
+      case 0:
+        return Canvas::kSize - 1 - static_cast<std::int64_t>(random() % 3);
+      case 1:
+        return static_cast<std::int64_t>(random() % 3);
+      default:
+        return anywhere(random);
     }
   };
   const auto clamp = [](std::int64_t c) { return std::clamp<std::int64_t>(c, 0, Canvas::kSize - 1); };
   const auto end_near = [&](const PixelPoint& from) -> PixelPoint {
     switch (random() % 5) {
-      case 0: return PixelPoint{clamp(from.x + delta(random)), from.y};
-      case 1: return PixelPoint{from.x, clamp(from.y + delta(random))};
-      case 2: return PixelPoint{coordinate(), coordinate()};
-      default: return PixelPoint{clamp(from.x + delta(random)), clamp(from.y + delta(random))};
+      case 0:
+        return PixelPoint{clamp(from.x + delta(random)), from.y};
+      case 1:
+        return PixelPoint{from.x, clamp(from.y + delta(random))};
+      case 2:
+        return PixelPoint{coordinate(), coordinate()};
+      default:
+        return PixelPoint{clamp(from.x + delta(random)), clamp(from.y + delta(random))};
     }
   };
   for (int round = 0; round < 3000; ++round) {

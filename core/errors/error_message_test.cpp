@@ -12,7 +12,7 @@ TEST(WithFinalFullStopTest, AddsAStopOnlyAfterCharactersAboveTheStop) {
   } const cases[] = {
       {"File not found", "File not found."},
       {"Already ends.", "Already ends."},
-      {"Exclaims!", "Exclaims!"},         // '!' sorts below '.'
+      {"Exclaims!", "Exclaims!"},  // '!' sorts below '.'
       {"Ends in a comma,", "Ends in a comma,"},
       {"Ends in a slash/", "Ends in a slash/."},  // '/' is the first code above '.'
       {"Ends in a quote'", "Ends in a quote'"},

@@ -30,18 +30,14 @@ PointMapper::PointMapper(const TPlotExtent& extent, std::int32_t offset_x, std::
 
 #if PLT_SSE2
 const PointMapper::Lanes PointMapper::kLanes{
-    _mm_set1_pd(-0.0),
-    _mm_set_pd(-0.0, 0),
-    _mm_set1_pd(1.0 / UnitsPerPixel),
-    _mm_set_pd(BaselineY, 0),
-    _mm_set1_pd(kRoundingShift),
-    _mm_set_pd(kRoundingShift + BaselineY, kRoundingShift),
+    _mm_set1_pd(-0.0),         _mm_set_pd(-0.0, 0),         _mm_set1_pd(1.0 / UnitsPerPixel),
+    _mm_set_pd(BaselineY, 0),  _mm_set1_pd(kRoundingShift), _mm_set_pd(kRoundingShift + BaselineY, kRoundingShift),
     _mm_set1_pd(kClearOfHalf),
 };
 #endif
 
-PixelPoint MapPoint(const TPlotCommand& command, const TPlotExtent& extent,
-                    std::int32_t offset_x, std::int32_t offset_y) {
+PixelPoint MapPoint(const TPlotCommand& command, const TPlotExtent& extent, std::int32_t offset_x,
+                    std::int32_t offset_y) {
   return PointMapper(extent, offset_x, offset_y).Map(command);
 }
 

@@ -91,9 +91,9 @@ class PointMapper {
 
  private:
   static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to doubles");
-  static constexpr double kQuickLimit = 0x1p40;            // (1)
-  static constexpr double kClearOfHalf = 0.5 - 0x1p-10;    // (1)
-  static constexpr double kRoundingShift = 0x1.8p52;       // (2)
+  static constexpr double kQuickLimit = 0x1p40;          // (1)
+  static constexpr double kClearOfHalf = 0.5 - 0x1p-10;  // (1)
+  static constexpr double kRoundingShift = 0x1.8p52;     // (2)
 
   static double NearestWhole(double value) { return (value + kRoundingShift) - kRoundingShift; }
   static bool IsWhole(double value) { return NearestWhole(value) == value; }
@@ -113,10 +113,10 @@ class PointMapper {
   // The constants of QuickMap, one value for each lane, kept in memory so
   // that the arithmetic reads them as it goes.
   struct Lanes {
-    __m128d sign;            // -0 in both lanes
-    __m128d y_sign;          // (0, -0)
+    __m128d sign;             // -0 in both lanes
+    __m128d y_sign;           // (0, -0)
     __m128d pixels_per_unit;  // the double nearest 1 / UnitsPerPixel
-    __m128d baseline;        // (0, BaselineY)
+    __m128d baseline;         // (0, BaselineY)
     __m128d rounding_shift;
     __m128d rounded_baseline;  // baseline + rounding_shift
     __m128d clear_of_half;
@@ -157,8 +157,7 @@ inline bool PointMapper::QuickMap(const TPlotCommand& command, PixelPoint& pixel
   const __m128d nearest_whole = _mm_sub_pd(_mm_add_pd(position, lanes.rounding_shift), lanes.rounding_shift);
   const __m128d distance = _mm_andnot_pd(lanes.sign, _mm_sub_pd(position, nearest_whole));
   if (_mm_movemask_pd(_mm_cmplt_pd(distance, lanes.clear_of_half)) != 3) {  // (1), else (3)
-    const __m128d whole =
-        _mm_cmpeq_pd(_mm_sub_pd(_mm_add_pd(move, lanes.rounding_shift), lanes.rounding_shift), move);
+    const __m128d whole = _mm_cmpeq_pd(_mm_sub_pd(_mm_add_pd(move, lanes.rounding_shift), lanes.rounding_shift), move);
     if (!whole_extent_ || _mm_movemask_pd(whole) != 3) return false;
   }
   __m128d moved;
@@ -191,7 +190,7 @@ inline PixelPoint PointMapper::Finish(__m128d scaled, __m128d& moved) const {
 // Maps a move to a pixel under the pan offsets. Raises "Floating point
 // overflow" when X - MinX is beyond the double range and "Invalid floating
 // point operation" when a rounded coordinate reaches 2^63 in magnitude.
-PixelPoint MapPoint(const TPlotCommand& command, const TPlotExtent& extent,
-                    std::int32_t offset_x, std::int32_t offset_y);
+PixelPoint MapPoint(const TPlotCommand& command, const TPlotExtent& extent, std::int32_t offset_x,
+                    std::int32_t offset_y);
 
 }  // namespace plt

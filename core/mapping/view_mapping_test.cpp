@@ -110,8 +110,7 @@ class CoordinateSource {
         return std::round(whole / 12) * 12 + static_cast<double>(random_() % 3) - 1;
       case 2: {
         const int digits = 1 + static_cast<int>(random_() % 3);
-        return static_cast<double>(static_cast<long double>(random_() >> shift_(random_)) /
-                                   std::pow(10.0L, digits));
+        return static_cast<double>(static_cast<long double>(random_() >> shift_(random_)) / std::pow(10.0L, digits));
       }
       case 3:
         return std::nextafter(std::round(whole / 12) * 12, random_() % 2 == 0 ? 0.0 : 1e300);
@@ -154,12 +153,8 @@ TEST(PointMapperTest, MapsWholeMovesOnlyUnderAWholeNarrowExtent) {
     TPlotExtent extent;
     bool whole;
   } cases[] = {
-      {{0, 0}, true},
-      {{-6000, 12000}, true},
-      {{-(0x1p40 - 1), 0x1p40 - 1}, true},
-      {{0, 0.5}, false},
-      {{-0.25, 0}, false},
-      {{0, 0x1p40}, false},
+      {{0, 0}, true},        {{-6000, 12000}, true}, {{-(0x1p40 - 1), 0x1p40 - 1}, true},
+      {{0, 0.5}, false},     {{-0.25, 0}, false},    {{0, 0x1p40}, false},
       {{-0x1p40, 0}, false},
   };
   for (const auto& c : cases) {

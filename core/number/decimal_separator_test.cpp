@@ -38,8 +38,8 @@ class ScopedEnv {
 class LocaleDecimalSeparatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string command = "localedef -i de_DE -f UTF-8 '" +
-                                (locales_.path() / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 '" + (locales_.path() / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) GTEST_SKIP() << "localedef cannot build de_DE.UTF-8";
   }
 

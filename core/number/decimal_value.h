@@ -28,8 +28,7 @@ inline constexpr std::array<long double, kMaxExactPower + 1> kExactPowersOfTen =
 // division rounds once, as a full conversion of the decimal text does.
 inline long double ScaledDigits(std::uint64_t digits, int power) {
   const auto exact_digits = static_cast<long double>(digits);
-  return power < 0 ? exact_digits / kExactPowersOfTen[-power]
-                   : exact_digits * kExactPowersOfTen[power];
+  return power < 0 ? exact_digits / kExactPowersOfTen[-power] : exact_digits * kExactPowersOfTen[power];
 }
 
 // The value rounded correctly to extended precision, by the C library's

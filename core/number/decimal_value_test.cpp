@@ -73,7 +73,9 @@ TEST(ShortDecimalValueTest, AgreesWithTheFullConversionOnTrickyTexts) {
       {"18446744073709551615", false},  // 20 digits
       {"99999999999999999999", false},
       {"00000000000000000001", false},
-      {"7\0" "99"s, true},  // the text ends at 0x00
+      {"7\0"
+       "99"s,
+       true},  // the text ends at 0x00
       {"1E", true},
       {"1E+3", true},
       {"1E000000000000000000002", true},
@@ -112,7 +114,6 @@ class NumberTextGenerator : private testing::RandomTextSource {
 
  private:
   static constexpr std::string_view kSigns[] = {"", "-", "+"};
-
 };
 
 TEST(ShortDecimalValueTest, AgreesWithTheFullConversionOnRandomTexts) {

@@ -6,8 +6,7 @@
 
 namespace plt {
 
-static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
-              "long double must be the x87 extended format");
+static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64, "long double must be the x87 extended format");
 
 // Stores an extended value as a double, rounding to nearest. Raises
 // "Floating point overflow" when the rounded value is beyond the double range.

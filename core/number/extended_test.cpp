@@ -29,9 +29,9 @@ TEST(RoundToInt64Test, RoundsHalvesToEvenWithinTheRange) {
 }
 
 TEST(RoundToInt64Test, RefusesWhatRoundsTo2To63OrBeyond) {
-  for (const long double value : {0x1p63L - 0.5L, -(0x1p63L - 0.5L), 0x1p63L, -0x1p63L, 1e30L,
-                                  std::numeric_limits<long double>::infinity(),
-                                  std::numeric_limits<long double>::quiet_NaN()}) {
+  for (const long double value :
+       {0x1p63L - 0.5L, -(0x1p63L - 0.5L), 0x1p63L, -0x1p63L, 1e30L, std::numeric_limits<long double>::infinity(),
+        std::numeric_limits<long double>::quiet_NaN()}) {
     try {
       RoundToInt64(value);
       ADD_FAILURE() << "no error for " << static_cast<double>(value);

@@ -19,8 +19,7 @@ constexpr std::size_t kQuotedEnds = 100;  // characters kept from each end of a 
 std::string QuotedText(std::string_view text) {
   text = text.substr(0, text.find('\0'));
   if (text.size() <= 2 * kQuotedEnds) return std::string(text);
-  return std::string(text.substr(0, kQuotedEnds)) + "..." +
-         std::string(text.substr(text.size() - kQuotedEnds));
+  return std::string(text.substr(0, kQuotedEnds)) + "..." + std::string(text.substr(text.size() - kQuotedEnds));
 }
 
 }  // namespace

@@ -52,20 +52,20 @@ TEST(TextToFloatTest, ReadsNumbersWithTheFullStopSeparator) {
       {"12.5", 12.5},
       {".5", 0.5},
       {"5.", 5},
-      {".", 0},      // a lone separator reads as zero
+      {".", 0},  // a lone separator reads as zero
       {"-.", -0.0},
       {"1e3", 1000},
       {"2E-1", 0.2},
-      {"1E", 1},     // a marker without digits is exponent 0
+      {"1E", 1},  // a marker without digits is exponent 0
       {"1E+", 1},
       {"1e-", 1},
-      {"   20", 20},  // leading blanks
-      {"20   ", 20},  // trailing blanks
+      {"   20", 20},    // leading blanks
+      {"20   ", 20},    // trailing blanks
       {"5\0junk"s, 5},  // 0x00 ends the text
       {"7 \0;"s, 7},
-      {"1E000000000000000000002", 100},  // leading zeros keep the exponent below 500
-      {"1E-400", 0},   // too small for a double: zero without an error
-      {"1E-4999", 0},  // too small even for extended precision
+      {"1E000000000000000000002", 100},                      // leading zeros keep the exponent below 500
+      {"1E-400", 0},                                         // too small for a double: zero without an error
+      {"1E-4999", 0},                                        // too small even for extended precision
       {"4.9406564584124654E-324", 4.9406564584124654E-324},  // the least subnormal
       {"17976931348623157" + std::string(292, '0'), 1.7976931348623157E308},  // 309 digits
       // 2^53 + 1 + a little: extended precision drops the little, which leaves
@@ -86,12 +86,9 @@ TEST(TextToFloatTest, UsesTheGivenDecimalSeparatorOnly) {
 }
 
 TEST(TextToFloatTest, RejectsTextsThatBreakTheRules) {
-  const std::string texts[] = {
-      "",      "-",    "+",     "   ",   "--5", "+-5",   "- 5",    "\t5",   "5\t",
-      "3400;", "12a",  "1 2",   "0x10",  "1e5e", "e5",   "1,5",    "1E 5",  "inf",
-      "nan",   "1..2", "1E5000",  // the digit after "500" is left over
-      "1E49999",
-  };
+  // In "1E5000" the digit after "500" is left over.
+  const std::string texts[] = {"",    "-",    "+",    "   ", "--5", "+-5",  "- 5", "\t5", "5\t",  "3400;",  "12a",
+                               "1 2", "0x10", "1e5e", "e5",  "1,5", "1E 5", "inf", "nan", "1..2", "1E5000", "1E49999"};
   for (const std::string& text : texts) ExpectError(text, '.', InvalidMessage(text));
   // The text ends at a 0x00 byte, for the message as for the value.
   ExpectError("\0"s, '.', InvalidMessage(""));

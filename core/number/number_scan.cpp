@@ -9,8 +9,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 class NumberScanner {
  public:
-  explicit NumberScanner(std::string_view text)
-      : pos_(text.data()), end_(text.data() + text.size()) {}
+  explicit NumberScanner(std::string_view text) : pos_(text.data()), end_(text.data() + text.size()) {}
 
   bool AtEnd() const { return pos_ == end_ || *pos_ == '\0'; }
   void SkipBlanks() {

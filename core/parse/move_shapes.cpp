@@ -15,9 +15,20 @@ struct FieldForm {
   constexpr unsigned Bytes() const { return digits + (decimal ? 1 : 0); }
 };
 
-constexpr std::array<FieldForm, 14> kFieldForms{{{1, false}, {2, false}, {3, false}, {4, false}, {5, false},
-                                                  {6, false}, {7, false}, {8, false}, {2, true}, {3, true},
-                                                  {4, true}, {5, true}, {6, true}, {7, true}}};
+constexpr std::array<FieldForm, 14> kFieldForms{{{1, false},
+                                                 {2, false},
+                                                 {3, false},
+                                                 {4, false},
+                                                 {5, false},
+                                                 {6, false},
+                                                 {7, false},
+                                                 {8, false},
+                                                 {2, true},
+                                                 {3, true},
+                                                 {4, true},
+                                                 {5, true},
+                                                 {6, true},
+                                                 {7, true}}};
 
 // Room for the shape that matches no line and for every choice of the two
 // signs, the forms of X and Y and a terminator or none; some of these make

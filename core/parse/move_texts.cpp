@@ -11,10 +11,8 @@ TPlotCommand ParseMoveTexts(std::string_view line, char decimal_separator) {
   if (last < '0' || last > '9') line.remove_suffix(1);  // the terminator
 
   const std::size_t blank = line.find(' ');
-  const std::string_view x_text =
-      blank == std::string_view::npos ? std::string_view() : line.substr(2, blank - 2);
-  const std::string_view y_text =
-      blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+  const std::string_view x_text = blank == std::string_view::npos ? std::string_view() : line.substr(2, blank - 2);
+  const std::string_view y_text = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
 
   command.X = TextToFloat(x_text, decimal_separator);
   command.Y = TextToFloat(y_text, decimal_separator);

@@ -102,12 +102,11 @@ class PlainMoveParser {
   [[gnu::always_inline]] const MoveShape* MatchShape(std::string_view line) const;
   // FieldValue for the field of a shape from `start` that FieldWord moves
   // to the top by `shift`.
-  [[gnu::always_inline]] static double ShapedFieldValue(const char* start, unsigned shift, bool decimal,
-                                                        bool negative);
+  [[gnu::always_inline]] static double ShapedFieldValue(const char* start, unsigned shift, bool decimal, bool negative);
 
   SeparatorBytes separator_;
-  const MoveShape* shapes_;  // those of the separator; null for none
-  std::size_t max_line_bytes_;  // the longest line the quick way takes; 0 for none
+  const MoveShape* shapes_;       // those of the separator; null for none
+  std::size_t max_line_bytes_;    // the longest line the quick way takes; 0 for none
   std::size_t max_shaped_bytes_;  // the same for the way by shape
 };
 

@@ -27,9 +27,7 @@ void ExpectSameCoordinate(double quick, double full, const std::string& line) {
 
 // The line followed by its line break and padding that looks like more of a
 // line, so that a quick way that reads past the end shows.
-std::string Padded(const std::string& line) {
-  return line + std::string("\n9 -.,9 -.,9 -.,9 -.,", kLinePadding);
-}
+std::string Padded(const std::string& line) { return line + std::string("\n9 -.,9 -.,9 -.,9 -.,", kLinePadding); }
 
 // The two quick ways, each on its own.
 enum class QuickWay { kByShape, kByMasks };
@@ -96,7 +94,7 @@ TEST(PlainMoveParserTest, TakesEachLineTheWayItShouldAndAgreesWithTheFullWay) {
       {"PD-1 -12345678;", kShape},
       {"PD-12345678 -12", kShape},
       {"PD-123456 -12345", kMasks},  // sixteen bytes, beyond the shapes
-      {"PD1 2-", kShape},  // a minus sign as the terminator
+      {"PD1 2-", kShape},            // a minus sign as the terminator
       {"PD1200 3400;", kShape},
       {"PU0 0;", kShape},
       {"PD-480 12.5;", kShape},
@@ -112,7 +110,7 @@ TEST(PlainMoveParserTest, TakesEachLineTheWayItShouldAndAgreesWithTheFullWay) {
       {"PD1 2.5.", kShape},
       {"PD1 2,", kShape, ','},
       {"PD12345678 9.5;", kShape},  // eight digits
-      {"PD123456.7 9;", kMasks},  // a decimal X before a Y of one digit: no shape
+      {"PD123456.7 9;", kMasks},    // a decimal X before a Y of one digit: no shape
       {"PD1.5 -2;", kShape},
       {"PD1.5 -2.5;", kShape},
       {"PD-1.5 -2;", kShape},
@@ -183,8 +181,8 @@ TEST(PlainMoveParserTest, TakesEveryFormOfTheShapeTableByShape) {
                                            field(y_minus, y_digits, y_decimal, separator) + terminator;
                   if (line.size() > kMaxShapedLineBytes) continue;
                   const bool key_of_another = x_decimal && !y_minus && !y_decimal && y_digits == 1;
-                  EXPECT_EQ(WayThatTakes(QuickWaysMatchFull(line, separator)), key_of_another ? TakenBy::kMasks
-                                                                                              : TakenBy::kShape)
+                  EXPECT_EQ(WayThatTakes(QuickWaysMatchFull(line, separator)),
+                            key_of_another ? TakenBy::kMasks : TakenBy::kShape)
                       << line;
                   const std::string padded = Padded(line);
                   ShapedXRange range;
@@ -278,7 +276,7 @@ TEST(ShapedXRangeTest, WidensTheExtentAsScanningEveryXDoes) {
       {"PD99999999 1;", "PD-99999999 1"},
       {"PD12 1;", "PD5 1;", "PD123 1;"},
       {"PD12.5 10;", "PD-3.5 10;", "PD12.4 10;", "PD12 10;", "PD-3 10;"},  // decimals beyond the whole numbers
-      {"PD0.3 12;", "PD-0.1 12;", "PD-000000.2 12;", "PD2 12;"},  // and within them
+      {"PD0.3 12;", "PD-0.1 12;", "PD-000000.2 12;", "PD2 12;"},           // and within them
       {"PD999999.9 12"},
   };
   const PlainMoveParser parser('.');

@@ -11,8 +11,7 @@ namespace plt {
 std::optional<TPlotCommand> ParsePlotLine(std::string_view line, char decimal_separator) {
   char padded[kLineBytesWidth + kLinePadding] = {};
   std::copy_n(line.data(), std::min(line.size(), kLineBytesWidth), padded);
-  const std::string_view quick_line =
-      line.size() <= kLineBytesWidth ? std::string_view(padded, line.size()) : line;
+  const std::string_view quick_line = line.size() <= kLineBytesWidth ? std::string_view(padded, line.size()) : line;
   if (!HasMoveHead(quick_line)) return std::nullopt;
   const PlainMoveParser parser(decimal_separator);
   TPlotCommand command;

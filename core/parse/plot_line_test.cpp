@@ -44,8 +44,8 @@ TEST(ParsePlotLineTest, ReadsMoves) {
 }
 
 TEST(ParsePlotLineTest, SkipsLinesThatAreNotMoves) {
-  for (const std::string line : {"", "P", "IN;", "SP1;", "PA;", "pd10 20;", "pu0 0;", " PD10 20;",
-                                 "Pd10 20;", "XPD10 20;"}) {
+  for (const std::string line :
+       {"", "P", "IN;", "SP1;", "PA;", "pd10 20;", "pu0 0;", " PD10 20;", "Pd10 20;", "XPD10 20;"}) {
     EXPECT_FALSE(ParsePlotLine(line, '.').has_value()) << line;
   }
 }
@@ -62,9 +62,9 @@ TEST(ParsePlotLineTest, ReportsTheTextThatDoesNotConvert) {
       {"PD 1200 3400;", InvalidMessage("")},  // a blank right after the letters
       {"PU1200\t3400;", InvalidMessage("")},  // a tab is not a blank
       {"PD12a 5;", InvalidMessage("12a")},
-      {"PD1 2 3;", InvalidMessage("2 3")},   // X fine, the Y text holds every later blank
+      {"PD1 2 3;", InvalidMessage("2 3")},  // X fine, the Y text holds every later blank
       {"PD1 2;;", InvalidMessage("2;")},
-      {"PDx y;", InvalidMessage("x")},       // X is converted first
+      {"PDx y;", InvalidMessage("x")},  // X is converted first
       {"PD1 1E400;", "Floating point overflow"},
       {"PD-480 12.5;", InvalidMessage("12.5"), ','},
   };

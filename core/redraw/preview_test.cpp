@@ -19,8 +19,8 @@ namespace plt {
 namespace {
 
 using testing::BlackPixels;
-using testing::Pixels;
 using testing::PixelRun;
+using testing::Pixels;
 using testing::Sorted;
 
 // Records what the redraw shows, as the window would.
@@ -34,8 +34,10 @@ class RecordingTarget : public PreviewTarget {
   std::string RedStrips() const {
     std::string red;
     if (!edges) return red;
-    for (const auto& [reached, name] : {std::pair{edges->Right, "right "}, {edges->Left, "left "},
-                                        {edges->Top, "top "}, {edges->Bottom, "bottom "}}) {
+    for (const auto& [reached, name] : {std::pair{edges->Right, "right "},
+                                        {edges->Left, "left "},
+                                        {edges->Top, "top "},
+                                        {edges->Bottom, "bottom "}}) {
       if (reached) red += name;
     }
     return red;
@@ -112,8 +114,8 @@ TEST_F(RedrawPreviewTest, AppliesThePanStepWithinTheLimit) {
     std::int32_t offset_x;
     std::int32_t offset_y;
   } cases[] = {
-      {0, PanDirection::Right, 10, 0},     {0, PanDirection::Left, -10, 0},
-      {0, PanDirection::Down, 0, 10},      {0, PanDirection::Up, 0, -10},
+      {0, PanDirection::Right, 10, 0},         {0, PanDirection::Left, -10, 0},
+      {0, PanDirection::Down, 0, 10},          {0, PanDirection::Up, 0, -10},
       {1095, PanDirection::Right, 1100, 1095}, {-1100, PanDirection::Left, -1100, -1100},
       {1100, PanDirection::Down, 1100, 1100},  {-1095, PanDirection::Up, -1095, -1100},
   };
@@ -146,13 +148,12 @@ TEST_F(RedrawPreviewTest, AMalformedLineStopsBeforeAnythingIsDrawn) {
             "'12a' is not a valid floating point value");
   EXPECT_TRUE(BlackPixels(target.picture).empty());
   EXPECT_EQ(target.RedStrips(), "right bottom ");  // as the last redraw left them
-  EXPECT_EQ(state.OffsetX, 10);                     // the step came after the open
+  EXPECT_EQ(state.OffsetX, 10);                    // the step came after the open
 }
 
 TEST_F(RedrawPreviewTest, AnUnmappableMoveKeepsTheLinesDrawnSoFar) {
   Redraw("PU0 0;\nPD7200 -6720;\n");
-  EXPECT_EQ(RedrawError(std::string(kLShape) + "PD0 1E21;\nPD0 0;\n"),
-            "Invalid floating point operation");
+  EXPECT_EQ(RedrawError(std::string(kLShape) + "PD0 1E21;\nPD0 0;\n"), "Invalid floating point operation");
   EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)}));
   EXPECT_EQ(target.RedStrips(), "");
 }
@@ -188,15 +189,18 @@ TEST_F(RedrawPreviewTest, AFileChangedBetweenThePassesIsDrawnAsTheSecondPassRead
     Pixels pixels;
     std::string error;
   } cases[] = {
-      {"deleted: the open file still reads whole", [](const std::string& path) { std::remove(path.c_str()); },
-       l_shape, ""},
-      {"truncated after its first move", [](const std::string& path) { std::filesystem::resize_file(path, 7); },
-       {}, ""},
+      {"deleted: the open file still reads whole", [](const std::string& path) { std::remove(path.c_str()); }, l_shape,
+       ""},
+      {"truncated after its first move",
+       [](const std::string& path) { std::filesystem::resize_file(path, 7); },
+       {},
+       ""},
       {"grown by a move back to the start",
        [](const std::string& path) { std::ofstream(path, std::ios::app) << "PD0 0;\n"; },
        Sorted({l_shape, BackToStart()}), ""},
       {"rewritten with a malformed move",
-       [](const std::string& path) { std::ofstream(path, std::ios::trunc) << "PU0 0;\nPD12a 5;\n"; }, {},
+       [](const std::string& path) { std::ofstream(path, std::ios::trunc) << "PU0 0;\nPD12a 5;\n"; },
+       {},
        "'12a' is not a valid floating point value"},
   };
   for (const auto& c : cases) {

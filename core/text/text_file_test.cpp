@@ -58,13 +58,24 @@ TEST(TextFileTest, StopsAtTheEndOfFileByte) {
   } cases[] = {
       {"\x1A", {}},
       {"A\n\x1A", {"A"}},
-      {"A\n\x1A" "B\n", {"A"}},  // at the start of a line it ends the input
-      {"AB\x1A" "cd\nEF\n", {"AB", "EF"}},  // inside a line it ends the line's text
+      {"A\n\x1A"
+       "B\n",
+       {"A"}},  // at the start of a line it ends the input
+      {"AB\x1A"
+       "cd\nEF\n",
+       {"AB", "EF"}},  // inside a line it ends the line's text
       {"AB\x1A\nCD", {"AB", "CD"}},
       {"AB\x1A\r\nCD", {"AB", "CD"}},
-      {"AB\x1A" "cd\x1A" "ef\nGH", {"AB"}},  // a second one on the same line ends the input
-      {"AB\x1A" "cd\r\x1A\nGH", {"AB"}},
-      {"\r\x1A" "A\nB", {"", "B"}},  // after a dropped CR it is inside the line
+      {"AB\x1A"
+       "cd\x1A"
+       "ef\nGH",
+       {"AB"}},  // a second one on the same line ends the input
+      {"AB\x1A"
+       "cd\r\x1A\nGH",
+       {"AB"}},
+      {"\r\x1A"
+       "A\nB",
+       {"", "B"}},  // after a dropped CR it is inside the line
   };
   for (const auto& c : cases) EXPECT_EQ(ReadContent(c.content), c.lines) << c.content;
 }
@@ -75,7 +86,9 @@ TEST(TextFileTest, JoinsLinesAcrossReadBlocks) {
   EXPECT_EQ(ReadContent(long_line + "\r\nB"), (Lines{long_line, "B"}));
   // A 0x1A as the first byte of a block behaves as anywhere else.
   const std::string block_line(TextFile::kBlockSize, 'A');
-  EXPECT_EQ(ReadContent(block_line + "\x1A" "x\nB"), (Lines{block_line, "B"}));
+  EXPECT_EQ(ReadContent(block_line + "\x1A"
+                                     "x\nB"),
+            (Lines{block_line, "B"}));
   EXPECT_EQ(ReadContent(block_line + "\nB"), (Lines{block_line, "B"}));
   const std::string two_blocks = long_line + "\r" + long_line + "\r";
   EXPECT_EQ(ReadContent(two_blocks + "\nC"), (Lines{long_line + long_line, "C"}));
@@ -83,8 +96,7 @@ TEST(TextFileTest, JoinsLinesAcrossReadBlocks) {
 
 TEST(TextFileTest, KeepsOnlyTheHeadOfLinesTheFilterRejects) {
   const std::string junk(3 * TextFile::kBlockSize, 'x');
-  EXPECT_EQ(ReadContent("IN" + junk + "\nPD1 2;\nP\rD3 4;\n", IsMoveHead),
-            (Lines{"IN", "PD1 2;", "PD3 4;"}));
+  EXPECT_EQ(ReadContent("IN" + junk + "\nPD1 2;\nP\rD3 4;\n", IsMoveHead), (Lines{"IN", "PD1 2;", "PD3 4;"}));
   EXPECT_EQ(ReadContent("PD" + junk + "\n", IsMoveHead), (Lines{"PD" + junk}));
 }
 
