@@ -18,8 +18,7 @@ std::filesystem::path MakeTemporaryFolder() {
 
 }  // namespace
 
-BenchPlots::BenchPlots(const std::vector<std::int64_t>& move_counts)
-    : folder_(MakeTemporaryFolder()) {
+BenchPlots::BenchPlots(const std::vector<std::int64_t>& move_counts) : folder_(MakeTemporaryFolder()) {
   for (std::int64_t moves : move_counts) {
     const auto path = folder_ / ("moves-" + std::to_string(moves) + ".plt");
     WritePlotFile(path, moves, GeneratorOptions{});

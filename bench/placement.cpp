@@ -12,8 +12,7 @@ struct Span {
 
 Span SpanOf(const Polyline& polyline, double SheetPoint::*axis) {
   const auto [low, high] = std::minmax_element(
-      polyline.begin(), polyline.end(),
-      [axis](const SheetPoint& a, const SheetPoint& b) { return a.*axis < b.*axis; });
+      polyline.begin(), polyline.end(), [axis](const SheetPoint& a, const SheetPoint& b) { return a.*axis < b.*axis; });
   return {(*low).*axis, (*high).*axis};
 }
 
@@ -46,8 +45,7 @@ void Shift(Polyline& polyline, double dx, double dy) {
 void PlaceOnSheet(RandomSource& random, Polyline& polyline) {
   // Named, so that dx draws from `random` before dy.
   const double dx = ShiftAcrossSheet(random, polyline);
-  const double dy =
-      ShiftOnSheet(random, SpanOf(polyline, &SheetPoint::y), kSheetBottom, kSheetTop);
+  const double dy = ShiftOnSheet(random, SpanOf(polyline, &SheetPoint::y), kSheetBottom, kSheetTop);
   Shift(polyline, dx, dy);
 }
 

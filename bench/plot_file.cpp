@@ -18,8 +18,7 @@ struct FileCloser {
 
 }  // namespace
 
-void WritePlotFile(const std::filesystem::path& path, std::int64_t moves,
-                   const GeneratorOptions& options) {
+void WritePlotFile(const std::filesystem::path& path, std::int64_t moves, const GeneratorOptions& options) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) RaiseFileError(path);
   GeneratePlot(moves, options, [&](std::string_view chunk) {

@@ -23,10 +23,8 @@ using Move = std::tuple<bool, double, double>;  // pen up, X, Y
 // The moves of a generated plot file as the core's reader sees them.
 std::vector<Move> ReadMoves(std::int64_t moves, const GeneratorOptions& options) {
   // ctest runs the tests side by side: each gets files of its own.
-  const std::string path = testing::TempDir() +
-                           testing::UnitTest::GetInstance()->current_test_info()->name() +
-                           "-" + std::to_string(moves) +
-                           (options.line_end == LineEnd::kCrLf ? "-crlf.plt" : ".plt");
+  const std::string path = testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                           std::to_string(moves) + (options.line_end == LineEnd::kCrLf ? "-crlf.plt" : ".plt");
   WritePlotFile(path, moves, options);
   std::vector<Move> read;
   TextFile file(path, IsMoveHead);
@@ -113,10 +111,10 @@ TEST(PlotGeneratorTest, TheViewMapsMostMovesInsideThePictureAndSomeBeyond) {
   EXPECT_LT(inside.size(), commands.size());
   // The moves inside spread over the sheet's columns, half the picture, and
   // over most rows.
-  const auto [left, right] = std::minmax_element(
-      inside.begin(), inside.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
-  const auto [top, bottom] = std::minmax_element(
-      inside.begin(), inside.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
+  const auto [left, right] =
+      std::minmax_element(inside.begin(), inside.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+  const auto [top, bottom] =
+      std::minmax_element(inside.begin(), inside.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
   EXPECT_GT(right->x - left->x, PictureSize * 2 / 5);
   EXPECT_GT(bottom->y - top->y, PictureSize * 4 / 5);
 }

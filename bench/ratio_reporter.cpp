@@ -11,8 +11,7 @@
 namespace plt {
 
 RatioReporter::RatioReporter(std::vector<std::int64_t> move_counts)
-    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular),
-      move_counts_(std::move(move_counts)) {}
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular), move_counts_(std::move(move_counts)) {}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
@@ -20,8 +19,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     // With repetitions, the median follows the single runs and replaces them.
     const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
     if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median)) continue;
-    seconds_[run.run_name.function_name] =
-        run.cpu_accumulated_time / static_cast<double>(run.iterations);
+    seconds_[run.run_name.function_name] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
   }
 }
 
@@ -33,9 +31,8 @@ void RatioReporter::Finalize() {
     const auto floor = seconds_.find(BenchmarkName(kFloorBenchmark, moves));
     if (redraw == seconds_.end() || floor == seconds_.end()) continue;
     out << std::fixed << std::setprecision(2) << "redraw / floor, " << moves
-        << " moves: " << redraw->second / floor->second << std::setprecision(1)
-        << " (redraw " << redraw->second * 1e3 << " ms, floor " << floor->second * 1e3
-        << " ms, CPU time)\n";
+        << " moves: " << redraw->second / floor->second << std::setprecision(1) << " (redraw " << redraw->second * 1e3
+        << " ms, floor " << floor->second * 1e3 << " ms, CPU time)\n";
   }
 }
 

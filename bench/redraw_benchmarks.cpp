@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "canvas.h"
+#include "picture_only.h"
 #include "plot_line.h"
 #include "preview.h"
 #include "text_file.h"
@@ -14,17 +15,6 @@ namespace plt {
 namespace {
 
 constexpr char kDecimalSeparator = '.';
-
-// Draws into its own picture; the path label and the strips go nowhere.
-class PictureOnlyTarget final : public PreviewTarget {
- public:
-  Canvas& Picture() override { return picture_; }
-  void ShowPlotPath(const std::string&) override {}
-  void ColourStrip(EdgeStrip, StripColour) override {}
-
- private:
-  Canvas picture_;
-};
 
 std::size_t CountLines(const std::string& path) {
   TextFile file(path);
@@ -53,7 +43,7 @@ void RunFirstPass(benchmark::State& state, const std::string& path) {
 }
 
 void RunRedraw(benchmark::State& state, const std::string& path) {
-  PictureOnlyTarget target;
+  PictureOnly target;
   PreviewState preview;
   preview.PlotPath = path;
   preview.decimal_separator = kDecimalSeparator;
@@ -82,8 +72,7 @@ void RunAndReport(benchmark::State& state, const Measure& measure, const BenchPl
   const auto bytes_per_iteration = static_cast<std::int64_t>(plot.bytes) * measure.passes;
   state.SetBytesProcessed(state.iterations() * bytes_per_iteration);
   state.counters["per_move"] = benchmark::Counter(
-      static_cast<double>(plot.moves),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+      static_cast<double>(plot.moves), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace
@@ -94,10 +83,10 @@ std::string BenchmarkName(std::string_view benchmark, std::int64_t moves) {
 
 void RegisterRedrawBenchmarks(const BenchPlot& plot) {
   for (const Measure& measure : kMeasures) {
-    benchmark::RegisterBenchmark(
-        BenchmarkName(measure.name, plot.moves).c_str(),
-        [&measure, &plot](benchmark::State& state) { RunAndReport(state, measure, plot); })
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(BenchmarkName(measure.name, plot.moves).c_str(), [&measure,
+                                                                                   &plot](benchmark::State& state) {
+      RunAndReport(state, measure, plot);
+    })->Unit(benchmark::kMillisecond);
   }
 }
 

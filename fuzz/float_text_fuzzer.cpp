@@ -15,7 +15,7 @@
 
 #include "float_text.h"
 #include "fuzz_checks.h"
-#include "plot_error.h"
+#include "messages.h"
 
 namespace {
 
@@ -27,11 +27,9 @@ struct Outcome {
 };
 
 Outcome Convert(std::string_view text, char separator) {
-  try {
-    return Outcome{plt::TextToFloat(text, separator), ""};
-  } catch (const plt::PlotError& error) {
-    return Outcome{0, error.what()};
-  }
+  Outcome outcome;
+  outcome.error = plt::testing::PlotErrorOf([&] { outcome.value = plt::TextToFloat(text, separator); });
+  return outcome;
 }
 
 // The number syntax without the exponent's digit limit and the ranges.
@@ -55,8 +53,8 @@ std::optional<Outcome> ReferenceConversion(std::string_view text, char separator
   std::replace(mantissa.begin(), mantissa.end(), separator, '.');
   if (std::none_of(mantissa.begin(), mantissa.end(), ::isdigit)) mantissa += '0';
   static const locale_t c_locale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-  const long double value = strtold_l((mantissa + "e" + (exponent.empty() ? "0" : exponent)).c_str(),
-                                      nullptr, c_locale);
+  const long double value =
+      strtold_l((mantissa + "e" + (exponent.empty() ? "0" : exponent)).c_str(), nullptr, c_locale);
   if (std::isinf(value)) return Outcome{0, plt::fuzz::InvalidValueMessage(text)};
   if (std::fabs(value) >= 0x1p1024L - 0x1p970L) return Outcome{0, "Floating point overflow"};
   return Outcome{static_cast<double>(value), ""};
@@ -76,16 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (outcome.error.empty()) {
     Require(std::isfinite(outcome.value), "a converted value is finite");
   } else {
-    Require(outcome.error == "Floating point overflow" ||
-                outcome.error == plt::fuzz::InvalidValueMessage(text),
+    Require(outcome.error == "Floating point overflow" || outcome.error == plt::fuzz::InvalidValueMessage(text),
             "a failure carries one of the conversion messages");
   }
   if (text.size() >= 1000) return 0;
   if (!LooksLikeANumber(text, separator)) {
     Require(outcome.error == plt::fuzz::InvalidValueMessage(text), "a text off the syntax is invalid");
   } else if (const std::optional<Outcome> reference = ReferenceConversion(text, separator)) {
-    Require(std::memcmp(&outcome.value, &reference->value, sizeof(double)) == 0 &&
-                outcome.error == reference->error,
+    Require(std::memcmp(&outcome.value, &reference->value, sizeof(double)) == 0 && outcome.error == reference->error,
             "the value is the plain conversion's, bit for bit");
   }
   return 0;

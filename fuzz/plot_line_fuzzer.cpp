@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fuzz_checks.h"
+#include "messages.h"
 #include "plot_error.h"
 #include "plot_line.h"
 
@@ -19,12 +20,7 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The error message of the full way, or "" where it gives a move.
 std::string FullWayError(std::string_view line, char separator, plt::TPlotCommand& command) {
-  try {
-    command = plt::ParseMoveTexts(line, separator);
-    return "";
-  } catch (const plt::PlotError& error) {
-    return error.what();
-  }
+  return plt::testing::PlotErrorOf([&] { command = plt::ParseMoveTexts(line, separator); });
 }
 
 }  // namespace

@@ -13,22 +13,17 @@
 #include <vector>
 
 #include "fuzz_checks.h"
+#include "messages.h"
 #include "plot_error.h"
+#include "picture_only.h"
 #include "plot_line.h"
 #include "preview.h"
 #include "reference_lines.h"
+#include "view_mapping.h"
 
 namespace {
 
 using plt::fuzz::Require;
-
-class PictureOnly : public plt::PreviewTarget {
- public:
-  plt::Canvas& Picture() override { return picture; }
-  void ShowPlotPath(const std::string&) override {}
-  void ColourStrip(plt::EdgeStrip, plt::StripColour) override {}
-  plt::Canvas picture;
-};
 
 struct Outcome {
   std::string error;
@@ -36,23 +31,17 @@ struct Outcome {
   std::size_t picture_hash = 0;
 };
 
-bool SameFlags(const plt::TEdgeFlags& a, const plt::TEdgeFlags& b) {
-  return a.Left == b.Left && a.Right == b.Right && a.Top == b.Top && a.Bottom == b.Bottom;
-}
-
 Outcome Redraw(plt::PreviewState state) {
-  static PictureOnly target;  // one picture for all runs: it is cleared first
+  static plt::PictureOnly target;  // one picture for all runs: it is cleared first
   Outcome outcome;
-  try {
-    plt::ClearPicture(target.picture);
+  outcome.error = plt::testing::PlotErrorOf([&] {
+    plt::ClearPicture(target.Picture());
     plt::RedrawPreview(state, target, plt::PanDirection::None);
-  } catch (const plt::PlotError& error) {
-    outcome.error = error.what();
-  }
+  });
   outcome.flags = state.EdgeFlags;
-  const auto* bits = reinterpret_cast<const char*>(target.picture.Bits());
-  outcome.picture_hash = std::hash<std::string_view>()(
-      std::string_view(bits, std::size_t{plt::Canvas::kStride} * plt::Canvas::kSize));
+  const auto* bits = reinterpret_cast<const char*>(target.Picture().Bits());
+  outcome.picture_hash =
+      std::hash<std::string_view>()(std::string_view(bits, std::size_t{plt::Canvas::kStride} * plt::Canvas::kSize));
   return outcome;
 }
 
@@ -99,12 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const Outcome outcome = Redraw(state);
   const Outcome again = Redraw(state);
-  Require(outcome.error == again.error && SameFlags(outcome.flags, again.flags) && outcome.picture_hash == again.picture_hash,
+  Require(outcome.error == again.error && outcome.flags == again.flags && outcome.picture_hash == again.picture_hash,
           "the same file redraws the same way");
   Require(outcome.error.empty() || plt::fuzz::IsPlotMessage(outcome.error), "errors carry a plot message");
 
   const Outcome model = Model(content, state);
   Require(outcome.error == model.error, "the redraw fails where the model fails");
-  if (outcome.error.empty()) Require(SameFlags(outcome.flags, model.flags), "the flags match the model");
+  if (outcome.error.empty()) Require(outcome.flags == model.flags, "the flags match the model");
   return 0;
 }

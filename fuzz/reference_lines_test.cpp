@@ -14,9 +14,27 @@ using namespace std::string_literals;
 
 TEST(ReferenceLinesTest, AgreesWithTheTextLayer) {
   const std::string contents[] = {
-      "",          "A",         "A\n",        "A\nB",           "A\r\nB\r\n",   "\n\n",
-      "A\rB\rC\r", "A\r\r\nB",  "A\n\r",      "A\0B\n"s,        "\x1A",         "A\n\x1A" "B\n",
-      "AB\x1A" "cd\nEF\n",      "AB\x1A\r\nCD", "AB\x1A" "cd\x1A" "ef\nGH",    "\r\x1A" "A\nB",
+      "",
+      "A",
+      "A\n",
+      "A\nB",
+      "A\r\nB\r\n",
+      "\n\n",
+      "A\rB\rC\r",
+      "A\r\r\nB",
+      "A\n\r",
+      "A\0B\n"s,
+      "\x1A",
+      "A\n\x1A"
+      "B\n",
+      "AB\x1A"
+      "cd\nEF\n",
+      "AB\x1A\r\nCD",
+      "AB\x1A"
+      "cd\x1A"
+      "ef\nGH",
+      "\r\x1A"
+      "A\nB",
   };
   testing::TempDir dir;
   for (const std::string& content : contents) {

@@ -42,14 +42,12 @@ QString CreateFailureReason(const QString& path, const QString& save_file_reason
 }
 
 PlotError CannotCreate(const QString& path, const QString& reason) {
-  const QString message =
-      QStringLiteral("Cannot create file \"%1\". %2").arg(path, TrimmedReason(reason));
+  const QString message = QStringLiteral("Cannot create file \"%1\". %2").arg(path, TrimmedReason(reason));
   return PlotError(message.toStdString());
 }
 
 QImage ToImage(const Canvas& picture, int size) {
-  const QImage grey(picture.Bits(), Canvas::kSize, Canvas::kSize, Canvas::kStride,
-                    QImage::Format_Grayscale8);
+  const QImage grey(picture.Bits(), Canvas::kSize, Canvas::kSize, Canvas::kStride, QImage::Format_Grayscale8);
   const QImage colour = grey.convertToFormat(QImage::Format_RGB32);
   if (size == Canvas::kSize) return colour;
   return colour.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

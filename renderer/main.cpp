@@ -7,23 +7,13 @@
 
 #include "decimal_separator.h"
 #include "error_message.h"
+#include "picture_only.h"
 #include "plot_error.h"
 #include "preview.h"
 #include "render_options.h"
 #include "save_bitmap.h"
 
 namespace {
-
-// The renderer has no window: only the picture matters.
-class PictureOnly : public plt::PreviewTarget {
- public:
-  plt::Canvas& Picture() override { return picture_; }
-  void ShowPlotPath(const std::string&) override {}
-  void ColourStrip(plt::EdgeStrip, plt::StripColour) override {}
-
- private:
-  plt::Canvas picture_;
-};
 
 std::string EdgesLine(const plt::TEdgeFlags& flags) {
   std::string sides;
@@ -40,7 +30,7 @@ void Render(const plt::RenderOptions& options) {
   state.OffsetX = options.offset_x;
   state.OffsetY = options.offset_y;
   state.decimal_separator = plt::LocaleDecimalSeparator();
-  PictureOnly target;
+  plt::PictureOnly target;
   plt::ClearPicture(target.Picture());
   plt::RedrawPreview(state, target, plt::PanDirection::None);
   plt::SavePicture(target.Picture(), QString::fromLocal8Bit(options.output), options.format,

@@ -3,7 +3,21 @@
 
 #include <string>
 
+#include "plot_error.h"
+
 namespace plt::testing {
+
+// The message of the PlotError that `action` raises; empty when it raises
+// none.
+template <typename Action>
+std::string PlotErrorOf(Action&& action) {
+  try {
+    action();
+    return "";
+  } catch (const PlotError& error) {
+    return error.what();
+  }
+}
 
 // The conversion error for `quoted`, without the full stop the display adds.
 inline std::string InvalidMessage(const std::string& quoted) {

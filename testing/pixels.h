@@ -11,9 +11,7 @@ namespace plt::testing {
 
 using Pixels = std::vector<PixelPoint>;
 
-inline bool RowMajorLess(const PixelPoint& a, const PixelPoint& b) {
-  return a.y != b.y ? a.y < b.y : a.x < b.x;
-}
+inline bool RowMajorLess(const PixelPoint& a, const PixelPoint& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }
 
 // Every black pixel of the picture, row by row.
 inline Pixels BlackPixels(const Canvas& picture) {

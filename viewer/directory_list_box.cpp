@@ -28,8 +28,7 @@ QStringList LevelsBelow(const QString& drive, const QString& directory) {
 
 }  // namespace
 
-DirectoryListBox::DirectoryListBox(const QString& drive, const QString& directory,
-                                   QWidget* parent)
+DirectoryListBox::DirectoryListBox(const QString& drive, const QString& directory, QWidget* parent)
     : QListWidget(parent), drive_(drive), directory_(directory) {
   setItemDelegate(new ListRowDelegate(kRowHeight, this));
   setUniformItemSizes(true);
@@ -79,21 +78,17 @@ void DirectoryListBox::Fill() {
   }
   setCurrentRow(depth);
   const QDir current(directory_);
-  for (const QString& name :
-       current.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+  for (const QString& name : current.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
     AddEntry(name, current.filePath(name), depth + 1, QStyle::SP_DirClosedIcon);
   }
 }
 
-void DirectoryListBox::AddEntry(const QString& name, const QString& path, int level,
-                                QStyle::StandardPixmap icon) {
+void DirectoryListBox::AddEntry(const QString& name, const QString& path, int level, QStyle::StandardPixmap icon) {
   auto* item = new QListWidgetItem(style()->standardIcon(icon), name, this);
   item->setData(Qt::UserRole, path);
   item->setData(ListRowDelegate::kLevelRole, level);
 }
 
-void DirectoryListBox::OpenEntry(const QListWidgetItem* item) {
-  OpenDirectory(item->data(Qt::UserRole).toString());
-}
+void DirectoryListBox::OpenEntry(const QListWidgetItem* item) { OpenDirectory(item->data(Qt::UserRole).toString()); }
 
 }  // namespace plt

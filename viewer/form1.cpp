@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "bmp_file_name.h"
 #include "decimal_separator.h"
@@ -38,8 +39,7 @@ Widget* Placed(Widget* widget, const char* name, const QRect& geometry) {
   return widget;
 }
 
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption,
-                       const QRect& geometry) {
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
   return Placed(new QPushButton(caption, parent), name, geometry);
 }
 
@@ -77,10 +77,13 @@ void TForm1::ShowPlotPath(const std::string& path) {
   Label1->adjustSize();
 }
 
-void TForm1::ColourStrip(EdgeStrip strip, StripColour colour) {
-  RaisedPanel* const panels[] = {Panel2, Panel3, Panel4, Panel5};  // in EdgeStrip order
-  panels[static_cast<int>(strip)]->SetColour(
-      colour == StripColour::Red ? QColor(Qt::red) : palette().color(QPalette::Button));
+// An edge reached is shown red, every other in the button-face colour.
+void TForm1::ShowEdgeStrips(const TEdgeFlags& reached) {
+  const QColor face = palette().color(QPalette::Button);
+  for (const auto& [panel, side] :
+       {std::pair{Panel2, reached.Right}, {Panel3, reached.Left}, {Panel4, reached.Top}, {Panel5, reached.Bottom}}) {
+    panel->SetColour(side ? QColor(Qt::red) : face);
+  }
 }
 
 void TForm1::OpenFile(const QString& path) {
@@ -107,8 +110,7 @@ QWidget* TForm1::CreateClientArea() {
   CreateToolStrip(client);
   CreatePictureAndStrips(client);
   CreateFileLists(client);
-  client->setFixedSize(client->childrenRect().bottomRight().x() + 1,
-                       client->childrenRect().bottomRight().y() + 1);
+  client->setFixedSize(client->childrenRect().bottomRight().x() + 1, client->childrenRect().bottomRight().y() + 1);
   return client;
 }
 
@@ -135,9 +137,8 @@ void TForm1::CreatePictureAndStrips(QWidget* client) {
 
 void TForm1::CreateFileLists(QWidget* client) {
   DriveComboBox1 = Placed(new DriveComboBox(client), "DriveComboBox1", QRect(520, 0, 113, 19));
-  DirectoryListBox1 =
-      Placed(new DirectoryListBox(DriveComboBox1->Drive(), QDir::currentPath(), client),
-             "DirectoryListBox1", QRect(520, 32, 113, 241));
+  DirectoryListBox1 = Placed(new DirectoryListBox(DriveComboBox1->Drive(), QDir::currentPath(), client),
+                             "DirectoryListBox1", QRect(520, 32, 113, 241));
   FileListBox1 = Placed(new FileListBox(client), "FileListBox1", QRect(520, 280, 113, 257));
   SavePictureDialog1 = new SavePictureDialog(this);
   SavePictureDialog1->setObjectName("SavePictureDialog1");
@@ -176,9 +177,7 @@ void TForm1::Button9Click() { Pan(PanDirection::Down); }
 
 void TForm1::DriveComboBox1Change() { DirectoryListBox1->SetDrive(DriveComboBox1->Drive()); }
 
-void TForm1::DirectoryListBox1Change() {
-  FileListBox1->SetDirectory(DirectoryListBox1->Directory());
-}
+void TForm1::DirectoryListBox1Change() { FileListBox1->SetDirectory(DirectoryListBox1->Directory()); }
 
 void TForm1::FileListBox1Change() { ShowPlot(FileListBox1->FileName()); }
 

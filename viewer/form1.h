@@ -27,7 +27,7 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   // What a redraw paints.
   Canvas& Picture() override;
   void ShowPlotPath(const std::string& path) override;
-  void ColourStrip(EdgeStrip strip, StripColour colour) override;
+  void ShowEdgeStrips(const TEdgeFlags& reached) override;
 
   // Moves the three lists to the folder of `path` and shows the file as if it
   // had been chosen in the file list; a file that the list does not show is

@@ -5,15 +5,13 @@ namespace plt {
 ListRowDelegate::ListRowDelegate(int row_height, QObject* parent)
     : QStyledItemDelegate(parent), row_height_(row_height) {}
 
-void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                            const QModelIndex& index) const {
+void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyleOptionViewItem indented = option;
   indented.rect.setLeft(option.rect.left() + index.data(kLevelRole).toInt() * kIndentPerLevel);
   QStyledItemDelegate::paint(painter, indented, index);
 }
 
-QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option,
-                                const QModelIndex& index) const {
+QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   return {QStyledItemDelegate::sizeHint(option, index).width(), row_height_};
 }
 

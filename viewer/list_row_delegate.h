@@ -13,8 +13,7 @@ class ListRowDelegate : public QStyledItemDelegate {
 
   ListRowDelegate(int row_height, QObject* parent);
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:

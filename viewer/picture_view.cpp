@@ -16,8 +16,7 @@ Canvas& PictureView::PictureToDraw() {
 }
 
 void PictureView::paintEvent(QPaintEvent* /*event*/) {
-  const QImage image(picture_.Bits(), Canvas::kSize, Canvas::kSize, Canvas::kStride,
-                     QImage::Format_Grayscale8);
+  const QImage image(picture_.Bits(), Canvas::kSize, Canvas::kSize, Canvas::kStride, QImage::Format_Grayscale8);
   QPainter(this).drawImage(0, 0, image);
 }
 

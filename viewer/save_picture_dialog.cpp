@@ -13,8 +13,7 @@ constexpr QSize kPreviewSize(160, 160);
 
 }  // namespace
 
-SavePictureDialog::SavePictureDialog(QWidget* parent)
-    : QFileDialog(parent), preview_(new QLabel(this)) {
+SavePictureDialog::SavePictureDialog(QWidget* parent) : QFileDialog(parent), preview_(new QLabel(this)) {
   setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);

@@ -24,9 +24,8 @@ bool ViewerApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void ViewerApplication::ShowError(const char* message) {
-  QMessageBox box(QMessageBox::Critical, applicationName(),
-                  QString::fromStdString(WithFinalFullStop(message)), QMessageBox::Ok,
-                  activeWindow());
+  QMessageBox box(QMessageBox::Critical, applicationName(), QString::fromStdString(WithFinalFullStop(message)),
+                  QMessageBox::Ok, activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

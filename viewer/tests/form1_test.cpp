@@ -69,9 +69,8 @@ TEST_F(WindowTest, CaptionPlaceFontsAndTabOrder) {
     focus_chain.append(QApplication::focusWidget()->objectName());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  EXPECT_EQ(focus_chain, QStringList({"Button2", "Button3", "Button6", "Button7", "Button8",
-                                      "Button9", "DriveComboBox1", "DirectoryListBox1",
-                                      "FileListBox1"}));
+  EXPECT_EQ(focus_chain, QStringList({"Button2", "Button3", "Button6", "Button7", "Button8", "Button9",
+                                      "DriveComboBox1", "DirectoryListBox1", "FileListBox1"}));
 }
 
 TEST_F(WindowTest, StartsWithTheCurrentDirectoryAndAWhitePicture) {
@@ -90,8 +89,7 @@ TEST_F(WindowTest, StartsWithTheCurrentDirectoryAndAWhitePicture) {
   EXPECT_EQ(directories.first(), Find<QComboBox>("DriveComboBox1")->currentText());
   EXPECT_EQ(directories.mid(directories.size() - 3),
             QStringList({QDir(folder_.path()).dirName(), "folder.plt", "sub"}));
-  EXPECT_EQ(Find<QListWidget>("DirectoryListBox1")->currentItem()->text(),
-            QDir(folder_.path()).dirName());
+  EXPECT_EQ(Find<QListWidget>("DirectoryListBox1")->currentItem()->text(), QDir(folder_.path()).dirName());
   EXPECT_EQ(LabelText(), " ");
   EXPECT_EQ(BlackPixels(Picture()), Pixels());
   EXPECT_EQ(Picture().pixelColor(0, 0), Qt::white);

@@ -30,8 +30,7 @@ class LocaleChangeTest : public ViewerTest {
   // Compiles a German locale, whose decimal separator is a comma, into a
   // private folder.
   void SetUp() override {
-    const QString command = "localedef -i de_DE -f UTF-8 '" + locales_.filePath("de_DE.UTF-8") +
-                            "' >/dev/null 2>&1";
+    const QString command = "localedef -i de_DE -f UTF-8 '" + locales_.filePath("de_DE.UTF-8") + "' >/dev/null 2>&1";
     if (std::system(command.toLocal8Bit().constData()) != 0) {
       GTEST_SKIP() << "localedef cannot build de_DE.UTF-8";
     }
@@ -46,15 +45,13 @@ TEST_F(LocaleChangeTest, TheNextRedrawUsesTheNewSeparator) {
   WriteFile("comma.plt", "PU0 0;\nPD2400 0;\nPD2400 2400,0;\n");
   WriteFile("other.plt", "");
   StartWindow();
-  EXPECT_EQ(ErrorShownBy([&] { ChooseFile("comma.plt"); }),
-            "'2400,0' is not a valid floating point value.");
+  EXPECT_EQ(ErrorShownBy([&] { ChooseFile("comma.plt"); }), "'2400,0' is not a valid floating point value.");
 
   const ScopedVariable locale_path("LOCPATH", locales_.path().toLocal8Bit());
   const ScopedVariable german("LC_ALL", "de_DE.UTF-8");
   ChooseFile("other.plt");
   // Until the system announces the change, the separator stays as it was.
-  EXPECT_EQ(ErrorShownBy([&] { ChooseFile("comma.plt"); }),
-            "'2400,0' is not a valid floating point value.");
+  EXPECT_EQ(ErrorShownBy([&] { ChooseFile("comma.plt"); }), "'2400,0' is not a valid floating point value.");
 
   QEvent change(QEvent::LocaleChange);
   QApplication::sendEvent(window_.get(), &change);

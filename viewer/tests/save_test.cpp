@@ -44,8 +44,8 @@ ModalAnswer Cancel() {
 // or -1 when it cannot be started.
 int RerunAsNobody() {
   const std::string filter = std::string("--gtest_filter=") +
-                             ::testing::UnitTest::GetInstance()->current_test_suite()->name() +
-                             "." + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+                             ::testing::UnitTest::GetInstance()->current_test_suite()->name() + "." +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
   const pid_t child = fork();
   if (child == 0) {
     constexpr uid_t kNobody = 65534;
@@ -168,8 +168,7 @@ TEST_F(SaveTest, IntoAFolderThatCannotBeWrittenShowsCannotCreate) {
   QFile::setPermissions(FolderPath("locked"), QFile::ReadOwner | QFile::ExeOwner);
   std::optional<QString> error;
   EXPECT_EQ(Save({TypeFileName(FolderPath("locked"), "drawing"), ReadErrorBox(error)}), 2);
-  EXPECT_EQ(error, "Cannot create file \"" + FolderPath("locked/drawing.bmp") +
-                       "\". Permission denied.");
+  EXPECT_EQ(error, "Cannot create file \"" + FolderPath("locked/drawing.bmp") + "\". Permission denied.");
   EXPECT_TRUE(QDir(FolderPath("locked")).isEmpty());
   QFile::setPermissions(FolderPath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

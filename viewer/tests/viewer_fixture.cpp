@@ -45,9 +45,7 @@ void ViewerTest::WriteFile(const QString& name, const QByteArray& text) const {
   file.write(text);
 }
 
-void ViewerTest::MakeFolder(const QString& name) const {
-  ASSERT_TRUE(QDir(folder_.path()).mkpath(name));
-}
+void ViewerTest::MakeFolder(const QString& name) const { ASSERT_TRUE(QDir(folder_.path()).mkpath(name)); }
 
 void ViewerTest::StartWindow(const QString& folder) {
   ASSERT_TRUE(QDir::setCurrent(folder));
@@ -73,8 +71,7 @@ QPoint ViewerTest::EntryCentre(const char* list, const QString& entry) const {
 }
 
 void ViewerTest::ClickEntry(const char* list, const QString& entry) {
-  QTest::mouseClick(Find<QListWidget>(list)->viewport(), Qt::LeftButton, {},
-                    EntryCentre(list, entry));
+  QTest::mouseClick(Find<QListWidget>(list)->viewport(), Qt::LeftButton, {}, EntryCentre(list, entry));
 }
 
 // The events of a real double click: press, release, double click, release.

@@ -22,8 +22,7 @@ constexpr QPoint kPictureInWindow(8, 32);
 constexpr QPoint kFirstFileInWindow(540, 288);  // the file list's first row
 
 // A program run to its end; returns its standard output.
-QByteArray Output(const QString& program, const QStringList& arguments,
-                  const QProcessEnvironment& environment) {
+QByteArray Output(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
   QProcess process;
   process.setProcessEnvironment(environment);
   process.start(program, arguments);
@@ -58,13 +57,9 @@ class ScreenTest : public ::testing::Test {
     ASSERT_TRUE(viewer_.waitForStarted()) << "cannot start $PLT_VIEWER";
   }
 
-  QString X(const QStringList& arguments) {
-    return QString::fromUtf8(Output("xdotool", arguments, environment_));
-  }
+  QString X(const QStringList& arguments) { return QString::fromUtf8(Output("xdotool", arguments, environment_)); }
 
-  QImage Screenshot() {
-    return QImage::fromData(Output("import", {"-window", "root", "png:-"}, environment_), "PNG");
-  }
+  QImage Screenshot() { return QImage::fromData(Output("import", {"-window", "root", "png:-"}, environment_), "PNG"); }
 
   QProcess xvfb_;
   QProcess viewer_;
@@ -85,8 +80,8 @@ TEST_F(ScreenTest, ChosenFileIsDrawnWithItsStrips) {
                              .section('\n', 0, 0);
   ASSERT_FALSE(window.isEmpty());
   EXPECT_EQ(X({"getwindowname", window}), "Предпросмотр файлов PLT");
-  X({"mousemove", "--window", window, QString::number(kFirstFileInWindow.x()),
-     QString::number(kFirstFileInWindow.y()), "click", "1"});
+  X({"mousemove", "--window", window, QString::number(kFirstFileInWindow.x()), QString::number(kFirstFileInWindow.y()),
+     "click", "1"});
   const QStringList geometry = X({"getwindowgeometry", "--shell", window}).split('\n');
   const QPoint window_place(geometry.filter("X=").value(0).mid(2).toInt(),
                             geometry.filter("Y=").value(0).mid(2).toInt());

@@ -1,0 +1,208 @@
+#include "canvas.h"
+
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "pixels.h"
+
+namespace plt {
+namespace {
+
+using testing::BlackPixels;
+using testing::PixelRun;
+using testing::Pixels;
+using testing::Sorted;
+
+Pixels DrawLine(PixelPoint from, PixelPoint to) {
+  Canvas canvas;
+  canvas.MoveTo(from);
+  canvas.LineTo(to);
+  EXPECT_EQ(canvas.PenPosition(), to);
+  return BlackPixels(canvas);
+}
+
+// The line's pixels by their definition: step i along the longer axis moves
+// the other axis by i * short / long, rounded half up; the end is left out.
+Pixels ReferenceLine(PixelPoint from, PixelPoint to) {
+  const std::int64_t dx = to.x - from.x;
+  const std::int64_t dy = to.y - from.y;
+  const std::int64_t length = std::max(std::abs(dx), std::abs(dy));
+  Pixels line;
+  for (std::int64_t i = 0; i < length; ++i) {
+    const auto along = [&](std::int64_t start, std::int64_t delta) {
+      const std::int64_t moved = (2 * i * std::abs(delta) + length) / (2 * length);
+      return start + (delta < 0 ? -moved : moved);
+    };
+    const PixelPoint p{along(from.x, dx), along(from.y, dy)};
+    if (p.x >= 0 && p.x < Canvas::kSize && p.y >= 0 && p.y < Canvas::kSize) line.push_back(p);
+  }
+  return Sorted({line});
+}
+
+TEST(CanvasTest, StartsWhiteWithThePenAtTheOrigin) {
+  Canvas canvas;
+  EXPECT_TRUE(BlackPixels(canvas).empty());
+  EXPECT_EQ(canvas.PenPosition(), (PixelPoint{0, 0}));
+}
+
+TEST(CanvasTest, LinesPaintTheirStartAndNotTheirEnd) {
+  const struct {
+    const char* why;
+    PixelPoint from;
+    PixelPoint to;
+    Pixels expected;
+  } cases[] = {
+      {"horizontal", {20, 250}, {120, 250}, PixelRun(20, 250, 119, 250)},
+      {"vertical up", {120, 250}, {120, 150}, PixelRun(120, 151, 120, 250)},
+      {"leftwards", {5, 0}, {1, 0}, PixelRun(2, 0, 5, 0)},
+      {"diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
+      {"steep, a half rounds up", {0, 0}, {1, 2}, {{0, 0}, {1, 1}}},
+      {"steep thirds", {0, 0}, {1, 3}, {{0, 0}, {0, 1}, {1, 2}}},
+      {"empty", {7, 7}, {7, 7}, {}},
+      {"ends on the last pixel", {500, 504}, {504, 504}, PixelRun(500, 504, 503, 504)},
+      {"ends past the picture", {500, 504}, {520, 504}, PixelRun(500, 504, 504, 504)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DrawLine(c.from, c.to), Sorted({c.expected})) << c.why;
+}
+
+TEST(CanvasTest, ClippingKeepsThePixelsInsideThePicture) {
+  std::mt19937_64 random(12345);
+  std::uniform_int_distribution<std::int64_t> coordinate(-1500, 2000);
+  for (int i = 0; i < 3000; ++i) {
+    const PixelPoint from{coordinate(random), coordinate(random)};
+    const PixelPoint to{coordinate(random), coordinate(random)};
+    ASSERT_EQ(DrawLine(from, to), ReferenceLine(from, to))
+        << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
+  }
+}
+
+// Short lines in every direction, many of them along the last row and column,
+// where a run of a row ends at the end of the picture's bytes.
+TEST(CanvasTest, ShortLinesPaintTheirPixelsAndNoOthers) {
+  std::mt19937_64 random(2468);
+  std::uniform_int_distribution<std::int64_t> coordinate(0, Canvas::kSize - 1);
+  std::uniform_int_distribution<std::int64_t> delta(-40, 40);
+  const auto near_the_end = [&]() -> std::int64_t {
+    return random() % 3 == 0 ? Canvas::kSize - 1 - static_cast<std::int64_t>(random() % 3) : coordinate(random);
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const PixelPoint from{near_the_end(), near_the_end()};
+    const PixelPoint to{from.x + delta(random) / static_cast<int>(1 + random() % 8), from.y + delta(random)};
+    ASSERT_EQ(DrawLine(from, to), ReferenceLine(from, to))
+        << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
+  }
+}
+
+TEST(CanvasTest, APenTakenOverDrawsAsTheCanvasAndGivesThePenBack) {
+  const PixelPoint path[] = {{10, 10}, {11, 11}, {11, 11}, {300, 40}, {-20, 600}, {504, 504}, {503, 503}};
+  Canvas by_canvas;
+  Canvas by_pen;
+  by_canvas.MoveTo({5, 5});
+  by_pen.MoveTo({5, 5});
+  {
+    Canvas::Pen pen(by_pen);
+    for (const PixelPoint& point : path) {
+      by_canvas.LineTo(point);
+      pen.LineTo(point);
+    }
+    by_canvas.MoveTo({7, 8});
+    pen.MoveTo({7, 8});
+  }
+  EXPECT_EQ(BlackPixels(by_pen), BlackPixels(by_canvas));
+  EXPECT_EQ(by_pen.PenPosition(), (PixelPoint{7, 8}));
+}
+
+// The line's pixels by their definition, for ends anywhere: only the steps
+// whose major coordinate lies inside the picture are worked out, in 128 bits.
+Pixels FarReferenceLine(PixelPoint from, PixelPoint to) {
+  using Wide = __int128;
+  const Wide dx = Wide{to.x} - from.x;
+  const Wide dy = Wide{to.y} - from.y;
+  const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  const Wide major_delta = x_major ? dx : dy;
+  const Wide minor_delta = x_major ? dy : dx;
+  const Wide major_start = x_major ? from.x : from.y;
+  const Wide minor_start = x_major ? from.y : from.x;
+  const Wide length = major_delta < 0 ? -major_delta : major_delta;
+  const Wide minor_length = minor_delta < 0 ? -minor_delta : minor_delta;
+  Pixels line;
+  for (Wide at = 0; at < Canvas::kSize; ++at) {
+    const Wide i = major_delta < 0 ? major_start - at : at - major_start;
+    if (i < 0 || i >= length) continue;
+    const auto moved = static_cast<Wide>((static_cast<unsigned __int128>(i) * minor_length + length / 2) / length);
+    const Wide minor_at = minor_start + (minor_delta < 0 ? -moved : moved);
+    if (minor_at < 0 || minor_at >= Canvas::kSize) continue;
+    const auto a = static_cast<std::int64_t>(at);
+    const auto b = static_cast<std::int64_t>(minor_at);
+    line.push_back(x_major ? PixelPoint{a, b} : PixelPoint{b, a});
+  }
+  return Sorted({line});
+}
+
+TEST(CanvasTest, ClipsLinesWithFarAwayEndsExactly) {
+  std::mt19937_64 random(54321);
+  std::uniform_int_distribution<int> shift(0, 63);
+  std::uniform_int_distribution<std::int64_t> near(-600, 1100);
+  std::uniform_int_distribution<std::int64_t> by_an_edge(-12, 12);
+  const auto coordinate = [&] {
+    const std::int64_t far = static_cast<std::int64_t>(random() >> shift(random));
+    switch (random() % 4) {
+      case 0:
+        return near(random);
+      case 1:
+        return by_an_edge(random) + (random() % 2 == 0 ? 0 : Canvas::kSize);
+      case 2:
+        return far;
+      default:
+        return -far;
+    }
+  };
+  for (int i = 0; i < 15000; ++i) {
+    const PixelPoint from{coordinate(), coordinate()};
+    const PixelPoint to{coordinate(), coordinate()};
+    ASSERT_EQ(DrawLine(from, to), FarReferenceLine(from, to))
+        << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
+  }
+}
+
+TEST(CanvasTest, DrawsLinesWithFarAwayEndsWithoutWrapping) {
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kFar = std::int64_t{1} << 62;
+  // A row across the whole 64-bit range.
+  EXPECT_EQ(DrawLine({-kFar, 250}, {kFar, 250}), PixelRun(0, 250, 504, 250));
+  // The main diagonal of the 64-bit plane passes through every (i, i).
+  Pixels diagonal;
+  for (std::int64_t i = 0; i < Canvas::kSize; ++i) diagonal.push_back({i, i});
+  EXPECT_EQ(DrawLine({kMin, kMin}, {kMax, kMax}), diagonal);
+  // Far right of the picture; cut to 32 bits it would land inside.
+  constexpr std::int64_t k2To32 = std::int64_t{1} << 32;
+  EXPECT_EQ(DrawLine({k2To32 + 10, 10}, {k2To32 + 20, 10}), Pixels{});
+  EXPECT_EQ(DrawLine({10, kMax}, {10, kMin}), PixelRun(10, 0, 10, 504));
+}
+
+TEST(CanvasTest, PolygonFillsItsInteriorAndKeepsThePen) {
+  Canvas canvas;
+  canvas.MoveTo({7, 9});
+  canvas.SetBrushColour(Colour::Black);
+  const PixelPoint beyond[] = {{-2, -2}, {-2, 510}, {635, 510}, {635, -2}};
+  canvas.Polygon(beyond);
+  EXPECT_EQ(BlackPixels(canvas).size(), std::size_t{Canvas::kSize} * Canvas::kSize);
+  EXPECT_EQ(canvas.PenPosition(), (PixelPoint{7, 9}));
+
+  canvas.SetBrushColour(Colour::White);
+  const PixelPoint square[] = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+  canvas.Polygon(square);
+  EXPECT_EQ(canvas.Pixel(15, 15), Colour::White);  // interior
+  EXPECT_EQ(canvas.Pixel(11, 11), Colour::White);
+  for (const auto& [x, y] : {std::pair{10, 10}, {20, 10}, {20, 20}, {10, 20}, {15, 10}, {10, 15}}) {
+    EXPECT_EQ(canvas.Pixel(x, y), Colour::Black) << x << "," << y;  // outline
+  }
+  EXPECT_EQ(canvas.Pixel(9, 15), Colour::Black);  // outside keeps the old colour
+}
+
+}  // namespace
+}  // namespace plt

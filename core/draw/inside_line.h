@@ -1,0 +1,80 @@
+// Painting a line whose ends both lie inside the picture, in plain int
+// arithmetic: the pixels of PaintClippedLine without its clipping set-up.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "line_runs.h"
+#include "picture_geometry.h"
+#include "plot_types.h"
+
+namespace plt {
+
+// Paints `major` pixels from `pixel` on, one per step along the major axis.
+// The minor coordinate follows the step rule (line_runs.h): it moves after
+// each step at which the remainder reaches major.
+inline void PaintSteps(std::uint8_t* pixel, int major, int minor, std::ptrdiff_t major_step,
+                       std::ptrdiff_t minor_step) {
+  int remainder = RemainderAtFirstStep(major);
+  for (int step = 0; step < major; ++step) {
+    *pixel = 0;
+    pixel += major_step;
+    remainder += minor;
+    if (remainder >= major) {
+      remainder -= major;
+      pixel += minor_step;
+    }
+  }
+}
+
+// Lines whose minor axis moves at most once in this many steps are painted
+// run by run; steeper ones pixel by pixel.
+inline constexpr int kStepsPerRun = 4;
+
+// Paints the line along its major axis, `major` (at least 1) steps long.
+template <bool kXMajor>
+inline void PaintInsideSteps(std::uint8_t* pixel, int major, int minor, std::ptrdiff_t major_step,
+                             std::ptrdiff_t minor_step) {
+  if (major >= kStepsPerRun * minor) {
+    const auto count = static_cast<std::uint64_t>(major);
+    WalkRuns<kXMajor>(
+        LineWalk{pixel, major_step, minor_step, count, static_cast<std::uint64_t>(minor), RemainderAtFirstStep(count)},
+        count);
+  } else {
+    PaintSteps(pixel, major, minor, major_step, minor_step);
+  }
+}
+
+// A line that moves along both axes, from `pixel` on by dx and dy; kept out
+// of line, so that the lines along an axis need none of its set-up.
+[[gnu::noinline]] inline void PaintSlantedLine(std::uint8_t* pixel, int dx, int dy) {
+  const int x_length = std::abs(dx);
+  const int y_length = std::abs(dy);
+  const std::ptrdiff_t x_step = dx < 0 ? -1 : 1;
+  const std::ptrdiff_t y_step = dy < 0 ? -kPictureStride : kPictureStride;
+  if (x_length >= y_length) {
+    PaintInsideSteps<true>(pixel, x_length, y_length, x_step, y_step);
+  } else {
+    PaintInsideSteps<false>(pixel, y_length, x_length, y_step, x_step);
+  }
+}
+
+// The line from `from` to `to`, both inside the picture and different, with
+// the start pixel painted and the end pixel not. A line along an axis is one
+// run.
+inline void PaintInsideLine(std::uint8_t* bits, PixelPoint from, PixelPoint to) {
+  const int dx = static_cast<int>(to.x - from.x);
+  const int dy = static_cast<int>(to.y - from.y);
+  std::uint8_t* const pixel = bits + from.y * kPictureStride + from.x;
+  if (dy == 0) {
+    PaintRun<true>(pixel, dx < 0 ? -1 : 1, static_cast<std::uint64_t>(std::abs(dx)));
+  } else if (dx == 0) {
+    PaintRun<false>(pixel, dy < 0 ? -kPictureStride : kPictureStride, static_cast<std::uint64_t>(std::abs(dy)));
+  } else {
+    PaintSlantedLine(pixel, dx, dy);
+  }
+}
+
+}  // namespace plt

@@ -1,0 +1,65 @@
+// Painting runs of pixels black (byte 0): along a row, or down a column.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "simd.h"
+
+namespace plt {
+
+// How many bytes after a row run's last pixel PaintRowRun may read and
+// write back unchanged.
+inline constexpr std::size_t kRowRunSlack = 15;
+
+#if PLT_SSE2
+inline constexpr std::size_t kRowBlock = 16;
+static_assert(kRowRunSlack == kRowBlock - 1);
+
+// 16 zero bytes, then 16 bytes 0xFF: from `16 - n` on, a mask that keeps
+// all but the first n bytes of 16.
+alignas(32) inline constexpr std::uint8_t kKeepMasks[2 * kRowBlock] = {
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+#endif
+
+// Sets `count` (at least 1) bytes from `first` on to 0. The kRowRunSlack
+// bytes after them must belong to the same buffer. A run of at most 16 is
+// read, masked and written back, so that the bytes after it keep their
+// value; a longer one is stored in blocks of 16, the last of which ends with
+// the run and may overlap the one before.
+inline void PaintRowRun(std::uint8_t* first, std::uint64_t count) {
+#if PLT_SSE2
+  const auto store_block = [](std::uint8_t* at) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_setzero_si128());
+  };
+  if (count > kRowBlock) {
+    std::uint8_t* const last_block = first + count - kRowBlock;
+    for (; first < last_block; first += kRowBlock) {
+      store_block(first);
+      // Hides the address from the optimizer, which would otherwise call
+      // memset for the loop: a cost that runs this short do not repay.
+      asm("" : "+r"(first));
+    }
+    store_block(last_block);
+    return;
+  }
+  const auto bytes = reinterpret_cast<__m128i*>(first);
+  const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeepMasks + kRowBlock - count));
+  _mm_storeu_si128(bytes, _mm_and_si128(_mm_loadu_si128(bytes), keep));
+#else
+  std::fill_n(first, count, std::uint8_t{0});
+#endif
+}
+
+// Sets `count` bytes to 0, kStride bytes apart, from `first` on.
+template <std::ptrdiff_t kStride>
+inline void PaintColumnRun(std::uint8_t* first, std::uint64_t count) {
+  for (; count >= 8; count -= 8, first += 8 * kStride) {
+    for (std::ptrdiff_t i = 0; i < 8; ++i) first[i * kStride] = 0;
+  }
+  for (; count != 0; --count, first += kStride) *first = 0;
+}
+
+}  // namespace plt

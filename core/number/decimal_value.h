@@ -1,0 +1,42 @@
+// The extended-precision value of a scanned number text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "number_scan.h"
+
+namespace plt {
+
+// 10^27 = 2^27 * 5^27 with 5^27 < 2^64: the largest power of ten that an
+// extended value holds exactly.
+inline constexpr int kMaxExactPower = 27;
+
+inline constexpr std::array<long double, kMaxExactPower + 1> kExactPowersOfTen = [] {
+  std::array<long double, kMaxExactPower + 1> powers{};
+  long double power = 1;
+  for (long double& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// digits * 10^power rounded correctly to extended precision, for |power| up
+// to kMaxExactPower: both operands are exact, so the one multiplication or
+// division rounds once, as a full conversion of the decimal text does.
+inline long double ScaledDigits(std::uint64_t digits, int power) {
+  const auto exact_digits = static_cast<long double>(digits);
+  return power < 0 ? exact_digits / kExactPowersOfTen[-power] : exact_digits * kExactPowersOfTen[power];
+}
+
+// The value rounded correctly to extended precision, by the C library's
+// full conversion, for any number of digits and any exponent.
+long double FullDecimalValue(const NumberParts& parts);
+
+// The same value, found quickly, for numbers of at most 19 digits whose
+// power of ten lies within 10^-27..10^27; nothing for other numbers.
+std::optional<long double> ShortDecimalValue(const NumberParts& parts);
+
+}  // namespace plt

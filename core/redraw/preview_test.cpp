@@ -1,0 +1,224 @@
+#include "preview.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "messages.h"
+#include "pixels.h"
+#include "plot_error.h"
+#include "temp_dir.h"
+
+namespace plt {
+namespace {
+
+using testing::BlackPixels;
+using testing::PixelRun;
+using testing::Pixels;
+using testing::Sorted;
+
+// Records what the redraw shows, as the window would.
+class RecordingTarget : public PreviewTarget {
+ public:
+  Canvas& Picture() override { return picture; }
+  void ShowPlotPath(const std::string& path) override { label = path; }
+  void ShowEdgeStrips(const TEdgeFlags& reached) override { edges = reached; }
+
+  // The sides shown as reached, in the order right, left, top, bottom.
+  std::string RedStrips() const {
+    std::string red;
+    if (!edges) return red;
+    for (const auto& [reached, name] : {std::pair{edges->Right, "right "},
+                                        {edges->Left, "left "},
+                                        {edges->Top, "top "},
+                                        {edges->Bottom, "bottom "}}) {
+      if (reached) red += name;
+    }
+    return red;
+  }
+
+  Canvas picture;
+  std::string label;
+  std::optional<TEdgeFlags> edges;  // none until a redraw shows them
+};
+
+class RedrawPreviewTest : public ::testing::Test {
+ protected:
+  // Clears the picture and redraws the plot `content`, as a window handler does.
+  void Redraw(const std::string& content, PanDirection step = PanDirection::None) {
+    state.PlotPath = dir.Write("plot.plt", content);
+    ClearPicture(target.picture);
+    RedrawPreview(state, target, step);
+  }
+  std::string RedrawError(const std::string& content, PanDirection step = PanDirection::None) {
+    return testing::PlotErrorOf([&] { Redraw(content, step); });
+  }
+
+  testing::TempDir dir;
+  PreviewState state;
+  RecordingTarget target;
+};
+
+constexpr const char* kLShape = "PU0 0;\nPD2400 0;\nPD2400 2400;\n";
+
+TEST_F(RedrawPreviewTest, DrawsEachMoveFromThePreviousOne) {
+  Redraw(kLShape);
+  EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)}));
+  EXPECT_EQ(target.picture.Pixel(120, 150), Colour::White);
+  EXPECT_EQ(target.label, state.PlotPath);
+  EXPECT_EQ(target.RedStrips(), "");
+  EXPECT_TRUE(target.edges.has_value());
+}
+
+TEST_F(RedrawPreviewTest, StartsTheFirstLineAtTheCorner) {
+  Redraw(kLShape);  // leaves the pen at (120, 150)
+  Redraw("PD2400 0;");
+  const Pixels line = BlackPixels(target.picture);
+  EXPECT_EQ(line.size(), 250u);  // one pixel per row from 0 to 249
+  EXPECT_EQ(target.picture.Pixel(0, 0), Colour::Black);
+  EXPECT_EQ(target.picture.Pixel(120, 250), Colour::White);
+}
+
+TEST_F(RedrawPreviewTest, ReadsCrLfAndLfFilesAlike) {
+  Redraw("IN;\r\nSP1;\r\nPU0 0;\r\nPD2400 0;\r\nPD2400 2400;\r\n\x1A");
+  EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)}));
+}
+
+TEST_F(RedrawPreviewTest, ColoursTheStripsOfTheSidesCrossed) {
+  const struct {
+    const char* why;
+    const char* content;
+    const char* red;
+  } cases[] = {
+      {"no moves", "IN;\nSP1;\n", ""},
+      {"a pen-up move left of the picture", "PU0 0;\n", "left "},
+      {"past right and bottom", "PU0 0;\nPD7200 -6720;\n", "right bottom "},
+      {"above", "PU0 0;\nPD0 6024;\n", "left top "},
+  };
+  for (const auto& c : cases) {
+    Redraw(c.content);
+    EXPECT_EQ(target.RedStrips(), c.red) << c.why;
+  }
+}
+
+TEST_F(RedrawPreviewTest, AppliesThePanStepWithinTheLimit) {
+  const struct {
+    std::int32_t offset;
+    PanDirection step;
+    std::int32_t offset_x;
+    std::int32_t offset_y;
+  } cases[] = {
+      {0, PanDirection::Right, 10, 0},         {0, PanDirection::Left, -10, 0},
+      {0, PanDirection::Down, 0, 10},          {0, PanDirection::Up, 0, -10},
+      {1095, PanDirection::Right, 1100, 1095}, {-1100, PanDirection::Left, -1100, -1100},
+      {1100, PanDirection::Down, 1100, 1100},  {-1095, PanDirection::Up, -1095, -1100},
+  };
+  for (const auto& c : cases) {
+    state.OffsetX = c.offset;
+    state.OffsetY = c.offset;
+    Redraw(kLShape, c.step);
+    EXPECT_EQ(state.OffsetX, c.offset_x);
+    EXPECT_EQ(state.OffsetY, c.offset_y);
+  }
+  state.OffsetX = 30;
+  state.OffsetY = -10;
+  Redraw(kLShape);
+  EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(50, 240, 149, 240), PixelRun(150, 141, 150, 240)}));
+}
+
+TEST_F(RedrawPreviewTest, AFileThatCannotBeOpenedKeepsTheOffsets) {
+  state.OffsetX = 40;
+  state.PlotPath = (dir.path() / "missing.plt").string();
+  ClearPicture(target.picture);
+  EXPECT_THROW(RedrawPreview(state, target, PanDirection::Right), IoError);
+  EXPECT_EQ(state.OffsetX, 40);
+  EXPECT_EQ(target.label, state.PlotPath);
+  EXPECT_TRUE(BlackPixels(target.picture).empty());
+}
+
+TEST_F(RedrawPreviewTest, AMalformedLineStopsBeforeAnythingIsDrawn) {
+  Redraw("PU0 0;\nPD7200 -6720;\n");
+  EXPECT_EQ(RedrawError(std::string(kLShape) + "PD12a 5;\nPD0 0;\n", PanDirection::Right),
+            "'12a' is not a valid floating point value");
+  EXPECT_TRUE(BlackPixels(target.picture).empty());
+  EXPECT_EQ(target.RedStrips(), "right bottom ");  // as the last redraw left them
+  EXPECT_EQ(state.OffsetX, 10);                    // the step came after the open
+}
+
+TEST_F(RedrawPreviewTest, AnUnmappableMoveKeepsTheLinesDrawnSoFar) {
+  Redraw("PU0 0;\nPD7200 -6720;\n");
+  EXPECT_EQ(RedrawError(std::string(kLShape) + "PD0 1E21;\nPD0 0;\n"), "Invalid floating point operation");
+  EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)}));
+  EXPECT_EQ(target.RedStrips(), "");
+}
+
+// Changes the plot file once, when the redraw has opened it for the second
+// pass and shows that no side is reached before reading it.
+class ChangingTarget : public RecordingTarget {
+ public:
+  ChangingTarget(std::string path, std::function<void(const std::string&)> change)
+      : path_(std::move(path)), change_(std::move(change)) {}
+  void ShowEdgeStrips(const TEdgeFlags& reached) override {
+    if (change_) std::exchange(change_, nullptr)(path_);
+    RecordingTarget::ShowEdgeStrips(reached);
+  }
+
+ private:
+  std::string path_;
+  std::function<void(const std::string&)> change_;
+};
+
+// The diagonal from the L shape's end (120, 150) back to its start (20, 250).
+Pixels BackToStart() {
+  Pixels diagonal;
+  for (int i = 0; i < 100; ++i) diagonal.push_back({120 - i, 150 + i});
+  return diagonal;
+}
+
+TEST_F(RedrawPreviewTest, AFileChangedBetweenThePassesIsDrawnAsTheSecondPassReadsIt) {
+  const Pixels l_shape = Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)});
+  const struct {
+    const char* why;
+    std::function<void(const std::string&)> change;
+    Pixels pixels;
+    std::string error;
+  } cases[] = {
+      {"deleted: the open file still reads whole", [](const std::string& path) { std::remove(path.c_str()); }, l_shape,
+       ""},
+      {"truncated after its first move",
+       [](const std::string& path) { std::filesystem::resize_file(path, 7); },
+       {},
+       ""},
+      {"grown by a move back to the start",
+       [](const std::string& path) { std::ofstream(path, std::ios::app) << "PD0 0;\n"; },
+       Sorted({l_shape, BackToStart()}), ""},
+      {"rewritten with a malformed move",
+       [](const std::string& path) { std::ofstream(path, std::ios::trunc) << "PU0 0;\nPD12a 5;\n"; },
+       {},
+       "'12a' is not a valid floating point value"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    state.PlotPath = dir.Write("plot.plt", kLShape);
+    ChangingTarget changing(state.PlotPath, c.change);
+    changing.edges = TEdgeFlags{.Left = true};
+    ClearPicture(changing.picture);
+    try {
+      RedrawPreview(state, changing, PanDirection::None);
+      EXPECT_EQ(c.error, "");
+    } catch (const PlotError& error) {
+      EXPECT_EQ(error.what(), c.error);
+    }
+    EXPECT_EQ(BlackPixels(changing.picture), c.pixels);
+    EXPECT_EQ(changing.RedStrips(), "");
+  }
+}
+
+}  // namespace
+}  // namespace plt

@@ -1,0 +1,149 @@
+// The text-file layer: reads a file as a sequence of lines.
+//
+// A line ends at LF or CR LF; a CR not followed by LF is dropped and the line
+// goes on. A 0x1A at the start of a line ends the input; a 0x1A inside a line
+// ends its text, and the rest of that physical line is skipped up to its line
+// break, or up to a second 0x1A, which ends the input. Lines have no length
+// limit; the last line needs no terminator.
+//
+// The file is read in large blocks, and the line breaks of a block are found
+// 64 bytes at a time. Most lines are passed on in place, whole, as views into
+// the block. A line that has to be gathered (one that crosses blocks, or
+// holds a lone CR or a 0x1A) is not held in memory when the caller's filter
+// rejects it: once its first two characters are known, the rest is skipped
+// and it is passed on as those two characters only. A caller that filters
+// must therefore look at no more than the head of a rejected line.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "special_bytes.h"
+
+namespace plt {
+
+class TextFile {
+ public:
+  // Decides from a line's first two characters whether the caller wants the
+  // whole line.
+  using LineFilter = bool (*)(std::string_view head);
+
+  static constexpr std::size_t kBlockSize = std::size_t{1} << 18;  // bytes per read
+  static_assert(kBlockSize % kSpecialChunkSize == 0);
+  // Readable bytes after the end of every line that ForEachLine passes on, so that
+  // a line can be read a word at a time without a test for its end.
+  static constexpr std::size_t kReadableAfterLine = 16;
+
+  // Opens `path` read-only. Anything but a regular file is refused with
+  // "File access denied"; other failures raise the IoError of their errno.
+  explicit TextFile(const std::string& path, LineFilter filter = nullptr);
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  // Calls `visit` with each line in turn, without its terminator and
+  // followed by kReadableAfterLine readable bytes, the first of them a CR, an
+  // LF or a NUL; the view stays valid until `visit` returns. Reads to the end of the input. An exception from `visit`
+  // ends the reading: the object can then only be destroyed.
+  template <typename LineVisitor>
+  void ForEachLine(LineVisitor&& visit) {
+    for (;;) {
+      ReadLinesInPlace(visit);
+      if (AtEndOfInput()) return;
+      visit(ReadSlowLine());
+    }
+  }
+
+ private:
+  // Visits the lines that end inside the block at an LF or a CR LF with no
+  // other CR and no 0x1A before them, which are most lines: they are read in
+  // place, with the position in the block held in registers. Stops before
+  // the first other line.
+  template <typename LineVisitor>
+  [[gnu::always_inline]] void ReadLinesInPlace(LineVisitor& visit);
+
+  // True when no further line can be read: at the end of the data, or at a
+  // 0x1A.
+  bool AtEndOfInput() {
+    if (pos_ == end_ && !Fill()) return true;
+    return block_[pos_] == kEndOfFile;
+  }
+  // The first chunk that may hold special bytes at or after `pos`, given
+  // that those of `chunk` are used up.
+  static std::size_t NextChunk(std::size_t pos, std::size_t chunk) {
+    return std::max(chunk + kSpecialChunkSize, pos - pos % kSpecialChunkSize);
+  }
+  // The special bytes of `chunk` at or after `pos` and before end_.
+  std::uint64_t ChunkSpecials(std::size_t chunk, std::size_t pos) const {
+    std::uint64_t specials = SpecialByteMask(block_.data() + chunk);
+    if (pos > chunk) specials &= ~std::uint64_t{0} << (pos - chunk);
+    // Bytes past the end of the data are left over from an earlier read.
+    if (end_ - chunk < kSpecialChunkSize) specials &= (std::uint64_t{1} << (end_ - chunk)) - 1;
+    return specials;
+  }
+  void FindSpecials();
+  std::size_t NextSpecial();
+  void MoveTo(std::size_t pos);
+  bool Fill();
+  std::string_view ReadSlowLine();
+  void AppendToLine(const char* begin, const char* end);
+  void SkipRestOfPhysicalLine();
+
+  // The chunk just before the block, whose successor is the block's first.
+  static constexpr std::size_t kBeforeBlock = std::size_t{0} - kSpecialChunkSize;
+
+  int fd_ = -1;
+  LineFilter filter_;
+  std::vector<char> block_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  bool at_end_of_data_ = false;
+  // The special bytes of the data at or after pos_ in the 64-byte chunk that
+  // begins at chunk_, as bits of a SpecialByteMask; 0 when none are left.
+  std::size_t chunk_ = kBeforeBlock;
+  std::uint64_t specials_ = 0;
+  std::string line_;
+  bool discarding_ = false;
+};
+
+template <typename LineVisitor>
+inline void TextFile::ReadLinesInPlace(LineVisitor& visit) {
+  // The members are copied to locals, which the compiler keeps in registers
+  // across `visit`, and written back for the slow way.
+  const char* const data = block_.data();
+  std::size_t pos = pos_;
+  std::size_t chunk = chunk_;
+  std::uint64_t specials = specials_;
+  for (;;) {
+    if (specials == 0) {
+      const std::size_t next = NextChunk(pos, chunk);
+      if (next >= end_) break;
+      chunk = next;
+      specials = ChunkSpecials(chunk, pos);
+      continue;
+    }
+    const std::size_t special = chunk + static_cast<unsigned>(std::countr_zero(specials));
+    const std::string_view line(data + pos, special - pos);
+    if (data[special] == '\n') {
+      specials &= specials - 1;
+      pos = special + 1;
+    } else if (data[special] == '\r' && data[special + 1] == '\n') {  // past the data: 0
+      specials &= specials - 1;
+      specials &= specials - 1;  // the LF, unless it begins the next chunk
+      pos = special + 2;
+    } else {
+      break;
+    }
+    visit(line);
+  }
+  pos_ = pos;
+  chunk_ = chunk;
+  specials_ = specials;
+}
+
+}  // namespace plt

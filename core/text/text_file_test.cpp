@@ -1,0 +1,186 @@
+#include "text_file.h"
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "messages.h"
+#include "plot_line.h"
+#include "special_files.h"
+#include "temp_dir.h"
+
+namespace plt {
+namespace {
+
+using namespace std::string_literals;
+using Lines = std::vector<std::string>;
+
+Lines ReadAll(TextFile& file) {
+  Lines lines;
+  file.ForEachLine([&lines](std::string_view line) { lines.emplace_back(line); });
+  return lines;
+}
+
+Lines ReadContent(const std::string& content, TextFile::LineFilter filter = nullptr) {
+  testing::TempDir dir;
+  TextFile file(dir.Write("lines.plt", content), filter);
+  return ReadAll(file);
+}
+
+TEST(TextFileTest, SplitsLines) {
+  const struct {
+    std::string content;
+    Lines lines;
+  } cases[] = {
+      {"", {}},
+      {"A", {"A"}},
+      {"A\n", {"A"}},  // a final line break gives no extra empty line
+      {"A\nB", {"A", "B"}},
+      {"A\r\nB\r\n", {"A", "B"}},
+      {"\n", {""}},
+      {"\n\n", {"", ""}},
+      {"A\rB\rC\r", {"ABC"}},  // lone CRs are dropped: one long line
+      {"A\r\r\nB", {"A", "B"}},
+      {"A\r", {"A"}},
+      {"A\n\r", {"A", ""}},
+      {"A\0B\n"s, {"A\0B"s}},  // 0x00 is an ordinary byte here
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadContent(c.content), c.lines) << c.content;
+}
+
+TEST(TextFileTest, StopsAtTheEndOfFileByte) {
+  const struct {
+    std::string content;
+    Lines lines;
+  } cases[] = {
+      {"\x1A", {}},
+      {"A\n\x1A", {"A"}},
+      {"A\n\x1A"
+       "B\n",
+       {"A"}},  // at the start of a line it ends the input
+      {"AB\x1A"
+       "cd\nEF\n",
+       {"AB", "EF"}},  // inside a line it ends the line's text
+      {"AB\x1A\nCD", {"AB", "CD"}},
+      {"AB\x1A\r\nCD", {"AB", "CD"}},
+      {"AB\x1A"
+       "cd\x1A"
+       "ef\nGH",
+       {"AB"}},  // a second one on the same line ends the input
+      {"AB\x1A"
+       "cd\r\x1A\nGH",
+       {"AB"}},
+      {"\r\x1A"
+       "A\nB",
+       {"", "B"}},  // after a dropped CR it is inside the line
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadContent(c.content), c.lines) << c.content;
+}
+
+TEST(TextFileTest, JoinsLinesAcrossReadBlocks) {
+  const std::string long_line(TextFile::kBlockSize - 1, 'A');
+  // The CR of a CR LF is the last byte of the first block.
+  EXPECT_EQ(ReadContent(long_line + "\r\nB"), (Lines{long_line, "B"}));
+  // A 0x1A as the first byte of a block behaves as anywhere else.
+  const std::string block_line(TextFile::kBlockSize, 'A');
+  EXPECT_EQ(ReadContent(block_line + "\x1A"
+                                     "x\nB"),
+            (Lines{block_line, "B"}));
+  EXPECT_EQ(ReadContent(block_line + "\nB"), (Lines{block_line, "B"}));
+  const std::string two_blocks = long_line + "\r" + long_line + "\r";
+  EXPECT_EQ(ReadContent(two_blocks + "\nC"), (Lines{long_line + long_line, "C"}));
+}
+
+TEST(TextFileTest, KeepsOnlyTheHeadOfLinesTheFilterRejects) {
+  const std::string junk(3 * TextFile::kBlockSize, 'x');
+  EXPECT_EQ(ReadContent("IN" + junk + "\nPD1 2;\nP\rD3 4;\n", IsMoveHead), (Lines{"IN", "PD1 2;", "PD3 4;"}));
+  EXPECT_EQ(ReadContent("PD" + junk + "\n", IsMoveHead), (Lines{"PD" + junk}));
+}
+
+// The line splitting rules read one byte at a time, over the whole content.
+Lines SplitByRules(const std::string& content) {
+  Lines lines;
+  std::size_t i = 0;
+  while (i < content.size() && content[i] != '\x1A') {
+    std::string line;
+    while (i < content.size()) {
+      const char c = content[i++];
+      if (c == '\n') break;
+      if (c == '\r' && i < content.size() && content[i] == '\n') {
+        ++i;
+        break;
+      }
+      if (c == '\x1A') {
+        while (i < content.size() && content[i] != '\n' && content[i] != '\x1A') ++i;
+        if (i < content.size() && content[i] == '\n') ++i;
+        break;
+      }
+      if (c != '\r') line += c;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Random content, mostly short lines, with the special bytes now and then.
+std::string RandomContent(std::mt19937_64& random, std::size_t size) {
+  static constexpr char kBytes[] = "PD12 ;\n\n\n\n\r\n\r\x1A";
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof(kBytes) - 2);
+  std::bernoulli_distribution rare_end_of_file(0.02);
+  std::string content(size, ' ');
+  for (char& c : content) {
+    c = kBytes[pick(random)];
+    if (c == '\x1A' && !rare_end_of_file(random)) c = 'U';
+  }
+  return content;
+}
+
+TEST(TextFileTest, SplitsRandomContentAsTheRulesSay) {
+  std::mt19937_64 random(4);
+  std::uniform_int_distribution<std::size_t> small_size(0, 300);
+  for (int i = 0; i < 1000; ++i) {
+    const std::string content = RandomContent(random, small_size(random));
+    ASSERT_EQ(ReadContent(content), SplitByRules(content)) << ::testing::PrintToString(content);
+  }
+  // Contents over several blocks, with few 0x1A bytes so that most are read to the end.
+  for (int i = 0; i < 4; ++i) {
+    std::string content = RandomContent(random, 3 * TextFile::kBlockSize + 100);
+    for (char& c : content) {
+      if (c == '\x1A') c = 'A';
+    }
+    if (i % 2 == 1) content[TextFile::kBlockSize * 2 + i] = '\x1A';
+    ASSERT_EQ(ReadContent(content), SplitByRules(content));
+  }
+}
+
+std::string OpenError(const std::string& path) {
+  return testing::PlotErrorOf([&] { TextFile file(path); });
+}
+
+TEST(TextFileTest, ReportsFilesThatCannotBeRead) {
+  testing::TempDir dir;
+  const std::string file = dir.Write("plot.plt", "PD1 2;\n");
+  const testing::SpecialFiles special(dir.path());
+
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {(dir.path() / "missing.plt").string(), "File not found"},
+      {"", "File not found"},
+      {dir.path().string(), "File access denied"},  // a directory is no plot
+      {special.fifo, "File access denied"},         // and a FIFO must not block
+      {special.socket_path, "File access denied"},
+      {"/dev/null", "File access denied"},
+      {file + "/inside.plt", "Invalid filename"},
+      {special.loop, "Invalid filename"},
+      {(dir.path() / std::string(4000, 'n')).string(), "Invalid filename"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OpenError(c.path), c.message) << c.path;
+}
+
+}  // namespace
+}  // namespace plt
