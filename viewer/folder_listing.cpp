@@ -1,0 +1,64 @@
+#include "folder_listing.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include <QFile>
+
+namespace plt {
+namespace {
+
+bool HasPlotExtension(const char* name) {
+  const std::size_t length = std::strlen(name);
+  return length >= 4 && strcasecmp(name + length - 4, ".plt") == 0;
+}
+
+bool NameFits(const char* name, EntryKind kind) {
+  if (name[0] == '.') return false;  // hidden, or "." and ".."
+  return kind == EntryKind::Folder || HasPlotExtension(name);
+}
+
+// The entry's type from the folder itself; a link, or a file system that
+// does not tell, costs a look at the entry.
+bool TypeFits(DIR* stream, const dirent& entry, EntryKind kind) {
+  unsigned char type = entry.d_type;
+  if (type == DT_LNK || type == DT_UNKNOWN) {
+    struct stat status;
+    if (fstatat(dirfd(stream), entry.d_name, &status, 0) != 0) return false;
+    type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
+  }
+  return type == (kind == EntryKind::Folder ? DT_DIR : DT_REG);
+}
+
+// Sorted by the case-folded name, then by the name itself.
+QStringList SortedWithoutCase(std::vector<std::pair<QString, QString>> keyed) {
+  std::sort(keyed.begin(), keyed.end());
+  QStringList names;
+  names.reserve(static_cast<qsizetype>(keyed.size()));
+  for (auto& [key, name] : keyed) names.append(std::move(name));
+  return names;
+}
+
+}  // namespace
+
+FolderListing ListFolder(const QString& folder, EntryKind kind) {
+  DIR* const stream = opendir(QFile::encodeName(folder).constData());
+  if (stream == nullptr) return {errno, {}};
+  std::vector<std::pair<QString, QString>> keyed;
+  while (const dirent* entry = readdir(stream)) {
+    if (!NameFits(entry->d_name, kind) || !TypeFits(stream, *entry, kind)) continue;
+    QString name = QFile::decodeName(entry->d_name);
+    keyed.emplace_back(name.toCaseFolded(), std::move(name));
+  }
+  closedir(stream);
+  return {0, SortedWithoutCase(std::move(keyed))};
+}
+
+}  // namespace plt
