@@ -111,6 +111,26 @@ TEST_F(SaveTest, ReplacesAnExistingFileWithoutAQuestion) {
   ExpectSavedPicture(FolderPath("old.bmp"));
 }
 
+// A name that begins like a file of the folder opens no completion list: the
+// first click on Save saves, and nothing stays on the screen afterwards.
+TEST_F(SaveTest, ANameLikeAFilesLeavesNoPopUpAndTheFirstClickSaves) {
+  WriteFile("old.bmp", "not a picture");
+  StartWithCorner();
+  const auto type_then_click = [&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    dialog->setDirectory(folder_.path());
+    QAbstractItemView* files = dialog->findChild<QAbstractItemView*>("listView");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 1; }));
+    QTest::keyClicks(dialog->findChild<QLineEdit*>("fileNameEdit"), "ol");
+    QTest::qWait(200);
+    auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+  };
+  EXPECT_EQ(Save({type_then_click}), 1);
+  ExpectSavedPicture(FolderPath("ol.bmp"));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 TEST_F(SaveTest, PreviewsThePictureFileUnderTheCursor) {
   StartWithCorner();
   EXPECT_EQ(Save({TypeFileName(folder_.path(), "drawing")}), 1);
