@@ -28,7 +28,7 @@ SavePictureDialog::SavePictureDialog(QWidget* parent)
   // No completion list under the file name: as a pop-up it would swallow the
   // first click on Save and could outlive the dialog. Typing a name still
   // selects the matching file in the dialog's own list.
-  // findChild<QLineEdit*>("fileNameEdit")->setCompleter(nullptr);
+  findChild<QLineEdit*>("fileNameEdit")->setCompleter(nullptr);
 }
 
 QString SavePictureDialog::ChooseFileName() {
