@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,12 +39,41 @@ bool TypeFits(DIR* stream, const dirent& entry, EntryKind kind) {
   return type == (kind == EntryKind::Folder ? DT_DIR : DT_REG);
 }
 
+bool IsAscii(std::string_view name) {
+  return std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+// A name and the key it sorts by: its case-folded form, in UTF-8 bytes.
+// Plain ASCII names, the usual case, fold byte by byte.
+struct SortedName {
+  std::string key;
+  std::string name;
+  auto operator<=>(const SortedName&) const = default;
+};
+
+SortedName KeyedName(std::string name) {
+  std::string key;
+  if (IsAscii(name)) {
+    key = name;
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  } else {
+    key = QFile::decodeName(name.c_str()).toCaseFolded().toStdString();
+  }
+  return {std::move(key), std::move(name)};
+}
+
+QString Decoded(const std::string& name) {
+  return IsAscii(name) ? QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))
+                       : QFile::decodeName(name.c_str());
+}
+
 // Sorted by the case-folded name, then by the name itself.
-QStringList SortedWithoutCase(std::vector<std::pair<QString, QString>> keyed) {
+QStringList SortedWithoutCase(std::vector<SortedName> keyed) {
   std::sort(keyed.begin(), keyed.end());
   QStringList names;
   names.reserve(static_cast<qsizetype>(keyed.size()));
-  for (auto& [key, name] : keyed) names.append(std::move(name));
+  for (const SortedName& entry : keyed) names.append(Decoded(entry.name));
   return names;
 }
 
@@ -51,11 +82,10 @@ QStringList SortedWithoutCase(std::vector<std::pair<QString, QString>> keyed) {
 FolderListing ListFolder(const QString& folder, EntryKind kind) {
   DIR* const stream = opendir(QFile::encodeName(folder).constData());
   if (stream == nullptr) return {errno, {}};
-  std::vector<std::pair<QString, QString>> keyed;
+  std::vector<SortedName> keyed;
   while (const dirent* entry = readdir(stream)) {
     if (!NameFits(entry->d_name, kind) || !TypeFits(stream, *entry, kind)) continue;
-    QString name = QFile::decodeName(entry->d_name);
-    keyed.emplace_back(name.toCaseFolded(), std::move(name));
+    keyed.push_back(KeyedName(entry->d_name));
   }
   closedir(stream);
   return {0, SortedWithoutCase(std::move(keyed))};
