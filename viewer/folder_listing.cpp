@@ -39,6 +39,8 @@ bool TypeFits(DIR* stream, const dirent& entry, EntryKind kind) {
   return type == (kind == EntryKind::Folder ? DT_DIR : DT_REG);
 }
 
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool IsAscii(std::string_view name) {
   return std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
 }
@@ -55,8 +57,7 @@ SortedName KeyedName(std::string name) {
   std::string key;
   if (IsAscii(name)) {
     key = name;
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(key.begin(), key.end(), key.begin(), AsciiLower);
   } else {
     key = QFile::decodeName(name.c_str()).toCaseFolded().toStdString();
   }

@@ -26,6 +26,8 @@ QStringList SubfolderNamesToOpen(const QString& folder) {
       folder);
 }
 
-QStringList PlotFileNames(const QString& folder) { return NamesWithin(folder, EntryKind::PlotFile); }
+QStringList PlotFileNames(const QString& folder) {
+  return NamesWithin(folder, EntryKind::PlotFile);
+}
 
 }  // namespace plt
