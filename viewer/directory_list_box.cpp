@@ -27,7 +27,8 @@ DirectoryListBox::DirectoryListBox(const QString& drive, const QString& director
   setIconSize(QSize(kRowHeight - 2, kRowHeight - 2));
   connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryListBox::OpenEntry);
   directory_of_drive_[drive_] = directory_;
-  Fill(SubfolderNames(directory_));
+  // A start folder that does not answer leaves the list with no entries.
+  RunHandler([this] { Fill(SubfolderNames(directory_)); });
 }
 
 bool DirectoryListBox::SetDrive(const QString& drive) {
