@@ -1,25 +1,16 @@
 #include "directory_list_box.h"
 
-#include <dirent.h>
-
-#include <cerrno>
-
 #include <QDir>
 #include <QKeyEvent>
 
+#include "error_box.h"
+#include "folder_reads.h"
 #include "list_row_delegate.h"
-#include "plot_error.h"
 
 namespace plt {
 namespace {
 
 constexpr int kRowHeight = 16;
-
-void RequireReadableDirectory(const QString& directory) {
-  DIR* const stream = opendir(QFile::encodeName(directory).constData());
-  if (stream == nullptr) throw IoErrorFromErrno(errno);
-  closedir(stream);
-}
 
 // The directories from below `drive` down to `directory`, outermost first.
 QStringList LevelsBelow(const QString& drive, const QString& directory) {
@@ -35,21 +26,22 @@ DirectoryListBox::DirectoryListBox(const QString& drive, const QString& director
   setIconSize(QSize(kRowHeight - 2, kRowHeight - 2));
   connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryListBox::OpenEntry);
   directory_of_drive_[drive_] = directory_;
-  Fill();
+  // A start folder that does not answer leaves the list with no entries.
+  RunHandler([this] { Fill(SubfolderNames(directory_)); });
 }
 
-void DirectoryListBox::SetDrive(const QString& drive) {
-  if (drive == drive_) return;
+bool DirectoryListBox::SetDrive(const QString& drive) {
+  if (drive == drive_) return false;
   const QString directory = directory_of_drive_.value(drive, drive);
-  RequireReadableDirectory(directory);
+  const QStringList subdirectories = SubfolderNamesToOpen(directory);
   drive_ = drive;
-  MoveTo(directory);
+  MoveTo(directory, subdirectories);
+  return true;
 }
 
 void DirectoryListBox::OpenDirectory(const QString& directory) {
   if (directory == directory_) return;
-  RequireReadableDirectory(directory);
-  MoveTo(directory);
+  MoveTo(directory, SubfolderNamesToOpen(directory));
 }
 
 void DirectoryListBox::keyPressEvent(QKeyEvent* event) {
@@ -60,14 +52,14 @@ void DirectoryListBox::keyPressEvent(QKeyEvent* event) {
   QListWidget::keyPressEvent(event);
 }
 
-void DirectoryListBox::MoveTo(const QString& directory) {
+void DirectoryListBox::MoveTo(const QString& directory, const QStringList& subdirectories) {
   directory_ = directory;
   directory_of_drive_[drive_] = directory_;
-  Fill();
+  Fill(subdirectories);
   emit Changed();
 }
 
-void DirectoryListBox::Fill() {
+void DirectoryListBox::Fill(const QStringList& subdirectories) {
   clear();
   AddEntry(drive_, drive_, 0, QStyle::SP_DirOpenIcon);
   QDir level(drive_);
@@ -78,7 +70,7 @@ void DirectoryListBox::Fill() {
   }
   setCurrentRow(depth);
   const QDir current(directory_);
-  for (const QString& name : current.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+  for (const QString& name : subdirectories) {
     AddEntry(name, current.filePath(name), depth + 1, QStyle::SP_DirClosedIcon);
   }
 }
@@ -89,6 +81,11 @@ void DirectoryListBox::AddEntry(const QString& name, const QString& path, int le
   item->setData(ListRowDelegate::kLevelRole, level);
 }
 
-void DirectoryListBox::OpenEntry(const QListWidgetItem* item) { OpenDirectory(item->data(Qt::UserRole).toString()); }
+// Opening an entry is the list's own handler for the user's double click
+// or Enter: its errors end here.
+void DirectoryListBox::OpenEntry(const QListWidgetItem* item) {
+  const QString directory = item->data(Qt::UserRole).toString();
+  RunHandler([&] { OpenDirectory(directory); });
+}
 
 }  // namespace plt

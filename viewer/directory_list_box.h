@@ -17,12 +17,14 @@ class DirectoryListBox : public QListWidget {
 
   QString Directory() const { return directory_; }
 
-  // Moves to the directory last current on `drive` (at first its root).
-  // The same drive changes nothing.
-  void SetDrive(const QString& drive);
+  // Moves to the directory last current on `drive` (at first its root) and
+  // returns true; the same drive changes nothing and returns false. Raises
+  // the I/O error of a directory that cannot be read, or the error of one
+  // that does not answer in time, and then stays where it was.
+  bool SetDrive(const QString& drive);
 
   // Makes `directory` current; the current directory itself changes nothing.
-  // Raises the I/O error of a directory that cannot be read.
+  // Raises the errors of SetDrive.
   void OpenDirectory(const QString& directory);
 
  signals:
@@ -32,8 +34,8 @@ class DirectoryListBox : public QListWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void MoveTo(const QString& directory);
-  void Fill();
+  void MoveTo(const QString& directory, const QStringList& subdirectories);
+  void Fill(const QStringList& subdirectories);
   void AddEntry(const QString& name, const QString& path, int level, QStyle::StandardPixmap icon);
   void OpenEntry(const QListWidgetItem* item);
 

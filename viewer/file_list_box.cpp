@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include "folder_reads.h"
 #include "list_row_delegate.h"
 
 namespace plt {
@@ -21,10 +22,14 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
   connect(this, &QListWidget::itemSelectionChanged, this, &FileListBox::Changed);
 }
 
-void FileListBox::SetDirectory(const QString& directory) {
-  if (directory == directory_) return;
+bool FileListBox::SetDirectory(const QString& directory) {
+  if (directory == directory_) return false;
+  const QStringList files = PlotFileNames(directory);
   directory_ = directory;
-  Fill();
+  const QSignalBlocker quiet(this);
+  clear();
+  addItems(files);
+  return true;
 }
 
 QString FileListBox::FileName() const {
@@ -50,15 +55,6 @@ void FileListBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QListWidget::keyPressEvent(event);
-}
-
-void FileListBox::Fill() {
-  {
-    const QSignalBlocker quiet(this);
-    clear();
-    addItems(QDir(directory_).entryList({"*.plt"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
-  }
-  emit Changed();
 }
 
 }  // namespace plt

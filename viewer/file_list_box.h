@@ -1,7 +1,6 @@
 // The file list: the files of one directory whose names match "*.plt"
 // without regard to case, sorted, hidden files left out, one selectable at a
-// time. Emits Changed() with nothing selected each time it is filled, and
-// whenever the user selects another entry.
+// time. Emits Changed() whenever the user selects another entry.
 #pragma once
 
 #include <QListWidget>
@@ -14,9 +13,11 @@ class FileListBox : public QListWidget {
  public:
   explicit FileListBox(QWidget* parent);
 
-  // Shows the files of `directory` and refills; the directory already shown
-  // changes nothing.
-  void SetDirectory(const QString& directory);
+  // Shows the files of `directory` with nothing selected and returns true;
+  // the directory already shown changes nothing and returns false. Raises
+  // the error of a directory that does not answer in time, and then stays
+  // as it was.
+  bool SetDirectory(const QString& directory);
 
   // The directory and the selected entry joined by "/"; empty when nothing is
   // selected.
@@ -33,8 +34,6 @@ class FileListBox : public QListWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Fill();
-
   QString directory_;
 };
 

@@ -1,17 +1,23 @@
 #include "form1.h"
 
+#include <filesystem>
+#include <optional>
+#include <utility>
+
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QLabel>
 #include <QPushButton>
-#include <utility>
+#include <QSignalBlocker>
 
 #include "bmp_file_name.h"
+#include "busy_cursor.h"
 #include "decimal_separator.h"
 #include "directory_list_box.h"
 #include "drive_combo_box.h"
+#include "error_box.h"
 #include "file_list_box.h"
+#include "path_label.h"
 #include "raised_panel.h"
 #include "picture_view.h"
 #include "save_bitmap.h"
@@ -24,6 +30,17 @@ constexpr QPoint kWindowPosition(245, 126);
 // The client area of a 645 x 576 window with a 4-pixel sizing border and a
 // 19-pixel caption bar.
 constexpr QSize kClientSize(637, 549);
+
+// A redraw takes about 4 ns per byte of its file: from this size on, about
+// a tenth of a second, it shows the busy cursor. The usual small files never
+// make the cursor flicker.
+constexpr std::uintmax_t kLongRedrawFileSize = 24u << 20;
+
+bool RedrawTakesLong(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return !error && size >= kLongRedrawFileSize;
+}
 
 QFont TahomaFont(int pixel_size, bool bold) {
   QFont font("Tahoma");
@@ -67,14 +84,13 @@ TForm1::TForm1() {
   state_.decimal_separator = LocaleDecimalSeparator();
   // The file list fills itself with the current directory's plot files and
   // reports that nothing is selected, which starts the view.
-  DirectoryListBox1Change();
+  RunHandler([this] { DirectoryListBox1Change(); });
 }
 
 Canvas& TForm1::Picture() { return Image1->PictureToDraw(); }
 
 void TForm1::ShowPlotPath(const std::string& path) {
-  Label1->setText(QFile::decodeName(QByteArray::fromStdString(path)));
-  Label1->adjustSize();
+  Label1->SetPath(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
 // An edge reached is shown red, every other in the button-face colour.
@@ -86,14 +102,33 @@ void TForm1::ShowEdgeStrips(const TEdgeFlags& reached) {
   }
 }
 
+// The lists' own change signals stay quiet: their handlers run here as plain
+// calls, so that an error ends the opening where it happens.
 void TForm1::OpenFile(const QString& path) {
   const QFileInfo file(path);
   const QString folder = file.absolutePath();
   if (QFileInfo(folder).isDir()) {
-    DriveComboBox1->SelectDriveOf(folder);
-    DirectoryListBox1->OpenDirectory(folder);
+    {
+      const QSignalBlocker quiet(DriveComboBox1);
+      DriveComboBox1->SelectDriveOf(folder);
+    }
+    DriveComboBox1Change();
+    {
+      const QSignalBlocker quiet(DirectoryListBox1);
+      DirectoryListBox1->OpenDirectory(folder);
+    }
+    DirectoryListBox1Change();
   }
-  if (!FileListBox1->SelectFile(file.absoluteFilePath())) ShowPlot(file.absoluteFilePath());
+  bool listed = false;
+  {
+    const QSignalBlocker quiet(FileListBox1);
+    listed = FileListBox1->SelectFile(file.absoluteFilePath());
+  }
+  if (listed) {
+    FileListBox1Change();
+  } else {
+    ShowPlot(file.absoluteFilePath());
+  }
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -116,9 +151,8 @@ QWidget* TForm1::CreateClientArea() {
 
 void TForm1::CreateToolStrip(QWidget* client) {
   Panel1 = Placed(new RaisedPanel(client), "Panel1", QRect(0, 0, 513, 25));
-  // Created first so that the buttons stay on top of a long path.
-  Label1 = Placed(new QLabel(" ", Panel1), "Label1", QRect(128, 0, 3, 13));
-  Label1->setTextFormat(Qt::PlainText);
+  // The path ends short of the pan buttons.
+  Label1 = Placed(new PathLabel(" ", Panel1), "Label1", QRect(128, 0, 196, 13));
   Button2 = NewButton(Panel1, "Button2", "Сохранить как BMP", QRect(8, 0, 113, 25));
   Button6 = NewPanButton(Panel1, "Button6", "<", 328);
   Button7 = NewPanButton(Panel1, "Button7", ">", 352);
@@ -140,8 +174,6 @@ void TForm1::CreateFileLists(QWidget* client) {
   DirectoryListBox1 = Placed(new DirectoryListBox(DriveComboBox1->Drive(), QDir::currentPath(), client),
                              "DirectoryListBox1", QRect(520, 32, 113, 241));
   FileListBox1 = Placed(new FileListBox(client), "FileListBox1", QRect(520, 280, 113, 257));
-  SavePictureDialog1 = new SavePictureDialog(this);
-  SavePictureDialog1->setObjectName("SavePictureDialog1");
 }
 
 void TForm1::SetTabOrder() {
@@ -151,19 +183,30 @@ void TForm1::SetTabOrder() {
 }
 
 void TForm1::ConnectHandlers() {
-  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-  connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-  connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-  connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-  connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
-  connect(DriveComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::DriveComboBox1Change);
-  connect(DirectoryListBox1, &DirectoryListBox::Changed, this, &TForm1::DirectoryListBox1Change);
-  connect(FileListBox1, &FileListBox::Changed, this, &TForm1::FileListBox1Change);
+  ConnectHandler(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+  ConnectHandler(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+  ConnectHandler(Button6, &QPushButton::clicked, &TForm1::Button6Click);
+  ConnectHandler(Button7, &QPushButton::clicked, &TForm1::Button7Click);
+  ConnectHandler(Button8, &QPushButton::clicked, &TForm1::Button8Click);
+  ConnectHandler(Button9, &QPushButton::clicked, &TForm1::Button9Click);
+  ConnectHandler(DriveComboBox1, &QComboBox::currentIndexChanged, &TForm1::DriveComboBox1Change);
+  ConnectHandler(DirectoryListBox1, &DirectoryListBox::Changed, &TForm1::DirectoryListBox1Change);
+  ConnectHandler(FileListBox1, &FileListBox::Changed, &TForm1::FileListBox1Change);
 }
 
+// Each event runs its handler to the end; errors end at this edge.
+template <typename Sender, typename Signal>
+void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)()) {
+  connect(sender, signal, this,
+          [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+}
+
+// The dialog lives only while it is open, so that it reads no folder before
+// the user asks to save.
 void TForm1::Button2Click() {
-  const QString path = SavePictureDialog1->ChooseFileName();
+  SavePictureDialog SavePictureDialog1(this);
+  SavePictureDialog1.setObjectName("SavePictureDialog1");
+  const QString path = SavePictureDialog1.ChooseFileName();
   if (path.isEmpty()) return;
   SavePictureAsBmp(Image1->Picture(), WithBmpExtension(path));
 }
@@ -175,9 +218,16 @@ void TForm1::Button7Click() { Pan(PanDirection::Right); }
 void TForm1::Button8Click() { Pan(PanDirection::Up); }
 void TForm1::Button9Click() { Pan(PanDirection::Down); }
 
-void TForm1::DriveComboBox1Change() { DirectoryListBox1->SetDrive(DriveComboBox1->Drive()); }
+// The directory list's own change signal stays quiet: its handler runs here
+// as a plain call, so that its errors end this handler too.
+void TForm1::DriveComboBox1Change() {
+  const QSignalBlocker nested(DirectoryListBox1);
+  if (DirectoryListBox1->SetDrive(DriveComboBox1->Drive())) DirectoryListBox1Change();
+}
 
-void TForm1::DirectoryListBox1Change() { FileListBox1->SetDirectory(DirectoryListBox1->Directory()); }
+void TForm1::DirectoryListBox1Change() {
+  if (FileListBox1->SetDirectory(DirectoryListBox1->Directory())) FileListBox1Change();
+}
 
 void TForm1::FileListBox1Change() { ShowPlot(FileListBox1->FileName()); }
 
@@ -188,7 +238,7 @@ void TForm1::ShowPlot(const QString& path) {
   ClearPicture(Picture());
   state_.PlotPath = QFile::encodeName(path).toStdString();
   if (state_.PlotPath.empty()) return;
-  RedrawPreview(state_, *this, PanDirection::None);
+  Redraw(PanDirection::None);
 }
 
 // With no file chosen there is nothing to read: the picture stays white and
@@ -199,6 +249,12 @@ void TForm1::Pan(PanDirection step) {
     ShowPlotPath(state_.PlotPath);
     return;
   }
+  Redraw(step);
+}
+
+void TForm1::Redraw(PanDirection step) {
+  std::optional<BusyCursor> busy;
+  if (RedrawTakesLong(state_.PlotPath)) busy.emplace();
   RedrawPreview(state_, *this, step);
 }
 

@@ -8,7 +8,6 @@
 
 #include "preview.h"
 
-class QLabel;
 class QPushButton;
 
 namespace plt {
@@ -16,9 +15,9 @@ namespace plt {
 class DirectoryListBox;
 class DriveComboBox;
 class FileListBox;
+class PathLabel;
 class RaisedPanel;
 class PictureView;
-class SavePictureDialog;
 
 class TForm1 : public QScrollArea, public PreviewTarget {
  public:
@@ -45,6 +44,8 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void CreateFileLists(QWidget* client);
   void SetTabOrder();
   void ConnectHandlers();
+  template <typename Sender, typename Signal>
+  void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)());
 
   void Button2Click();
   void Button3Click();
@@ -56,13 +57,14 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void DirectoryListBox1Change();
   void FileListBox1Change();
   void Pan(PanDirection step);
+  void Redraw(PanDirection step);
   void ShowPlot(const QString& path);
 
   PreviewState state_;
 
   RaisedPanel* Panel1 = nullptr;
   QPushButton* Button2 = nullptr;
-  QLabel* Label1 = nullptr;
+  PathLabel* Label1 = nullptr;
   QPushButton* Button6 = nullptr;
   QPushButton* Button7 = nullptr;
   QPushButton* Button8 = nullptr;
@@ -76,7 +78,6 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   DriveComboBox* DriveComboBox1 = nullptr;
   DirectoryListBox* DirectoryListBox1 = nullptr;
   FileListBox* FileListBox1 = nullptr;
-  SavePictureDialog* SavePictureDialog1 = nullptr;
 };
 
 }  // namespace plt

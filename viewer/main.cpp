@@ -1,6 +1,7 @@
 // plt-viewer: a window that shows plotter files and saves their pictures.
 #include <QTimer>
 
+#include "error_box.h"
 #include "form1.h"
 #include "viewer_application.h"
 #include "viewer_command_line.h"
@@ -12,8 +13,8 @@ int main(int argc, char* argv[]) {
   plt::TForm1 Form1;
   Form1.show();
   if (!start.file.isEmpty()) {
-    // From the message loop, so that the error display shows what goes wrong.
-    QTimer::singleShot(0, &Form1, [&Form1, &start] { Form1.OpenFile(start.file); });
+    // From the message loop, with the window shown, as the first handler.
+    QTimer::singleShot(0, &Form1, [&Form1, &start] { plt::RunHandler([&] { Form1.OpenFile(start.file); }); });
   }
   return application.exec();
 }

@@ -1,18 +1,25 @@
 // The "drives" of the machine: the mounted file systems that hold files,
-// named by their mount points.
+// named by their mount points. They are found in the kernel's mount table
+// alone, so a file system that does not answer never holds them up.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace plt {
 
 // True for a file system the user keeps files on: the root, block devices
-// (disks, removable media, disk images) and network shares. Kernel and
-// memory file systems such as proc, sysfs or tmpfs are not drives.
+// (disks, removable media, disk images), network shares and FUSE file
+// systems outside the session's own /run. Kernel and memory file systems
+// such as proc, sysfs or tmpfs are not drives.
 bool IsDrive(const QString& mount_point, const QString& device, const QString& type);
 
-// The mount points of the mounted drives, sorted, the root first.
+// The mount points of the drives listed in `mount_info`, text in the form
+// of /proc/self/mountinfo; sorted, the root first, each once.
+QStringList DrivesInMountInfo(const QByteArray& mount_info);
+
+// The mount points of the mounted drives, from /proc/self/mountinfo.
 QStringList MountedDrives();
 
 // The drive that holds `path`, an absolute clean path: the longest of

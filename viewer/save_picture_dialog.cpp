@@ -24,6 +24,10 @@ SavePictureDialog::SavePictureDialog(QWidget* parent) : QFileDialog(parent), pre
   auto* grid = static_cast<QGridLayout*>(layout());
   grid->addWidget(preview_, 1, grid->columnCount(), Qt::AlignTop);
   connect(this, &QFileDialog::currentChanged, this, &SavePictureDialog::ShowPreview);
+  // No completion list under the file name: as a pop-up it would swallow the
+  // first click on Save and could outlive the dialog. Typing a name still
+  // selects the matching file in the dialog's own list.
+  findChild<QLineEdit*>("fileNameEdit")->setCompleter(nullptr);
 }
 
 QString SavePictureDialog::ChooseFileName() {

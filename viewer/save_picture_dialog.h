@@ -1,6 +1,7 @@
 // The save dialog for pictures: Qt's own file dialog with the one filter
 // "Bitmaps (*.bmp)" and a preview of the picture file under the cursor
-// beside the file list. An existing file is replaced without a question.
+// beside the file list, and no completion list under the file name. An
+// existing file is replaced without a question.
 #pragma once
 
 #include <QFileDialog>

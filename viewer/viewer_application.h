@@ -1,4 +1,4 @@
-// The application object: its title, and the one place where errors are shown.
+// The application object, named with the application's title.
 #pragma once
 
 #include <QApplication>
@@ -10,13 +10,6 @@ inline constexpr char kApplicationTitle[] = "Plotter file viewer";
 class ViewerApplication : public QApplication {
  public:
   ViewerApplication(int& argc, char** argv);
-
-  // Dispatches the event; an error that escapes its handler ends that handler
-  // and is shown in a modal error box, and the program goes on.
-  bool notify(QObject* receiver, QEvent* event) override;
-
- private:
-  static void ShowError(const char* message);
 };
 
 }  // namespace plt

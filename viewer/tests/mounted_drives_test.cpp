@@ -28,6 +28,43 @@ TEST(IsDriveTest, KeepsFileSystemsThatHoldFiles) {
   }
 }
 
+TEST(IsDriveTest, KeepsFuseFileSystemsOutsideTheSessionsRun) {
+  struct Case {
+    const char* mount_point;
+    const char* device;
+    const char* type;
+    bool drive;
+  };
+  const Case cases[] = {
+      {"/mnt/mirror", "/srv/plots", "fuse", true},  // a bind mount through FUSE
+      {"/mnt/remote", "user@host:/plots", "fuse.sshfs", true},
+      {"/media/stick", "/dev/sdc1", "fuseblk", true},
+      {"/run/user/1000/doc", "portal", "fuse.portal", false},
+      {"/run/user/1000/gvfs", "gvfsd-fuse", "fuse.gvfsd-fuse", false},
+      {"/sys/fs/fuse/connections", "fusectl", "fusectl", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsDrive(c.mount_point, c.device, c.type), c.drive) << c.mount_point;
+  }
+}
+
+// Lines in the kernel's format; the table is read as text and no mounted
+// file system is touched.
+TEST(DrivesInMountInfoTest, ListsTheDrivesOfTheTable) {
+  const QByteArray table =
+      "22 28 0:21 / /proc rw,relatime - proc proc rw\n"
+      "28 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
+      "30 28 8:3 / /home rw,relatime shared:2 master:1 - ext4 /dev/sda3 rw\n"
+      "31 28 0:40 / /mnt/plot\\040files rw - nfs4 server:/plots rw\n"
+      "32 28 0:41 / /tmp rw - tmpfs tmpfs rw\n"
+      "33 28 0:42 / /mnt/mirror rw - fuse /srv/plots rw\n"
+      "34 30 8:3 /user /home rw - ext4 /dev/sda3 rw\n"  // the same mount point again
+      "a line that is cut short\n";
+  EXPECT_EQ(DrivesInMountInfo(table),
+            QStringList({"/", "/home", "/mnt/mirror", "/mnt/plot files"}));
+  EXPECT_EQ(DrivesInMountInfo(""), QStringList({"/"}));
+}
+
 TEST(MountedDrivesTest, StartsWithTheRoot) { EXPECT_EQ(MountedDrives().value(0), "/"); }
 
 TEST(DriveOfTest, FindsTheDeepestMountPointAbove) {

@@ -111,6 +111,32 @@ TEST_F(SaveTest, ReplacesAnExistingFileWithoutAQuestion) {
   ExpectSavedPicture(FolderPath("old.bmp"));
 }
 
+// A name that begins like a file of the folder opens no completion list,
+// which would take the first click on Save for itself and could stay on the
+// screen after the dialog: the first click saves.
+TEST_F(SaveTest, ANameLikeAFilesOpensNoPopUpAndTheFirstClickSaves) {
+  WriteFile("old.bmp", "not a picture");
+  StartWithCorner();
+  QWidget* popup_after_typing = nullptr;
+  const auto type_then_click = [&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    dialog->setDirectory(folder_.path());
+    QAbstractItemView* files = dialog->findChild<QAbstractItemView*>("listView");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 1; }));
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    name->setFocus();
+    QTest::keyClicks(name, "ol");
+    QTest::qWait(200);
+    popup_after_typing = QApplication::activePopupWidget();
+    auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+  };
+  EXPECT_EQ(Save({type_then_click}), 1);
+  EXPECT_EQ(popup_after_typing, nullptr);
+  ExpectSavedPicture(FolderPath("ol.bmp"));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 TEST_F(SaveTest, PreviewsThePictureFileUnderTheCursor) {
   StartWithCorner();
   EXPECT_EQ(Save({TypeFileName(folder_.path(), "drawing")}), 1);

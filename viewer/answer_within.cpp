@@ -1,0 +1,37 @@
+#include "answer_within.h"
+
+#include <optional>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "busy_cursor.h"
+#include "plot_error.h"
+
+namespace plt {
+namespace {
+
+// Answers quicker than this come without the busy cursor, so that it never
+// flickers over a folder of the usual size.
+constexpr std::chrono::milliseconds kBusyCursorDelay{250};
+
+std::string NoAnswerMessage(const QString& source) {
+  return "No answer from " + source.toStdString() + " within " +
+         std::to_string(kAnswerLimit.count()) + " seconds";
+}
+
+}  // namespace
+
+void AwaitAnswer(const std::function<bool()>& answered, const QString& source) {
+  QElapsedTimer waited;
+  waited.start();
+  std::optional<BusyCursor> busy;
+  while (!answered()) {
+    const std::chrono::milliseconds elapsed(waited.elapsed());
+    if (elapsed >= kAnswerLimit) throw PlotError(NoAnswerMessage(source));
+    if (!busy && elapsed >= kBusyCursorDelay) busy.emplace();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+}
+
+}  // namespace plt

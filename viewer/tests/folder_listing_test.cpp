@@ -1,0 +1,59 @@
+// Listing a folder's plot files and subfolders in one pass.
+#include "folder_listing.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace plt {
+namespace {
+
+class FolderListingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"b.plt", "A.PLT", "c.Plt", ".hidden.plt", "notes.txt", "plt"}) {
+      QFile file(folder_.filePath(name));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    for (const char* name : {"sub", "folder.plt", ".hidden"}) {
+      ASSERT_TRUE(QDir(folder_.path()).mkdir(name));
+    }
+    QFile::link(folder_.filePath("b.plt"), folder_.filePath("link.plt"));
+    QFile::link(folder_.filePath("sub"), folder_.filePath("link to sub"));
+    QFile::link(folder_.filePath("gone"), folder_.filePath("dangling.plt"));
+    mkfifo(QFile::encodeName(folder_.filePath("fifo.plt")).constData(), 0600);
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(FolderListingTest, ListsEachKindSortedWithoutCase) {
+  const struct {
+    EntryKind kind;
+    QStringList names;
+  } cases[] = {
+      {EntryKind::PlotFile, {"A.PLT", "b.plt", "c.Plt", "link.plt"}},
+      {EntryKind::Folder, {"folder.plt", "link to sub", "sub"}},
+  };
+  for (const auto& c : cases) {
+    const FolderListing listing = ListFolder(folder_.path(), c.kind);
+    EXPECT_EQ(listing.open_error, 0);
+    EXPECT_EQ(listing.names, c.names);
+  }
+}
+
+TEST_F(FolderListingTest, AFolderThatCannotBeOpenedGivesItsError) {
+  const FolderListing listing = ListFolder(folder_.filePath("gone"), EntryKind::Folder);
+  EXPECT_EQ(listing.open_error, ENOENT);
+  EXPECT_TRUE(listing.names.isEmpty());
+  EXPECT_EQ(ListFolder(folder_.filePath("b.plt"), EntryKind::PlotFile).open_error, ENOTDIR);
+}
+
+}  // namespace
+}  // namespace plt

@@ -1,0 +1,75 @@
+// The busy cursor shows while a redraw of a large file runs, never for a
+// small one, and is gone before an error box.
+#include <QEvent>
+#include <QGuiApplication>
+
+#include "modal_answers.h"
+#include "viewer_fixture.h"
+
+namespace plt::testing {
+namespace {
+
+// A plot of about 25 MiB: the corner drawn over and over.
+QByteArray LargePlot() {
+  QByteArray plot;
+  while (plot.size() < (25 << 20)) plot += kCorner;
+  return plot;
+}
+
+// Keeps the override cursor's shape each time the redraw writes the label,
+// which it does at its start.
+class CursorAtRedraw : public QObject {
+ public:
+  std::optional<Qt::CursorShape> shape;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::ToolTipChange) {
+      const QCursor* cursor = QGuiApplication::overrideCursor();
+      shape = cursor ? std::optional(cursor->shape()) : std::nullopt;
+    }
+    return false;
+  }
+};
+
+class LongRedrawTest : public ViewerTest {};
+
+TEST_F(LongRedrawTest, OnlyALargeFileShowsTheBusyCursor) {
+  const struct {
+    const char* name;
+    QByteArray plot;
+    std::optional<Qt::CursorShape> shape;
+  } cases[] = {
+      {"small.plt", kCorner, std::nullopt},
+      {"large.plt", LargePlot(), Qt::WaitCursor},
+  };
+  for (const auto& c : cases) WriteFile(c.name, c.plot);
+  StartWindow();
+  CursorAtRedraw spy;
+  Find<QWidget>("Label1")->installEventFilter(&spy);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    spy.shape = Qt::BlankCursor;
+    ChooseFile(c.name);
+    EXPECT_EQ(spy.shape, c.shape);
+    EXPECT_EQ(BlackPixels(Picture()), CornerPixels());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+}
+
+TEST_F(LongRedrawTest, TheCursorIsBackBeforeTheErrorBox) {
+  WriteFile("large.plt", LargePlot() + "PD1 x;\n");
+  StartWindow();
+  std::optional<QString> message;
+  const QCursor* cursor_at_box = nullptr;
+  RunAnsweringModals([&] { ChooseFile("large.plt"); },
+                     {[&](QWidget* modal) {
+                       cursor_at_box = QGuiApplication::overrideCursor();
+                       ReadErrorBox(message)(modal);
+                     }});
+  EXPECT_EQ(message, "'x' is not a valid floating point value.");
+  EXPECT_EQ(cursor_at_box, nullptr);
+}
+
+}  // namespace
+}  // namespace plt::testing
