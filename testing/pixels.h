@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "canvas.h"
@@ -13,12 +14,18 @@ using Pixels = std::vector<PixelPoint>;
 
 inline bool RowMajorLess(const PixelPoint& a, const PixelPoint& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }
 
-// Every black pixel of the picture, row by row.
+// Every black pixel of the picture, row by row. Rows are searched with
+// memchr, so that tests that draw thousands of lines stay quick under the
+// sanitizers.
 inline Pixels BlackPixels(const Canvas& picture) {
+  constexpr auto kBlack = static_cast<int>(Colour::Black);
   Pixels black;
   for (int y = 0; y < Canvas::kSize; ++y) {
-    for (int x = 0; x < Canvas::kSize; ++x) {
-      if (picture.Pixel(x, y) == Colour::Black) black.push_back(PixelPoint{x, y});
+    const std::uint8_t* const row = picture.Bits() + std::size_t{Canvas::kStride} * static_cast<std::size_t>(y);
+    const std::uint8_t* const end = row + Canvas::kSize;
+    for (const std::uint8_t* at = row; (at = static_cast<const std::uint8_t*>(std::memchr(at, kBlack, end - at)));
+         ++at) {
+      black.push_back(PixelPoint{at - row, y});
     }
   }
   return black;
