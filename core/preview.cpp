@@ -51,13 +51,13 @@ static_assert(TextFile::kReadableAfterLine >= kLinePadding);
   return MapMove(command.X, command.Y, mapper, span);
 }
 
-// The sides are found from the span of the pixels and written to the state
-// at the end, or where an error ends the pass.
-void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Canvas& picture) {
-  const PlainMoveParser parser(state.decimal_separator);
-  const PointMapper mapper(extent, state.OffsetX, state.OffsetY);
+}  // namespace
+
+// The sides are found from the span of the pixels and added to `edges` at
+// the end, or where an error ends the pass.
+void DrawPlot(TextFile& file, const PointMapper& mapper, char decimal_separator, Canvas& picture, TEdgeFlags& edges) {
+  const PlainMoveParser parser(decimal_separator);
   PixelSpan span;
-  picture.MoveTo(PixelPoint{0, 0});
   Canvas::Pen pen(picture);
   try {
     const bool maps_whole_moves = mapper.MapsWholeMoves();
@@ -85,11 +85,13 @@ void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Ca
       }
     });
   } catch (...) {
-    AddEdges(span.Edges(), state.EdgeFlags);
+    AddEdges(span.Edges(), edges);
     throw;
   }
-  AddEdges(span.Edges(), state.EdgeFlags);
+  AddEdges(span.Edges(), edges);
 }
+
+namespace {
 
 void ColourAllStrips(PreviewTarget& target, StripColour colour) {
   for (const EdgeStrip strip : {EdgeStrip::Right, EdgeStrip::Left, EdgeStrip::Top, EdgeStrip::Bottom}) {
@@ -103,6 +105,18 @@ void ShowEdgeStrips(const TEdgeFlags& flags, PreviewTarget& target) {
   if (flags.Top) target.ColourStrip(EdgeStrip::Top, StripColour::Red);
   if (flags.Bottom) target.ColourStrip(EdgeStrip::Bottom, StripColour::Red);
 }
+
+// The passes of the redraw on the calling thread, each reading the whole file.
+class OneThreadPasses final : public RedrawPasses {
+ public:
+  TPlotExtent Measure(TextFile& file, char decimal_separator) override {
+    return MeasureExtent(file, decimal_separator);
+  }
+  void Draw(TextFile& file, const PointMapper& mapper, char decimal_separator, Canvas& picture,
+            TEdgeFlags& edges) override {
+    DrawPlot(file, mapper, decimal_separator, picture, edges);
+  }
+};
 
 }  // namespace
 
@@ -127,17 +141,25 @@ void ClearPicture(Canvas& picture) {
 }
 
 void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step) {
+  OneThreadPasses passes;
+  RedrawPreview(state, target, step, passes);
+}
+
+void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step, RedrawPasses& passes) {
   target.ShowPlotPath(state.PlotPath);
   TPlotExtent extent;
   {
     TextFile file(state.PlotPath, IsMoveHead);
     ApplyPanStep(state, step);
-    extent = MeasureExtent(file, state.decimal_separator);
+    extent = passes.Measure(file, state.decimal_separator);
   }
   TextFile file(state.PlotPath, IsMoveHead);
   state.EdgeFlags = TEdgeFlags{};
   ColourAllStrips(target, StripColour::ButtonFace);
-  DrawPlot(file, extent, state, target.Picture());
+  Canvas& picture = target.Picture();
+  picture.MoveTo(PixelPoint{0, 0});
+  passes.Draw(file, PointMapper(extent, state.OffsetX, state.OffsetY), state.decimal_separator, picture,
+              state.EdgeFlags);
   ShowEdgeStrips(state.EdgeFlags, target);
 }
 

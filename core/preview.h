@@ -45,6 +45,20 @@ class TextFile;
 // read to its end. Raises the errors of that pass.
 TPlotExtent MeasureExtent(TextFile& file, char decimal_separator);
 
+// The second pass of a redraw: maps, edge-tests and draws every move of an
+// open plot file into `picture`, from the picture's pen position, and adds
+// the sides reached to `edges`, also where an error ends the pass.
+void DrawPlot(TextFile& file, const PointMapper& mapper, char decimal_separator, Canvas& picture, TEdgeFlags& edges);
+
+// The two passes of a redraw, each given the plot file opened for it.
+class RedrawPasses {
+ public:
+  virtual ~RedrawPasses() = default;
+  virtual TPlotExtent Measure(TextFile& file, char decimal_separator) = 0;
+  virtual void Draw(TextFile& file, const PointMapper& mapper, char decimal_separator, Canvas& picture,
+                    TEdgeFlags& edges) = 0;
+};
+
 // Paints the whole picture white.
 void ClearPicture(Canvas& picture);
 
@@ -56,5 +70,7 @@ void ClearPicture(Canvas& picture);
 // error leaves the lines drawn so far and all strips in the button-face
 // colour.
 void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step);
+// The same redraw, its passes made by `passes`.
+void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step, RedrawPasses& passes);
 
 }  // namespace plt
