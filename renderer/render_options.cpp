@@ -8,13 +8,14 @@
 namespace plt {
 namespace {
 
-std::optional<std::int32_t> ParseOffset(std::string_view text) {
+// A whole number from `least` to `most`.
+std::optional<std::int32_t> ParseWithin(std::string_view text, std::int32_t least, std::int32_t most) {
   if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
   std::int32_t value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  if (value < -PanLimit || value > PanLimit) return std::nullopt;
+  if (value < least || value > most) return std::nullopt;
   return value;
 }
 
@@ -34,9 +35,13 @@ std::optional<RenderRequest> ParseRenderArguments(const std::vector<std::string>
       request.help = true;
       return request;
     } else if ((argument == "--offset-x" || argument == "--offset-y") && i + 1 < arguments.size()) {
-      const std::optional<std::int32_t> offset = ParseOffset(arguments[++i]);
+      const std::optional<std::int32_t> offset = ParseWithin(arguments[++i], -PanLimit, PanLimit);
       if (!offset) return std::nullopt;
       (argument == "--offset-x" ? request.options.offset_x : request.options.offset_y) = *offset;
+    } else if (argument == "--threads" && i + 1 < arguments.size()) {
+      const std::optional<std::int32_t> threads = ParseWithin(arguments[++i], 1, kMostRenderThreads);
+      if (!threads) return std::nullopt;
+      request.options.threads = static_cast<unsigned>(*threads);
     } else {
       return std::nullopt;
     }

@@ -14,12 +14,15 @@ TEST(ParseRenderArgumentsTest, ReadsOffsetsAndFiles) {
     std::int32_t offset_y;
     std::string input;
     std::string output;
+    unsigned threads = 0;
   } cases[] = {
       {{"in.plt", "out.bmp"}, 0, 0, "in.plt", "out.bmp"},
       {{"--offset-x", "30", "in.plt", "out.bmp"}, 30, 0, "in.plt", "out.bmp"},
       {{"in.plt", "--offset-y", "-1100", "out.bmp"}, 0, -1100, "in.plt", "out.bmp"},
       {{"--offset-x", "1100", "--offset-y", "+5", "a", "b"}, 1100, 5, "a", "b"},
       {{"--", "-in.plt", "-out.bmp"}, 0, 0, "-in.plt", "-out.bmp"},
+      {{"--threads", "4", "a", "b"}, 0, 0, "a", "b", 4},
+      {{"a", "--threads", "1", "b"}, 0, 0, "a", "b", 1},
   };
   for (const auto& c : cases) {
     const std::optional<RenderRequest> request = ParseRenderArguments(c.arguments);
@@ -29,6 +32,7 @@ TEST(ParseRenderArgumentsTest, ReadsOffsetsAndFiles) {
     EXPECT_EQ(request->options.offset_y, c.offset_y);
     EXPECT_EQ(request->options.input, c.input);
     EXPECT_EQ(request->options.output, c.output);
+    EXPECT_EQ(request->options.threads, c.threads);
   }
 }
 
@@ -46,6 +50,9 @@ TEST(ParseRenderArgumentsTest, RejectsWrongCommandLines) {
       {"--offset-x", "+-5", "in.plt", "out.bmp"},
       {"in.plt", "out.bmp", "--offset-x"},
       {"--scale", "2", "in.plt", "out.bmp"},
+      {"--threads", "0", "in.plt", "out.bmp"},
+      {"--threads", "257", "in.plt", "out.bmp"},
+      {"in.plt", "out.bmp", "--threads"},
   };
   for (const Arguments& arguments : cases) {
     EXPECT_FALSE(ParseRenderArguments(arguments).has_value())

@@ -10,6 +10,7 @@
 #include "directory_list_box.h"
 #include "drive_combo_box.h"
 #include "file_list_box.h"
+#include "parallel_redraw.h"
 #include "raised_panel.h"
 #include "picture_view.h"
 #include "save_bitmap.h"
@@ -175,7 +176,7 @@ void TForm1::FileListBox1Change() {
   ClearPicture(Picture());
   state_.PlotPath = QFile::encodeName(FileListBox1->FileName()).toStdString();
   if (state_.PlotPath.empty()) return;
-  RedrawPreview(state_, *this, PanDirection::None);
+  RedrawPreviewInParallel(state_, *this, PanDirection::None);
 }
 
 // With no file chosen there is nothing to read: the picture stays white and
@@ -186,7 +187,7 @@ void TForm1::Pan(PanDirection step) {
     ShowPlotPath(state_.PlotPath);
     return;
   }
-  RedrawPreview(state_, *this, step);
+  RedrawPreviewInParallel(state_, *this, step);
 }
 
 }  // namespace plt
