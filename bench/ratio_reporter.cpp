@@ -6,6 +6,7 @@
 #include <ostream>
 #include <utility>
 
+#include "parallel_redraw.h"
 #include "redraw_benchmarks.h"
 
 namespace plt {
@@ -20,8 +21,9 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     // With repetitions, the median follows the single runs and replaces them.
     const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
     if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median)) continue;
+    const auto iterations = static_cast<double>(run.iterations);
     seconds_[run.run_name.function_name] =
-        run.cpu_accumulated_time / static_cast<double>(run.iterations);
+        Seconds{run.cpu_accumulated_time / iterations, run.real_accumulated_time / iterations};
   }
 }
 
@@ -33,9 +35,18 @@ void RatioReporter::Finalize() {
     const auto floor = seconds_.find(BenchmarkName(kFloorBenchmark, moves));
     if (redraw == seconds_.end() || floor == seconds_.end()) continue;
     out << std::fixed << std::setprecision(2) << "redraw / floor, " << moves
-        << " moves: " << redraw->second / floor->second << std::setprecision(1)
-        << " (redraw " << redraw->second * 1e3 << " ms, floor " << floor->second * 1e3
+        << " moves: " << redraw->second.cpu / floor->second.cpu << std::setprecision(1)
+        << " (redraw " << redraw->second.cpu * 1e3 << " ms, floor " << floor->second.cpu * 1e3
         << " ms, CPU time)\n";
+  }
+  for (std::int64_t moves : move_counts_) {
+    const auto redraw = seconds_.find(BenchmarkName(kRedrawBenchmark, moves));
+    const auto parallel = seconds_.find(BenchmarkName(kParallelRedrawBenchmark, moves));
+    if (redraw == seconds_.end() || parallel == seconds_.end()) continue;
+    out << std::fixed << std::setprecision(2) << "parallel redraw / redraw, " << moves
+        << " moves: " << parallel->second.real / redraw->second.real << std::setprecision(1)
+        << " (" << MachineThreads() << " threads: " << parallel->second.real * 1e3
+        << " ms, one thread: " << redraw->second.real * 1e3 << " ms, wall-clock time)\n";
   }
 }
 

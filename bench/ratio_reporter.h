@@ -1,5 +1,6 @@
 // A console reporter that ends the run with the ratio of the redraw's CPU
-// time to the floor's for every plot size.
+// time to the floor's, and of the wall-clock times of the redraw on several
+// threads and on one, for every plot size.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -20,7 +21,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::vector<std::int64_t> move_counts_;
-  std::map<std::string, double> seconds_;  // CPU time per iteration, by name
+  struct Seconds {
+    double cpu = 0;
+    double real = 0;
+  };
+  std::map<std::string, Seconds> seconds_;  // per iteration, by name
 };
 
 }  // namespace plt

@@ -1,6 +1,7 @@
 // Redraws arbitrary files: the outcome is a picture or one of the plot
-// messages, the same each time, and it agrees with a plain model that splits
-// the file by the line rules and maps each move.
+// messages, the same each time, the same on several threads, with the file
+// cut into parts as small as its pen-up lines allow, and it agrees with a
+// plain model that splits the file by the line rules and maps each move.
 #include <unistd.h>
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "fuzz_checks.h"
+#include "parallel_redraw.h"
 #include "plot_error.h"
 #include "plot_line.h"
 #include "preview.h"
@@ -40,12 +42,21 @@ bool SameFlags(const plt::TEdgeFlags& a, const plt::TEdgeFlags& b) {
   return a.Left == b.Left && a.Right == b.Right && a.Top == b.Top && a.Bottom == b.Bottom;
 }
 
-Outcome Redraw(plt::PreviewState state) {
+bool SameOutcome(const Outcome& a, const Outcome& b) {
+  return a.error == b.error && SameFlags(a.flags, b.flags) && a.picture_hash == b.picture_hash;
+}
+
+// The redraw on one thread, or on `threads` when given.
+Outcome Redraw(plt::PreviewState state, const plt::RedrawThreads* threads = nullptr) {
   static PictureOnly target;  // one picture for all runs: it is cleared first
   Outcome outcome;
   try {
     plt::ClearPicture(target.picture);
-    plt::RedrawPreview(state, target, plt::PanDirection::None);
+    if (threads != nullptr) {
+      plt::RedrawPreviewInParallel(state, target, plt::PanDirection::None, *threads);
+    } else {
+      plt::RedrawPreview(state, target, plt::PanDirection::None);
+    }
   } catch (const plt::PlotError& error) {
     outcome.error = error.what();
   }
@@ -98,9 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::fclose(file);
 
   const Outcome outcome = Redraw(state);
-  const Outcome again = Redraw(state);
-  Require(outcome.error == again.error && SameFlags(outcome.flags, again.flags) && outcome.picture_hash == again.picture_hash,
-          "the same file redraws the same way");
+  Require(SameOutcome(outcome, Redraw(state)), "the same file redraws the same way");
+  const plt::RedrawThreads threads{2 + static_cast<unsigned>(data[0] ^ data[1]) % 3, 1};
+  Require(SameOutcome(outcome, Redraw(state, &threads)), "several threads redraw as one does");
   Require(outcome.error.empty() || plt::fuzz::IsPlotMessage(outcome.error), "errors carry a plot message");
 
   const Outcome model = Model(content, state);
