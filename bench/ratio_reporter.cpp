@@ -27,26 +27,33 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   }
 }
 
+std::optional<std::pair<RatioReporter::Seconds, RatioReporter::Seconds>> RatioReporter::Both(
+    std::string_view first, std::string_view second, std::int64_t moves) const {
+  const auto a = seconds_.find(BenchmarkName(first, moves));
+  const auto b = seconds_.find(BenchmarkName(second, moves));
+  if (a == seconds_.end() || b == seconds_.end()) return std::nullopt;
+  return std::pair(a->second, b->second);
+}
+
 void RatioReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::ostream& out = GetOutputStream();
+  out << std::fixed;
   for (std::int64_t moves : move_counts_) {
-    const auto redraw = seconds_.find(BenchmarkName(kRedrawBenchmark, moves));
-    const auto floor = seconds_.find(BenchmarkName(kFloorBenchmark, moves));
-    if (redraw == seconds_.end() || floor == seconds_.end()) continue;
-    out << std::fixed << std::setprecision(2) << "redraw / floor, " << moves
-        << " moves: " << redraw->second.cpu / floor->second.cpu << std::setprecision(1)
-        << " (redraw " << redraw->second.cpu * 1e3 << " ms, floor " << floor->second.cpu * 1e3
+    const auto both = Both(kRedrawBenchmark, kFloorBenchmark, moves);
+    if (!both) continue;
+    const auto& [redraw, floor] = *both;
+    out << std::setprecision(2) << "redraw / floor, " << moves << " moves: " << redraw.cpu / floor.cpu
+        << std::setprecision(1) << " (redraw " << redraw.cpu * 1e3 << " ms, floor " << floor.cpu * 1e3
         << " ms, CPU time)\n";
   }
   for (std::int64_t moves : move_counts_) {
-    const auto redraw = seconds_.find(BenchmarkName(kRedrawBenchmark, moves));
-    const auto parallel = seconds_.find(BenchmarkName(kParallelRedrawBenchmark, moves));
-    if (redraw == seconds_.end() || parallel == seconds_.end()) continue;
-    out << std::fixed << std::setprecision(2) << "parallel redraw / redraw, " << moves
-        << " moves: " << parallel->second.real / redraw->second.real << std::setprecision(1)
-        << " (" << MachineThreads() << " threads: " << parallel->second.real * 1e3
-        << " ms, one thread: " << redraw->second.real * 1e3 << " ms, wall-clock time)\n";
+    const auto both = Both(kParallelRedrawBenchmark, kRedrawBenchmark, moves);
+    if (!both) continue;
+    const auto& [parallel, redraw] = *both;
+    out << std::setprecision(2) << "parallel redraw / redraw, " << moves << " moves: " << parallel.real / redraw.real
+        << std::setprecision(1) << " (" << MachineThreads() << " threads: " << parallel.real * 1e3
+        << " ms, one thread: " << redraw.real * 1e3 << " ms, wall-clock time)\n";
   }
 }
 

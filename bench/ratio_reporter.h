@@ -7,7 +7,10 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace plt {
@@ -25,6 +28,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     double cpu = 0;
     double real = 0;
   };
+  // The seconds of the benchmarks `first` and `second` on a plot of `moves`
+  // moves, when both ran.
+  std::optional<std::pair<Seconds, Seconds>> Both(std::string_view first, std::string_view second,
+                                                  std::int64_t moves) const;
+
   std::map<std::string, Seconds> seconds_;  // per iteration, by name
 };
 
