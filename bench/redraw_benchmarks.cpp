@@ -110,7 +110,7 @@ void RegisterRedrawBenchmarks(const BenchPlot& plot) {
             BenchmarkName(measure.name, plot.moves).c_str(),
             [&measure, &plot](benchmark::State& state) { RunAndReport(state, measure, plot); })
             ->Unit(benchmark::kMillisecond);
-    if (measure.real_time) registered->UseRealTime();
+    if (measure.real_time) registered->UseRealTime()->MeasureProcessCPUTime();
   }
 }
 
