@@ -55,7 +55,11 @@ static_assert(TextFile::kReadableAfterLine >= kLinePadding);
 
 // The sides are found from the span of the pixels and added to `edges` at
 // the end, or where an error ends the pass.
-void DrawPlot(TextFile& file, const PointMapper& mapper, char decimal_separator, Canvas& picture, TEdgeFlags& edges) {
+// The mapper is copied to a const object of its own, which the compiler
+// knows that the pixel writes of the loop cannot change.
+void DrawPlot(TextFile& file, const PointMapper& given_mapper, char decimal_separator, Canvas& picture,
+              TEdgeFlags& edges) {
+  const PointMapper mapper = given_mapper;
   const PlainMoveParser parser(decimal_separator);
   PixelSpan span;
   Canvas::Pen pen(picture);
