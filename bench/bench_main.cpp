@@ -1,5 +1,6 @@
 // plt-bench: generates plot files of 10^5, 10^6 and 5 * 10^6 moves and
-// measures the redraw, its first pass and the floor on each.
+// measures the redraw (on one thread and on one for each core), its first
+// pass and the floor on each.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

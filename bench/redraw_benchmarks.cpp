@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "canvas.h"
+#include "parallel_redraw.h"
 #include "picture_only.h"
 #include "plot_line.h"
 #include "preview.h"
@@ -42,12 +43,20 @@ void RunFirstPass(benchmark::State& state, const std::string& path) {
   for (auto _ : state) benchmark::DoNotOptimize(MeasureFileExtent(path));
 }
 
+// The whole redraw, on one thread or on one for each core.
+template <bool kParallel>
 void RunRedraw(benchmark::State& state, const std::string& path) {
   PictureOnly target;
   PreviewState preview;
   preview.PlotPath = path;
   preview.decimal_separator = kDecimalSeparator;
-  for (auto _ : state) RedrawPreview(preview, target, PanDirection::None);
+  for (auto _ : state) {
+    if constexpr (kParallel) {
+      RedrawPreviewInParallel(preview, target, PanDirection::None);
+    } else {
+      RedrawPreview(preview, target, PanDirection::None);
+    }
+  }
   benchmark::DoNotOptimize(target.Picture().Bits());
 }
 
@@ -55,12 +64,14 @@ struct Measure {
   std::string_view name;
   int passes;  // how often the file is read
   void (*run)(benchmark::State&, const std::string&);
+  bool real_time = false;  // timed by the clock on the wall rather than CPU time
 };
 
 constexpr Measure kMeasures[] = {
     {kFloorBenchmark, 2, RunFloor},
     {kFirstPassBenchmark, 1, RunFirstPass},
-    {kRedrawBenchmark, 2, RunRedraw},
+    {kRedrawBenchmark, 2, RunRedraw<false>},
+    {kParallelRedrawBenchmark, 2, RunRedraw<true>, true},
 };
 
 void RunAndReport(benchmark::State& state, const Measure& measure, const BenchPlot& plot) {
@@ -83,10 +94,12 @@ std::string BenchmarkName(std::string_view benchmark, std::int64_t moves) {
 
 void RegisterRedrawBenchmarks(const BenchPlot& plot) {
   for (const Measure& measure : kMeasures) {
-    benchmark::RegisterBenchmark(BenchmarkName(measure.name, plot.moves).c_str(), [&measure,
-                                                                                   &plot](benchmark::State& state) {
-      RunAndReport(state, measure, plot);
-    })->Unit(benchmark::kMillisecond);
+    benchmark::internal::Benchmark* const registered =
+        benchmark::RegisterBenchmark(
+            BenchmarkName(measure.name, plot.moves).c_str(),
+            [&measure, &plot](benchmark::State& state) { RunAndReport(state, measure, plot); })
+            ->Unit(benchmark::kMillisecond);
+    if (measure.real_time) registered->UseRealTime()->MeasureProcessCPUTime();
   }
 }
 

@@ -1,6 +1,7 @@
 // Redraws arbitrary files: the outcome is a picture or one of the plot
-// messages, the same each time, and it agrees with a plain model that splits
-// the file by the line rules and maps each move.
+// messages, the same each time, the same on several threads, with the file
+// cut into parts as small as its pen-up lines allow, and it agrees with a
+// plain model that splits the file by the line rules and maps each move.
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "fuzz_checks.h"
 #include "messages.h"
+#include "parallel_redraw.h"
 #include "plot_error.h"
 #include "picture_only.h"
 #include "plot_line.h"
@@ -29,14 +31,21 @@ struct Outcome {
   std::string error;
   plt::TEdgeFlags flags;
   std::size_t picture_hash = 0;
+
+  bool operator==(const Outcome&) const = default;
 };
 
-Outcome Redraw(plt::PreviewState state) {
+// The redraw on one thread, or on `threads` when given.
+Outcome Redraw(plt::PreviewState state, const plt::RedrawThreads* threads = nullptr) {
   static plt::PictureOnly target;  // one picture for all runs: it is cleared first
   Outcome outcome;
   outcome.error = plt::testing::PlotErrorOf([&] {
     plt::ClearPicture(target.Picture());
-    plt::RedrawPreview(state, target, plt::PanDirection::None);
+    if (threads != nullptr) {
+      plt::RedrawPreviewInParallel(state, target, plt::PanDirection::None, *threads);
+    } else {
+      plt::RedrawPreview(state, target, plt::PanDirection::None);
+    }
   });
   outcome.flags = state.EdgeFlags;
   const auto* bits = reinterpret_cast<const char*>(target.Picture().Bits());
@@ -87,9 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::fclose(file);
 
   const Outcome outcome = Redraw(state);
-  const Outcome again = Redraw(state);
-  Require(outcome.error == again.error && outcome.flags == again.flags && outcome.picture_hash == again.picture_hash,
-          "the same file redraws the same way");
+  Require(outcome == Redraw(state), "the same file redraws the same way");
+  const plt::RedrawThreads threads{2 + static_cast<unsigned>(data[0] ^ data[1]) % 3, 1};
+  Require(outcome == Redraw(state, &threads), "several threads redraw as one does");
   Require(outcome.error.empty() || plt::fuzz::IsPlotMessage(outcome.error), "errors carry a plot message");
 
   const Outcome model = Model(content, state);

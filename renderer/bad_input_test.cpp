@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <cstring>
@@ -40,8 +41,16 @@ TEST_F(RenderTest, AnswersBadFilesWithTheirMessages) {
   for (std::size_t i = 1; i < junk.size(); ++i) {
     if (junk[i] == 'P') junk[i] = 'p';  // keeps moves out of the junk
   }
+  // Without 0x1A bytes, which would end the input early.
+  std::string junk_between_moves;
+  for (std::size_t i = 0; i < junk.size(); i += 1 << 16) {
+    junk_between_moves += junk.substr(i, 1 << 16) + "\nPU2400 " + std::to_string(i % 7200) + ";\nPD0 0;\n";
+  }
+  std::replace(junk_between_moves.begin(), junk_between_moves.end(), '\x1A', 'x');
   const std::string digits(1000000, '9');
   const BadFile cases[] = {
+      {"binary junk between moves", junk_between_moves, ""},
+      {"junk, then a malformed move", junk_between_moves + "PU12a 0;\n" + junk_between_moves, Invalid("12a")},
       {"binary junk", junk, ""},
       {"only NUL bytes", std::string(1 << 20, '\0'), ""},
       {"CR-only line ends make one long line", "PU0 0;\rPD2400 0;\rPD2400 2400;\r", Invalid("0;PD2400 0;PD2400 2400")},
@@ -55,10 +64,18 @@ TEST_F(RenderTest, AnswersBadFilesWithTheirMessages) {
       {"exponent -400", "PD1E-400 0;", ""},
       {"exponent 308 maps too far", "PD1E308 0;", "Invalid floating point operation.\n"},
   };
+  // On one thread and on three, which draw the same picture.
   for (const BadFile& c : cases) {
-    const Result result = Render({Plot(c.content), Output()});
-    EXPECT_EQ(result.err, c.message) << c.what;
-    EXPECT_EQ(result.status, c.message.empty() ? 0 : 1) << c.what;
+    std::string one_thread_picture;
+    for (const char* threads : {"1", "3"}) {
+      std::filesystem::remove(Output());
+      const Result result = Render({"--threads", threads, Plot(c.content), Output()});
+      EXPECT_EQ(result.err, c.message) << c.what << ", " << threads << " threads";
+      EXPECT_EQ(result.status, c.message.empty() ? 0 : 1) << c.what << ", " << threads << " threads";
+      if (result.status != 0) continue;
+      if (one_thread_picture.empty()) one_thread_picture = ReadFile(Output());
+      EXPECT_EQ(ReadFile(Output()), one_thread_picture) << c.what;
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "decimal_separator.h"
 #include "error_message.h"
+#include "parallel_redraw.h"
 #include "picture_only.h"
 #include "plot_error.h"
 #include "preview.h"
@@ -24,6 +25,12 @@ std::string EdgesLine(const plt::TEdgeFlags& flags) {
   return "edges:" + (sides.empty() ? std::string(" none") : sides);
 }
 
+// A number of threads asked for is used whatever the file's size.
+plt::RedrawThreads RedrawThreadsOf(const plt::RenderOptions& options) {
+  if (options.threads == 0) return plt::RedrawThreads{plt::MachineThreads()};
+  return plt::RedrawThreads{options.threads, 1};
+}
+
 void Render(const plt::RenderOptions& options) {
   plt::PreviewState state;
   state.PlotPath = options.input;
@@ -32,9 +39,8 @@ void Render(const plt::RenderOptions& options) {
   state.decimal_separator = plt::LocaleDecimalSeparator();
   plt::PictureOnly target;
   plt::ClearPicture(target.Picture());
-  plt::RedrawPreview(state, target, plt::PanDirection::None);
-  plt::SavePicture(target.Picture(), QString::fromLocal8Bit(options.output), options.format,
-                   options.size);
+  plt::RedrawPreviewInParallel(state, target, plt::PanDirection::None, RedrawThreadsOf(options));
+  plt::SavePicture(target.Picture(), QString::fromLocal8Bit(options.output), options.format, options.size);
   std::cout << EdgesLine(state.EdgeFlags) << '\n';
 }
 

@@ -30,8 +30,8 @@ PictureFormat ParseFormat(const std::string& text) {
 }
 
 bool IsValueOption(const std::string& argument) {
-  return argument == "--offset-x" || argument == "--offset-y" || argument == "--format" ||
-         argument == "--size";
+  return argument == "--offset-x" || argument == "--offset-y" || argument == "--format" || argument == "--size" ||
+         argument == "--threads";
 }
 
 void ApplyValueOption(const std::string& option, const std::string& value, RenderOptions& options) {
@@ -39,6 +39,8 @@ void ApplyValueOption(const std::string& option, const std::string& value, Rende
     options.format = ParseFormat(value);
   } else if (option == "--size") {
     options.size = ParseWholeNumber(option, value, kMinPictureFileSize, kMaxPictureFileSize);
+  } else if (option == "--threads") {
+    options.threads = static_cast<unsigned>(ParseWholeNumber(option, value, 1, kMostRenderThreads));
   } else {
     (option == "--offset-x" ? options.offset_x : options.offset_y) =
         ParseWholeNumber(option, value, -PanLimit, PanLimit);

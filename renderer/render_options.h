@@ -16,12 +16,14 @@ struct RenderOptions {
   std::int32_t offset_y = 0;
   PictureFormat format = PictureFormat::Bmp;
   int size = PictureSize;  // width and height of the written picture
+  unsigned threads = 0;  // of the redraw; 0: one for each core
   std::string input;
   std::string output;
 };
 
 inline constexpr int kMinPictureFileSize = 16;
 inline constexpr int kMaxPictureFileSize = 1024;
+inline constexpr std::int32_t kMostRenderThreads = 256;
 
 inline constexpr const char* kRenderUsage =
     "Usage: plt-render [OPTION]... INPUT OUTPUT\n"
@@ -35,6 +37,9 @@ inline constexpr const char* kRenderUsage =
     "  --format F      write OUTPUT as png or bmp; without it, an OUTPUT ending\n"
     "                  in .png is PNG and any other BMP\n"
     "  --size N        scale the picture smoothly to N x N pixels, 16 to 1024\n"
+    "  --threads T     draw on T threads (1 to 256), the file cut into T parts\n"
+    "                  whatever its size; by default one for each core, with\n"
+    "                  small files on one\n"
     "  --help          print this help and exit\n"
     "  --version       print the version and exit\n"
     "\n"

@@ -16,6 +16,7 @@ TEST(ParseRenderArgumentsTest, ReadsOptionsAndFiles) {
     int size;
     std::string input;
     std::string output;
+    unsigned threads = 0;
   } cases[] = {
       {{"in.plt", "out.bmp"}, 0, 0, PictureFormat::Bmp, 505, "in.plt", "out.bmp"},
       {{"--offset-x", "30", "in.plt", "out.bmp"}, 30, 0, PictureFormat::Bmp, 505, "in.plt", "out.bmp"},
@@ -29,6 +30,8 @@ TEST(ParseRenderArgumentsTest, ReadsOptionsAndFiles) {
       {{"--format", "bmp", "in.plt", "out.png"}, 0, 0, PictureFormat::Bmp, 505, "in.plt", "out.png"},
       {{"--format", "png", "--size", "16", "in", "out"}, 0, 0, PictureFormat::Png, 16, "in", "out"},
       {{"--size", "1024", "in", "out.bmp"}, 0, 0, PictureFormat::Bmp, 1024, "in", "out.bmp"},
+      {{"--threads", "4", "a", "b"}, 0, 0, PictureFormat::Bmp, 505, "a", "b", 4},
+      {{"a", "--threads", "1", "b"}, 0, 0, PictureFormat::Bmp, 505, "a", "b", 1},
   };
   for (const auto& c : cases) {
     const RenderRequest request = ParseRenderArguments(c.arguments);
@@ -41,6 +44,7 @@ TEST(ParseRenderArgumentsTest, ReadsOptionsAndFiles) {
     EXPECT_EQ(request.options.size, c.size);
     EXPECT_EQ(request.options.input, c.input);
     EXPECT_EQ(request.options.output, c.output);
+    EXPECT_EQ(request.options.threads, c.threads);
   }
 }
 
@@ -71,6 +75,9 @@ TEST(ParseRenderArgumentsTest, RejectsWrongCommandLinesSayingWhy) {
       {{"--format", "gif", "in.plt", "out.gif"}, "--format takes png or bmp, not 'gif'"},
       {{"--format", "PNG", "in.plt", "out.png"}, "--format takes png or bmp, not 'PNG'"},
       {{"--scale", "2", "in.plt", "out.bmp"}, "unknown option '--scale'"},
+      {{"--threads", "0", "in.plt", "out.bmp"}, "--threads takes a whole number from 1 to 256, not '0'"},
+      {{"--threads", "257", "in.plt", "out.bmp"}, "--threads takes a whole number from 1 to 256, not '257'"},
+      {{"in.plt", "out.bmp", "--threads"}, "--threads needs a value"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));

@@ -17,6 +17,7 @@
 #include "drive_combo_box.h"
 #include "error_box.h"
 #include "file_list_box.h"
+#include "parallel_redraw.h"
 #include "path_label.h"
 #include "raised_panel.h"
 #include "picture_view.h"
@@ -255,7 +256,7 @@ void TForm1::Pan(PanDirection step) {
 void TForm1::Redraw(PanDirection step) {
   std::optional<BusyCursor> busy;
   if (RedrawTakesLong(state_.PlotPath)) busy.emplace();
-  RedrawPreview(state_, *this, step);
+  RedrawPreviewInParallel(state_, *this, step);
 }
 
 }  // namespace plt

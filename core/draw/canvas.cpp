@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "clipped_line.h"
 #include "inside_line.h"
@@ -50,6 +51,11 @@ void Canvas::Polygon(std::span<const PixelPoint> corners) {
     for (const PixelPoint& corner : corners) LineTo(corner);
   }
   pen_ = pen;
+}
+
+// A byte is black or white, so a bitwise and keeps every black byte of both.
+void Canvas::AddBlackOf(const Canvas& other) {
+  std::transform(bits_.begin(), bits_.end(), other.bits_.begin(), bits_.begin(), std::bit_and<>());
 }
 
 void Canvas::DrawLine(std::uint8_t* bits, PixelPoint from, PixelPoint to) {

@@ -60,6 +60,11 @@ class Canvas {
     PixelPoint position_;
   };
 
+  // Paints black every byte that is black in `other`, the bytes beside the
+  // picture's pixels too, so that drawing parts of a plot on pictures of
+  // their own and adding them up gives the bytes of drawing them on one.
+  void AddBlackOf(const Canvas& other);
+
   PixelPoint PenPosition() const { return pen_; }
   Colour Pixel(int x, int y) const { return static_cast<Colour>(bits_[Index(x, y)]); }
   const std::uint8_t* Bits() const { return bits_.data(); }

@@ -53,13 +53,17 @@ static_assert(TextFile::kReadableAfterLine >= kLinePadding);
   return MapMove(command.X, command.Y, mapper, span);
 }
 
-// The sides are found from the span of the pixels and written to the state
-// at the end, or where an error ends the pass.
-void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Canvas& picture) {
-  const PlainMoveParser parser(state.decimal_separator);
-  const PointMapper mapper(extent, state.OffsetX, state.OffsetY);
+}  // namespace
+
+// The sides are found from the span of the pixels and written to `edges` at
+// the end, or where an error ends the pass.
+// The mapper is copied to a const object of its own, which the compiler
+// knows that the pixel writes of the loop cannot change.
+void DrawPlot(TextFile& file, const PointMapper& given_mapper, char decimal_separator, Canvas& picture,
+              TEdgeFlags& edges) {
+  const PointMapper mapper = given_mapper;
+  const PlainMoveParser parser(decimal_separator);
   PixelSpan span;
-  picture.MoveTo(PixelPoint{0, 0});
   Canvas::Pen pen(picture);
   try {
     // The way by shape pays only with MapWhole for its whole moves; under an
@@ -90,11 +94,25 @@ void DrawPlot(TextFile& file, const TPlotExtent& extent, PreviewState& state, Ca
       }
     });
   } catch (...) {
-    state.EdgeFlags = span.Edges();
+    edges = span.Edges();
     throw;
   }
-  state.EdgeFlags = span.Edges();
+  edges = span.Edges();
 }
+
+namespace {
+
+// The passes of the redraw on the calling thread, each reading the whole file.
+class OneThreadPasses final : public RedrawPasses {
+ public:
+  TPlotExtent Measure(TextFile& file, char decimal_separator) override {
+    return MeasureExtent(file, decimal_separator);
+  }
+  void Draw(TextFile& file, const PointMapper& mapper, char decimal_separator, Canvas& picture,
+            TEdgeFlags& edges) override {
+    DrawPlot(file, mapper, decimal_separator, picture, edges);
+  }
+};
 
 }  // namespace
 
@@ -119,17 +137,25 @@ void ClearPicture(Canvas& picture) {
 }
 
 void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step) {
+  OneThreadPasses passes;
+  RedrawPreview(state, target, step, passes);
+}
+
+void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step, RedrawPasses& passes) {
   target.ShowPlotPath(state.PlotPath);
   TPlotExtent extent;
   {
     TextFile file(state.PlotPath, IsMoveHead);
     ApplyPanStep(state, step);
-    extent = MeasureExtent(file, state.decimal_separator);
+    extent = passes.Measure(file, state.decimal_separator);
   }
   TextFile file(state.PlotPath, IsMoveHead);
   state.EdgeFlags = TEdgeFlags{};
   target.ShowEdgeStrips(state.EdgeFlags);
-  DrawPlot(file, extent, state, target.Picture());
+  Canvas& picture = target.Picture();
+  picture.MoveTo(PixelPoint{0, 0});
+  passes.Draw(file, PointMapper(extent, state.OffsetX, state.OffsetY), state.decimal_separator, picture,
+              state.EdgeFlags);
   target.ShowEdgeStrips(state.EdgeFlags);
 }
 

@@ -8,6 +8,7 @@
 
 #include "canvas.h"
 #include "plot_types.h"
+#include "view_mapping.h"
 
 namespace plt {
 
@@ -44,6 +45,20 @@ class TextFile;
 // read to its end. Raises the errors of that pass.
 TPlotExtent MeasureExtent(TextFile& file, char decimal_separator);
 
+// The second pass of a redraw: maps, edge-tests and draws every move of an
+// open plot file into `picture`, from the picture's pen position, and writes
+// the sides reached to `edges`, also where an error ends the pass.
+void DrawPlot(TextFile& file, const PointMapper& mapper, char decimal_separator, Canvas& picture, TEdgeFlags& edges);
+
+// The two passes of a redraw, each given the plot file opened for it.
+class RedrawPasses {
+ public:
+  virtual ~RedrawPasses() = default;
+  virtual TPlotExtent Measure(TextFile& file, char decimal_separator) = 0;
+  virtual void Draw(TextFile& file, const PointMapper& mapper, char decimal_separator, Canvas& picture,
+                    TEdgeFlags& edges) = 0;
+};
+
 // Paints the whole picture white.
 void ClearPicture(Canvas& picture);
 
@@ -54,5 +69,7 @@ void ClearPicture(Canvas& picture);
 // offsets as they were, a first-pass error leaves the sides shown as they
 // were, a second-pass error leaves the lines drawn so far and no side shown.
 void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step);
+// The same redraw, its passes made by `passes`.
+void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step, RedrawPasses& passes);
 
 }  // namespace plt

@@ -30,15 +30,36 @@ int OpenRegularFile(const std::string& path) {
 TextFile::TextFile(const std::string& path, LineFilter filter)
     : fd_(OpenRegularFile(path)), filter_(filter), block_(kBlockSize + kReadableAfterLine) {}
 
+TextFile::TextFile(const TextFile& file, ByteRange range)
+    : fd_(fcntl(file.fd_, F_DUPFD_CLOEXEC, 0)),
+      filter_(file.filter_),
+      offset_(range.begin),
+      end_of_range_(range.end),
+      block_(kBlockSize + kReadableAfterLine) {
+  if (fd_ < 0) throw IoErrorFromErrno(errno);
+}
+
 TextFile::~TextFile() { close(fd_); }
+
+std::uint64_t TextFile::Size() const {
+  struct stat status {};
+  if (fstat(fd_, &status) != 0) throw IoErrorFromErrno(errno);
+  return static_cast<std::uint64_t>(status.st_size);
+}
+
+std::size_t TextFile::ReadAt(std::uint64_t offset, char* into, std::size_t size) const {
+  ssize_t count;
+  do {
+    count = pread(fd_, into, size, static_cast<off_t>(offset));
+  } while (count < 0 && errno == EINTR);
+  if (count < 0) throw IoErrorFromErrno(errno);
+  return static_cast<std::size_t>(count);
+}
 
 bool TextFile::Fill() {
   if (at_end_of_data_) return false;
-  ssize_t count;
-  do {
-    count = read(fd_, block_.data(), kBlockSize);
-  } while (count < 0 && errno == EINTR);
-  if (count < 0) throw IoErrorFromErrno(errno);
+  const std::size_t count = ReadAt(offset_, block_.data(), std::min<std::uint64_t>(kBlockSize, end_of_range_ - offset_));
+  offset_ += count;
   pos_ = 0;
   end_ = static_cast<std::size_t>(count);
   block_[end_] = 0;  // so that a CR that ends the data is not taken for a CR LF

@@ -27,6 +27,12 @@
 
 namespace plt {
 
+// The bytes of a file from `begin` up to, not including, `end`.
+struct ByteRange {
+  std::uint64_t begin = 0;
+  std::uint64_t end = 0;
+};
+
 class TextFile {
  public:
   // Decides from a line's first two characters whether the caller wants the
@@ -42,6 +48,10 @@ class TextFile {
   // Opens `path` read-only. Anything but a regular file is refused with
   // "File access denied"; other failures raise the IoError of their errno.
   explicit TextFile(const std::string& path, LineFilter filter = nullptr);
+  // A second reader of the file that `file` has open, with its own
+  // descriptor, which reads only the bytes of `range`, as if they were the
+  // whole file.
+  TextFile(const TextFile& file, ByteRange range);
   ~TextFile();
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
@@ -58,6 +68,17 @@ class TextFile {
       visit(ReadSlowLine());
     }
   }
+
+  // After ForEachLine: true when the input ended at a 0x1A, before the end
+  // of the data.
+  bool EndedAtEndOfFileByte() const { return pos_ < end_; }
+
+  // The size of the file now.
+  std::uint64_t Size() const;
+
+  // Reads up to `size` bytes from `offset` on into `into`; the count read,
+  // fewer only at the end of the file or where the system gives fewer.
+  std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t size) const;
 
  private:
   // Visits the lines that end inside the block at an LF or a CR LF with no
@@ -99,6 +120,8 @@ class TextFile {
 
   int fd_ = -1;
   LineFilter filter_;
+  std::uint64_t offset_ = 0;  // of the next read
+  std::uint64_t end_of_range_ = UINT64_MAX;
   std::vector<char> block_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;

@@ -182,5 +182,29 @@ TEST(TextFileTest, ReportsFilesThatCannotBeRead) {
   for (const auto& c : cases) EXPECT_EQ(OpenError(c.path), c.message) << c.path;
 }
 
+TEST(TextFileTest, AReaderOfARangeReadsItAsAWholeFile) {
+  testing::TempDir dir;
+  const std::string content = "PU0 0;\nPD1\x1A" "2;\nPD3 4;\n\x1A\nPD5 6;\nPD7 8";
+  const TextFile file(dir.Write("lines.plt", content));
+  EXPECT_EQ(file.Size(), content.size());
+  const struct {
+    ByteRange range;
+    Lines lines;
+    bool ended_at_end_byte;
+  } cases[] = {
+      {{0, 7}, {"PU0 0;"}, false},
+      {{7, 20}, {"PD1", "PD3 4;"}, false},
+      {{7, 22}, {"PD1", "PD3 4;"}, true},
+      {{23, 35}, {"PD5 6;", "PD7 8"}, false},
+      {{30, 100}, {"PD7 8"}, false},
+      {{22, 22}, {}, false},
+  };
+  for (const auto& c : cases) {
+    TextFile part(file, c.range);
+    EXPECT_EQ(ReadAll(part), c.lines) << c.range.begin;
+    EXPECT_EQ(part.EndedAtEndOfFileByte(), c.ended_at_end_byte) << c.range.begin;
+  }
+}
+
 }  // namespace
 }  // namespace plt

@@ -1,0 +1,44 @@
+#include "file_parts.h"
+
+#include <optional>
+#include <string_view>
+
+namespace plt {
+namespace {
+
+constexpr std::string_view kPenUpLine = "\nPU";  // a line feed, then a line that begins with "PU"
+constexpr std::size_t kWindowSize = std::size_t{1} << 14;  // bytes searched per read
+
+// The start of the first line beginning with "PU" whose line feed lies at
+// or after `from` and before `to`; none when there is no such line.
+std::optional<std::uint64_t> FindPenUpLine(const TextFile& file, std::uint64_t from, std::uint64_t to) {
+  // Each read takes the bytes of the next window's pattern start as well.
+  std::vector<char> window(kWindowSize + kPenUpLine.size() - 1);
+  for (std::uint64_t at = from; at < to; at += kWindowSize) {
+    const std::size_t count = file.ReadAt(at, window.data(), window.size());
+    const std::size_t found = std::string_view(window.data(), count).find(kPenUpLine);
+    if (found < kWindowSize) return at + found < to ? std::optional(at + found + 1) : std::nullopt;
+    if (count < window.size()) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<ByteRange> SplitAtPenUpLines(const TextFile& file, std::uint64_t size, std::size_t count) {
+  // The share of part i begins at size * i / count; its line feed may be
+  // the byte just before.
+  const auto share = [size, count](std::size_t i) { return size / count * i + size % count * i / count; };
+  std::vector<ByteRange> ranges{ByteRange{0, size}};
+  for (std::size_t i = 1; i < count; ++i) {
+    const std::uint64_t share_begin = share(i);
+    if (share_begin == 0) continue;
+    const std::optional<std::uint64_t> begin = FindPenUpLine(file, share_begin - 1, share(i + 1) - 1);
+    if (!begin) continue;
+    ranges.back().end = *begin;
+    ranges.push_back(ByteRange{*begin, size});
+  }
+  return ranges;
+}
+
+}  // namespace plt

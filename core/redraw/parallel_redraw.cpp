@@ -1,0 +1,130 @@
+#include "parallel_redraw.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "file_parts.h"
+#include "text_file.h"
+
+namespace plt {
+namespace {
+
+// How a pass over one part of the file ended.
+struct PartEnd {
+  std::exception_ptr error;
+  bool ended_input = false;  // at a 0x1A, before the end of the part
+};
+
+// Calls `read` with a reader of the part `range` of `file` alone, and
+// tells how it ended.
+template <typename Read>
+PartEnd ReadPart(const TextFile& file, ByteRange range, Read read) {
+  PartEnd end;
+  try {
+    TextFile part(file, range);
+    read(part);
+    end.ended_input = part.EndedAtEndOfFileByte();
+  } catch (...) {
+    end.error = std::current_exception();
+  }
+  return end;
+}
+
+// Calls `run(i)` for every i below `count`: 0 on the calling thread, each
+// other on a thread of its own. Returns when all calls have returned.
+template <typename Run>
+void RunSideBySide(std::size_t count, Run run) {
+  std::vector<std::jthread> threads;
+  for (std::size_t i = 1; i < count; ++i) threads.emplace_back(run, i);
+  run(0);
+}
+
+// How many parts, from the first on, count as one thread reading the whole
+// file would have found them: all up to the first that failed or ended the
+// input.
+std::size_t PartsThatCount(const std::vector<PartEnd>& ends) {
+  std::size_t count = 0;
+  while (count < ends.size()) {
+    const PartEnd& end = ends[count++];
+    if (end.error || end.ended_input) break;
+  }
+  return count;
+}
+
+// Raises the error of the last part that counts, if it has one.
+void RaiseErrorOfLast(const std::vector<PartEnd>& ends, std::size_t counted) {
+  if (ends[counted - 1].error) std::rethrow_exception(ends[counted - 1].error);
+}
+
+void AddFlags(const TEdgeFlags& flags, TEdgeFlags& to) {
+  to.Left |= flags.Left;
+  to.Right |= flags.Right;
+  to.Top |= flags.Top;
+  to.Bottom |= flags.Bottom;
+}
+
+}  // namespace
+
+unsigned MachineThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+std::vector<ByteRange> ParallelPasses::Parts(const TextFile& file) const {
+  const std::uint64_t size = file.Size();
+  const std::uint64_t most = std::max<std::uint64_t>(1, size / std::max<std::uint64_t>(1, threads_.least_part_size));
+  return SplitAtPenUpLines(file, size, std::clamp<std::uint64_t>(threads_.count, 1, most));
+}
+
+// The extents of the parts widen one another as the moves of one file do.
+TPlotExtent ParallelPasses::Measure(TextFile& file, char decimal_separator) {
+  const std::vector<ByteRange> parts = Parts(file);
+  if (parts.size() == 1) return MeasureExtent(file, decimal_separator);
+  std::vector<TPlotExtent> extents(parts.size());
+  std::vector<PartEnd> ends(parts.size());
+  RunSideBySide(parts.size(), [&](std::size_t i) {
+    ends[i] = ReadPart(file, parts[i], [&](TextFile& part) { extents[i] = MeasureExtent(part, decimal_separator); });
+  });
+  const std::size_t counted = PartsThatCount(ends);
+  RaiseErrorOfLast(ends, counted);
+  TPlotExtent extent;
+  for (std::size_t i = 0; i < counted; ++i) {
+    ScanExtent(extent, TPlotCommand{false, extents[i].MinX, 0});
+    ScanExtent(extent, TPlotCommand{false, extents[i].MaxX, 0});
+  }
+  return extent;
+}
+
+// The first part draws into `picture`, from its pen position; every other
+// part into a white picture of its own, from any position, since its first
+// move is a pen-up move. The black pixels of the parts that count are then
+// added to `picture`, and the pen goes where the last of them left it.
+void ParallelPasses::Draw(TextFile& file, const PointMapper& mapper, char decimal_separator, Canvas& picture,
+                          TEdgeFlags& edges) {
+  const std::vector<ByteRange> parts = Parts(file);
+  if (parts.size() == 1) return DrawPlot(file, mapper, decimal_separator, picture, edges);
+  std::vector<std::optional<Canvas>> pictures(parts.size());
+  std::vector<TEdgeFlags> part_edges(parts.size());
+  std::vector<PartEnd> ends(parts.size());
+  RunSideBySide(parts.size(), [&](std::size_t i) {
+    ends[i] = ReadPart(file, parts[i], [&](TextFile& part) {
+      DrawPlot(part, mapper, decimal_separator, i == 0 ? picture : pictures[i].emplace(), part_edges[i]);
+    });
+  });
+  const std::size_t counted = PartsThatCount(ends);
+  for (std::size_t i = 0; i < counted; ++i) {
+    AddFlags(part_edges[i], edges);
+    if (!pictures[i]) continue;
+    picture.AddBlackOf(*pictures[i]);
+    picture.MoveTo(pictures[i]->PenPosition());
+  }
+  RaiseErrorOfLast(ends, counted);
+}
+
+void RedrawPreviewInParallel(PreviewState& state, PreviewTarget& target, PanDirection step,
+                             const RedrawThreads& threads) {
+  ParallelPasses passes(threads);
+  RedrawPreview(state, target, step, passes);
+}
+
+}  // namespace plt
