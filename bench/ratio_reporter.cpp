@@ -26,8 +26,9 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   }
 }
 
-std::optional<std::pair<RatioReporter::Seconds, RatioReporter::Seconds>> RatioReporter::Both(
-    std::string_view first, std::string_view second, std::int64_t moves) const {
+std::optional<std::pair<RatioReporter::Seconds, RatioReporter::Seconds>> RatioReporter::Both(std::string_view first,
+                                                                                             std::string_view second,
+                                                                                             std::int64_t moves) const {
   const auto a = seconds_.find(BenchmarkName(first, moves));
   const auto b = seconds_.find(BenchmarkName(second, moves));
   if (a == seconds_.end() || b == seconds_.end()) return std::nullopt;

@@ -95,10 +95,10 @@ std::string BenchmarkName(std::string_view benchmark, std::int64_t moves) {
 void RegisterRedrawBenchmarks(const BenchPlot& plot) {
   for (const Measure& measure : kMeasures) {
     benchmark::internal::Benchmark* const registered =
-        benchmark::RegisterBenchmark(
-            BenchmarkName(measure.name, plot.moves).c_str(),
-            [&measure, &plot](benchmark::State& state) { RunAndReport(state, measure, plot); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(BenchmarkName(measure.name, plot.moves).c_str(), [&measure,
+                                                                                       &plot](benchmark::State& state) {
+          RunAndReport(state, measure, plot);
+        })->Unit(benchmark::kMillisecond);
     if (measure.real_time) registered->UseRealTime()->MeasureProcessCPUTime();
   }
 }

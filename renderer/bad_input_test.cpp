@@ -54,8 +54,10 @@ TEST_F(RenderTest, AnswersBadFilesWithTheirMessages) {
       {"binary junk", junk, ""},
       {"only NUL bytes", std::string(1 << 20, '\0'), ""},
       {"CR-only line ends make one long line", "PU0 0;\rPD2400 0;\rPD2400 2400;\r", Invalid("0;PD2400 0;PD2400 2400")},
-      {"a Y of a million digits", "PD1 " + digits + ";", Invalid(digits.substr(0, 100) + "..." + digits.substr(0, 100))},
-      {"an X of a million digits", "PD" + digits + " 1;", Invalid(digits.substr(0, 100) + "..." + digits.substr(0, 100))},
+      {"a Y of a million digits", "PD1 " + digits + ";",
+       Invalid(digits.substr(0, 100) + "..." + digits.substr(0, 100))},
+      {"an X of a million digits", "PD" + digits + " 1;",
+       Invalid(digits.substr(0, 100) + "..." + digits.substr(0, 100))},
       {"exponent 499", "PD1E499 0;", "Floating point overflow.\n"},
       {"exponent 4932", "PD1E4932 0;", "Floating point overflow.\n"},
       {"exponent 4933", "PD1E4933 0;", Invalid("1E4933")},
@@ -112,8 +114,7 @@ TEST_F(RenderTest, AnEndByteAnywhereActsByTheLineRules) {
   for (const std::string& line : lines) plot += line + "\n";
   const std::string expected_picture = (dir.path() / "expected.bmp").string();
   for (std::size_t position = 0; position <= plot.size(); ++position) {
-    const Result expected =
-        Render({dir.Write("expected.plt", ReadAsWithEndByte(lines, position)), expected_picture});
+    const Result expected = Render({dir.Write("expected.plt", ReadAsWithEndByte(lines, position)), expected_picture});
     std::string with_end_byte = plot;
     with_end_byte.insert(position, "\x1A");
     std::filesystem::remove(Output());
@@ -149,8 +150,8 @@ TEST_F(RenderTest, RefusesPathsThatAreNotPlainFiles) {
 // Saves that fail keep any existing file and leave nothing else behind.
 class FailingSaveTest : public RenderTest {
  protected:
-  void ExpectFailedSave(const std::filesystem::path& folder, const std::string& output,
-                        const std::string& message, std::optional<uid_t> uid = std::nullopt) {
+  void ExpectFailedSave(const std::filesystem::path& folder, const std::string& output, const std::string& message,
+                        std::optional<uid_t> uid = std::nullopt) {
     const std::vector<std::filesystem::path> before = Listing(folder);
     const Result result = Render({Plot("PU0 0;\nPD2400 0;\n"), output}, uid);
     EXPECT_EQ(result.status, 1);
@@ -177,8 +178,7 @@ TEST_F(FailingSaveTest, ToAReadOnlyFolder) {
   const std::filesystem::path folder = dir.path() / "read-only";
   std::filesystem::create_directory(folder);
   dir.Write("read-only/picture.bmp", "precious");
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all |
-                                               std::filesystem::perms::group_exec |
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_exec |
                                                std::filesystem::perms::others_exec);
   chmod(folder.c_str(), 0555);
   dir.Write("plot.plt", "");

@@ -90,8 +90,7 @@ TEST_F(RenderTest, ReportsAnOutputThatCannotBeCreated) {
 TEST_F(RenderTest, ExplainsItsUsage) {
   const Result usage = Render({"only-one-file"});
   EXPECT_EQ(usage.status, 2);
-  EXPECT_EQ(usage.err.rfind("plt-render: needs an INPUT and an OUTPUT file\nUsage: plt-render", 0), 0u)
-      << usage.err;
+  EXPECT_EQ(usage.err.rfind("plt-render: needs an INPUT and an OUTPUT file\nUsage: plt-render", 0), 0u) << usage.err;
   const Result help = Render({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("Usage: plt-render"), std::string::npos);
@@ -102,8 +101,7 @@ TEST_F(RenderTest, ExplainsItsUsage) {
 
 TEST_F(RenderTest, WritesNothingForBadOptions) {
   const std::vector<std::string> cases[] = {
-      {"--offset-x", "1101"}, {"--size", "0"},      {"--size", "1025"},
-      {"--size", "abc"},      {"--format", "gif"},  {"--size"},
+      {"--offset-x", "1101"}, {"--size", "0"}, {"--size", "1025"}, {"--size", "abc"}, {"--format", "gif"}, {"--size"},
   };
   for (const std::vector<std::string>& options : cases) {
     std::vector<std::string> arguments = {Plot("PU0 0;\n"), Output()};

@@ -9,16 +9,15 @@
 namespace plt {
 namespace {
 
-std::int32_t ParseWholeNumber(const std::string& option, std::string_view text, std::int32_t min,
-                              std::int32_t max) {
+std::int32_t ParseWholeNumber(const std::string& option, std::string_view text, std::int32_t min, std::int32_t max) {
   const std::string quoted = "'" + std::string(text) + "'";
   if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
   std::int32_t value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error != std::errc() || stop != end || value < min || value > max) {
-    throw UsageError(option + " takes a whole number from " + std::to_string(min) + " to " +
-                     std::to_string(max) + ", not " + quoted);
+    throw UsageError(option + " takes a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                     ", not " + quoted);
   }
   return value;
 }

@@ -16,7 +16,7 @@ struct RenderOptions {
   std::int32_t offset_y = 0;
   PictureFormat format = PictureFormat::Bmp;
   int size = PictureSize;  // width and height of the written picture
-  unsigned threads = 0;  // of the redraw; 0: one for each core
+  unsigned threads = 0;    // of the redraw; 0: one for each core
   std::string input;
   std::string output;
 };

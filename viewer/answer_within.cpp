@@ -16,8 +16,7 @@ namespace {
 constexpr std::chrono::milliseconds kBusyCursorDelay{250};
 
 std::string NoAnswerMessage(const QString& source) {
-  return "No answer from " + source.toStdString() + " within " +
-         std::to_string(kAnswerLimit.count()) + " seconds";
+  return "No answer from " + source.toStdString() + " within " + std::to_string(kAnswerLimit.count()) + " seconds";
 }
 
 }  // namespace

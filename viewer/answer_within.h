@@ -37,11 +37,8 @@ Result AnswerWithin(std::function<Result()> read, const QString& source) {
       promise->set_exception(std::current_exception());
     }
   }).detach();
-  AwaitAnswer(
-      [&answer] {
-        return answer.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready;
-      },
-      source);
+  AwaitAnswer([&answer] { return answer.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready; },
+              source);
   return answer.get();
 }
 

@@ -12,8 +12,7 @@ namespace {
 
 void ShowError(const char* message) {
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                  QString::fromStdString(WithFinalFullStop(message)), QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  QString::fromStdString(WithFinalFullStop(message)), QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

@@ -8,8 +8,7 @@ namespace plt {
 namespace {
 
 QStringList NamesWithin(const QString& folder, EntryKind kind) {
-  return AnswerWithin<QStringList>([folder, kind] { return ListFolder(folder, kind).names; },
-                                   folder);
+  return AnswerWithin<QStringList>([folder, kind] { return ListFolder(folder, kind).names; }, folder);
 }
 
 }  // namespace
@@ -26,8 +25,6 @@ QStringList SubfolderNamesToOpen(const QString& folder) {
       folder);
 }
 
-QStringList PlotFileNames(const QString& folder) {
-  return NamesWithin(folder, EntryKind::PlotFile);
-}
+QStringList PlotFileNames(const QString& folder) { return NamesWithin(folder, EntryKind::PlotFile); }
 
 }  // namespace plt

@@ -198,8 +198,7 @@ void TForm1::ConnectHandlers() {
 // Each event runs its handler to the end; errors end at this edge.
 template <typename Sender, typename Signal>
 void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)()) {
-  connect(sender, signal, this,
-          [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+  connect(sender, signal, this, [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
 }
 
 // The dialog lives only while it is open, so that it reads no folder before

@@ -18,8 +18,7 @@ void PathLabel::paintEvent(QPaintEvent* /*event*/) {
   const QRect area = contentsRect();
   QPainter painter(this);
   style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(),
-                        fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()),
-                        foregroundRole());
+                        fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()), foregroundRole());
 }
 
 }  // namespace plt

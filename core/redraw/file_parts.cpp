@@ -6,7 +6,7 @@
 namespace plt {
 namespace {
 
-constexpr std::string_view kPenUpLine = "\nPU";  // a line feed, then a line that begins with "PU"
+constexpr std::string_view kPenUpLine = "\nPU";            // a line feed, then a line that begins with "PU"
 constexpr std::size_t kWindowSize = std::size_t{1} << 14;  // bytes searched per read
 
 // The start of the first line beginning with "PU" whose line feed lies at

@@ -18,7 +18,7 @@ struct Outcome {
   std::string error;
   TEdgeFlags flags;
   std::int32_t offset_x = 0;
-  TEdgeFlags shown;  // the sides the target shows
+  TEdgeFlags shown;                 // the sides the target shows
   std::vector<std::uint8_t> bytes;  // of the picture
   std::optional<PixelPoint> pen;    // after a redraw that succeeded
   bool operator==(const Outcome&) const = default;
@@ -112,9 +112,14 @@ TEST_F(ParallelRedrawTest, GivesTheOutcomeOfOneThread) {
       {"a value too large for a double", Strokes(10) + "PU1E400 0;\n" + Strokes(10)},
       {"an end byte at a line start ends the file for the parts after it",
        Strokes(10) + "\x1A" + Strokes(10, 1) + "PU12a 0;\n" + Strokes(10, 2)},
-      {"an end byte inside a line skips the rest of it", Strokes(10) + "PU1\x1A" "2 3;PU 4;\n" + Strokes(10, 4)},
-      {"a second end byte on that line ends the file",
-       Strokes(10) + "PD1\x1A x \x1A" "PU12a;\n" + Strokes(10, 4) + "PU12a 0;\n"},
+      {"an end byte inside a line skips the rest of it", Strokes(10) +
+                                                             "PU1\x1A"
+                                                             "2 3;PU 4;\n" +
+                                                             Strokes(10, 4)},
+      {"a second end byte on that line ends the file", Strokes(10) +
+                                                           "PD1\x1A x \x1A"
+                                                           "PU12a;\n" +
+                                                           Strokes(10, 4) + "PU12a 0;\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

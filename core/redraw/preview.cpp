@@ -130,8 +130,7 @@ TPlotExtent MeasureExtent(TextFile& file, char decimal_separator) {
 }
 
 void ClearPicture(Canvas& picture) {
-  static constexpr std::array<PixelPoint, 4> kBeyondPicture{
-      {{-2, -2}, {-2, 510}, {635, 510}, {635, -2}}};
+  static constexpr std::array<PixelPoint, 4> kBeyondPicture{{{-2, -2}, {-2, 510}, {635, 510}, {635, -2}}};
   picture.SetBrushColour(Colour::White);
   picture.Polygon(kBeyondPicture);
 }

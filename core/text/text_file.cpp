@@ -58,7 +58,8 @@ std::size_t TextFile::ReadAt(std::uint64_t offset, char* into, std::size_t size)
 
 bool TextFile::Fill() {
   if (at_end_of_data_) return false;
-  const std::size_t count = ReadAt(offset_, block_.data(), std::min<std::uint64_t>(kBlockSize, end_of_range_ - offset_));
+  const std::size_t count =
+      ReadAt(offset_, block_.data(), std::min<std::uint64_t>(kBlockSize, end_of_range_ - offset_));
   offset_ += count;
   pos_ = 0;
   end_ = static_cast<std::size_t>(count);

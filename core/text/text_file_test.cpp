@@ -184,7 +184,9 @@ TEST(TextFileTest, ReportsFilesThatCannotBeRead) {
 
 TEST(TextFileTest, AReaderOfARangeReadsItAsAWholeFile) {
   testing::TempDir dir;
-  const std::string content = "PU0 0;\nPD1\x1A" "2;\nPD3 4;\n\x1A\nPD5 6;\nPD7 8";
+  const std::string content =
+      "PU0 0;\nPD1\x1A"
+      "2;\nPD3 4;\n\x1A\nPD5 6;\nPD7 8";
   const TextFile file(dir.Write("lines.plt", content));
   EXPECT_EQ(file.Size(), content.size());
   const struct {
@@ -192,12 +194,9 @@ TEST(TextFileTest, AReaderOfARangeReadsItAsAWholeFile) {
     Lines lines;
     bool ended_at_end_byte;
   } cases[] = {
-      {{0, 7}, {"PU0 0;"}, false},
-      {{7, 20}, {"PD1", "PD3 4;"}, false},
-      {{7, 22}, {"PD1", "PD3 4;"}, true},
-      {{23, 35}, {"PD5 6;", "PD7 8"}, false},
-      {{30, 100}, {"PD7 8"}, false},
-      {{22, 22}, {}, false},
+      {{0, 7}, {"PU0 0;"}, false},        {{7, 20}, {"PD1", "PD3 4;"}, false},
+      {{7, 22}, {"PD1", "PD3 4;"}, true}, {{23, 35}, {"PD5 6;", "PD7 8"}, false},
+      {{30, 100}, {"PD7 8"}, false},      {{22, 22}, {}, false},
   };
   for (const auto& c : cases) {
     TextFile part(file, c.range);

@@ -50,8 +50,7 @@ class HungMountTest : public ViewerTest {
     if (server_.state() == QProcess::NotRunning) return;
     Resume();
     // A lazy unmount, which never waits for the file system.
-    const QStringList unmount[] = {{"fusermount3", "-u", "-z"}, {"fusermount", "-u", "-z"},
-                                   {"umount", "-l"}};
+    const QStringList unmount[] = {{"fusermount3", "-u", "-z"}, {"fusermount", "-u", "-z"}, {"umount", "-l"}};
     for (const QStringList& command : unmount) {
       if (QProcess::execute(command.front(), command.mid(1) << mount_point_.path()) == 0) break;
     }
@@ -89,8 +88,7 @@ TEST_F(HungMountTest, TheWindowGoesOnAndTheDriveAnswersAgainLater) {
   const QCursor* cursor_at_box = nullptr;
   QElapsedTimer waited;
   waited.start();
-  RunAnsweringModals([&] { drives->setCurrentIndex(hung); },
-                     {[&](QWidget* modal) {
+  RunAnsweringModals([&] { drives->setCurrentIndex(hung); }, {[&](QWidget* modal) {
                        box_after_ms = waited.elapsed();
                        cursor_at_box = QGuiApplication::overrideCursor();
                        ReadErrorBox(message)(modal);

@@ -62,8 +62,7 @@ TEST_F(LongRedrawTest, TheCursorIsBackBeforeTheErrorBox) {
   StartWindow();
   std::optional<QString> message;
   const QCursor* cursor_at_box = nullptr;
-  RunAnsweringModals([&] { ChooseFile("large.plt"); },
-                     {[&](QWidget* modal) {
+  RunAnsweringModals([&] { ChooseFile("large.plt"); }, {[&](QWidget* modal) {
                        cursor_at_box = QGuiApplication::overrideCursor();
                        ReadErrorBox(message)(modal);
                      }});

@@ -60,8 +60,7 @@ TEST(DrivesInMountInfoTest, ListsTheDrivesOfTheTable) {
       "33 28 0:42 / /mnt/mirror rw - fuse /srv/plots rw\n"
       "34 30 8:3 /user /home rw - ext4 /dev/sda3 rw\n"  // the same mount point again
       "a line that is cut short\n";
-  EXPECT_EQ(DrivesInMountInfo(table),
-            QStringList({"/", "/home", "/mnt/mirror", "/mnt/plot files"}));
+  EXPECT_EQ(DrivesInMountInfo(table), QStringList({"/", "/home", "/mnt/mirror", "/mnt/plot files"}));
   EXPECT_EQ(DrivesInMountInfo(""), QStringList({"/"}));
 }
 

@@ -22,8 +22,7 @@ TEST_F(PathLabelTest, ALongPathIsElidedInTheMiddleWithinTheLabel) {
   EXPECT_EQ(label->toolTip(), path);
   EXPECT_LT(label->geometry().right(), Find<QWidget>("Button6")->geometry().left());
 
-  const QString shown =
-      label->fontMetrics().elidedText(path, Qt::ElideMiddle, label->contentsRect().width());
+  const QString shown = label->fontMetrics().elidedText(path, Qt::ElideMiddle, label->contentsRect().width());
   EXPECT_NE(shown, path);
   EXPECT_TRUE(shown.endsWith("/drawing.plt")) << shown.toStdString();
   QLabel expected(shown, label->parentWidget());

@@ -76,8 +76,8 @@ TEST_F(ScreenTest, ChosenFileIsDrawnWithItsStrips) {
 
   // Found by its process, not by its caption: matching the Cyrillic caption
   // depends on the locale xdotool runs in.
-  const QString window = X({"search", "--sync", "--onlyvisible", "--pid", QString::number(viewer_.processId())})
-                             .section('\n', 0, 0);
+  const QString window =
+      X({"search", "--sync", "--onlyvisible", "--pid", QString::number(viewer_.processId())}).section('\n', 0, 0);
   ASSERT_FALSE(window.isEmpty());
   EXPECT_EQ(X({"getwindowname", window}), "Предпросмотр файлов PLT");
   X({"mousemove", "--window", window, QString::number(kFirstFileInWindow.x()), QString::number(kFirstFileInWindow.y()),
