@@ -1,18 +1,28 @@
 #include "mounted_drives.h"
 
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
 namespace plt {
 namespace {
 
+// A mount table entry and whether it is a drive.
+struct DriveCase {
+  const char* mount_point;
+  const char* device;
+  const char* type;
+  bool drive;
+};
+
+void ExpectDrives(std::initializer_list<DriveCase> cases) {
+  for (const DriveCase& c : cases) {
+    EXPECT_EQ(IsDrive(c.mount_point, c.device, c.type), c.drive) << c.mount_point;
+  }
+}
+
 TEST(IsDriveTest, KeepsFileSystemsThatHoldFiles) {
-  struct Case {
-    const char* mount_point;
-    const char* device;
-    const char* type;
-    bool drive;
-  };
-  const Case cases[] = {
+  ExpectDrives({
       {"/", "overlay", "overlay", true},  // the root, whatever holds it
       {"/home", "/dev/sda2", "ext4", true},
       {"/media/usb", "/dev/sdb1", "vfat", true},
@@ -22,30 +32,18 @@ TEST(IsDriveTest, KeepsFileSystemsThatHoldFiles) {
       {"/sys", "sysfs", "sysfs", false},
       {"/run", "tmpfs", "tmpfs", false},
       {"/dev/pts", "devpts", "devpts", false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(IsDrive(c.mount_point, c.device, c.type), c.drive) << c.mount_point;
-  }
+  });
 }
 
 TEST(IsDriveTest, KeepsFuseFileSystemsOutsideTheSessionsRun) {
-  struct Case {
-    const char* mount_point;
-    const char* device;
-    const char* type;
-    bool drive;
-  };
-  const Case cases[] = {
+  ExpectDrives({
       {"/mnt/mirror", "/srv/plots", "fuse", true},  // a bind mount through FUSE
       {"/mnt/remote", "user@host:/plots", "fuse.sshfs", true},
       {"/media/stick", "/dev/sdc1", "fuseblk", true},
       {"/run/user/1000/doc", "portal", "fuse.portal", false},
       {"/run/user/1000/gvfs", "gvfsd-fuse", "fuse.gvfsd-fuse", false},
       {"/sys/fs/fuse/connections", "fusectl", "fusectl", false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(IsDrive(c.mount_point, c.device, c.type), c.drive) << c.mount_point;
-  }
+  });
 }
 
 // Lines in the kernel's format; the table is read as text and no mounted
