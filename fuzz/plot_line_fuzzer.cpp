@@ -20,7 +20,7 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The error message of the full way, or "" where it gives a move.
 std::string FullWayError(std::string_view line, char separator, plt::TPlotCommand& command) {
-  return plt::testing::PlotErrorOf([&] { command = plt::ParseMoveTexts(line, separator); });
+  return plt::testing::PlotErrorOf([&] { command = plt::ParseMoveByRule(line, separator); });
 }
 
 }  // namespace

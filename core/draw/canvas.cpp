@@ -62,7 +62,7 @@ void Canvas::DrawLine(std::uint8_t* bits, PixelPoint from, PixelPoint to) {
   if (IsInside(from) && IsInside(to)) {
     PaintInsideLine(bits, from, to);
   } else {
-    PaintClippedLine(bits, from, to);
+    PaintLineByRule(bits, from, to);
   }
 }
 

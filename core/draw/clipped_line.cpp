@@ -86,7 +86,7 @@ MinorPosition MinorPositionAt(Wide step, std::uint64_t major, std::uint64_t mino
 // kept exactly as a quotient and a remainder. The steps are first cut to those
 // inside the picture, exactly, so that lines of any length paint the same
 // pixels inside it and the walk itself tests nothing.
-void PaintClippedLine(std::uint8_t* bits, PixelPoint from, PixelPoint to) {
+void PaintLineByRule(std::uint8_t* bits, PixelPoint from, PixelPoint to) {
   if (IsBeyondOneEdge(from, to)) return;
   const LineAxis along_x = MakeAxis(from.x, to.x);
   const LineAxis along_y = MakeAxis(from.y, to.y);

@@ -10,6 +10,6 @@ namespace plt {
 // Paints black the pixels inside the picture of the line from `from` to `to`
 // (which differ), the start pixel painted and the end pixel not, by the step
 // rule of line_runs.h. `bits` is a Canvas's picture.
-void PaintClippedLine(std::uint8_t* bits, PixelPoint from, PixelPoint to);
+void PaintLineByRule(std::uint8_t* bits, PixelPoint from, PixelPoint to);
 
 }  // namespace plt

@@ -1,5 +1,5 @@
 // Painting a line whose ends both lie inside the picture, in plain int
-// arithmetic: the pixels of PaintClippedLine without its clipping set-up.
+// arithmetic: the pixels of PaintLineByRule without its clipping set-up.
 #pragma once
 
 #include <cstddef>

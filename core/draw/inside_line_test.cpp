@@ -57,7 +57,7 @@ TEST(InsideLineTest, PaintsThePixelsOfTheClippedLine) {
       const PixelPoint to = end_near(from);
       if (from == to) continue;
       PaintInsideLine(inside.data(), from, to);
-      PaintClippedLine(clipped.data(), from, to);
+      PaintLineByRule(clipped.data(), from, to);
       ASSERT_EQ(inside, clipped) << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
     }
   }

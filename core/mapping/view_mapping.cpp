@@ -4,7 +4,7 @@
 
 namespace plt {
 
-PixelPoint RoundedPosition(const TPlotCommand& command, const TPlotExtent& extent) {
+PixelPoint PositionByRule(const TPlotCommand& command, const TPlotExtent& extent) {
   double u = command.X;
   if (extent.MaxX > 0) u = StoreAsDouble(static_cast<long double>(command.X) - extent.MinX);
   u = StoreAsDouble((static_cast<long double>(extent.MaxX) + u) / UnitsPerPixel);

@@ -51,7 +51,7 @@ inline constexpr int BaselineY = 250;     // picture row of plotter Y = 0
 
 // round(u) and round(250 - v) of MapPoint, formed in extended precision as
 // the mapping is defined. Raises the errors of MapPoint.
-PixelPoint RoundedPosition(const TPlotCommand& command, const TPlotExtent& extent);
+PixelPoint PositionByRule(const TPlotCommand& command, const TPlotExtent& extent);
 
 // MapPoint for the moves of one pass: one extent, one pair of offsets.
 class PointMapper {
@@ -62,7 +62,7 @@ class PointMapper {
   PixelPoint Map(const TPlotCommand& command) const {
     PixelPoint pixel;
     if (QuickMap(command, pixel)) return pixel;
-    const PixelPoint rounded = RoundedPosition(command, extent_);
+    const PixelPoint rounded = PositionByRule(command, extent_);
     return PixelPoint{WrappingAdd(rounded.x, offset_x_ - ShiftX), WrappingAdd(rounded.y, offset_y_)};
   }
 
@@ -85,7 +85,7 @@ class PointMapper {
   }
 
   // Map in plain double arithmetic, where that is sure to round as the
-  // extended arithmetic of RoundedPosition does (1 to 6); false where it is
+  // extended arithmetic of PositionByRule does (1 to 6); false where it is
   // not.
   bool QuickMap(const TPlotCommand& command, PixelPoint& pixel) const;
 

@@ -141,7 +141,7 @@ TEST(PointMapperTest, QuickWayMapsAsExtendedPrecisionOnRandomCoordinates) {
     PixelPoint quick;
     if (!PointMapper(extent, offset_x, offset_y).QuickMap(command, quick)) continue;
     ++quick_count;
-    const PixelPoint rounded = RoundedPosition(command, extent);
+    const PixelPoint rounded = PositionByRule(command, extent);
     const PixelPoint expected{rounded.x + offset_x - ShiftX, rounded.y + offset_y};
     ASSERT_EQ(quick, expected) << command.X << " " << command.Y << " " << extent.MinX << " " << extent.MaxX;
   }
@@ -182,7 +182,7 @@ TEST(PointMapperTest, WholeMovesMapAsExtendedPrecision) {
     ASSERT_TRUE(mapper.MapsWholeMoves());
     PixelSpan span;
     const PixelPoint pixel = mapper.MapWhole(command, span);
-    const PixelPoint rounded = RoundedPosition(command, extent);
+    const PixelPoint rounded = PositionByRule(command, extent);
     const PixelPoint expected{rounded.x + offset_x - ShiftX, rounded.y + offset_y};
     ASSERT_EQ(pixel, expected) << command.X << " " << command.Y << " " << extent.MinX << " " << extent.MaxX;
     TEdgeFlags expected_edges;

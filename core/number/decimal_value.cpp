@@ -19,7 +19,7 @@ locale_t CNumericLocale() {
 
 }  // namespace
 
-long double FullDecimalValue(const NumberParts& parts) {
+long double DecimalValueByRule(const NumberParts& parts) {
   std::string text;
   text.reserve(parts.integer_digits.size() + parts.fraction_digits.size() + 16);
   if (parts.negative) text += '-';

@@ -33,7 +33,7 @@ inline long double ScaledDigits(std::uint64_t digits, int power) {
 
 // The value rounded correctly to extended precision, by the C library's
 // full conversion, for any number of digits and any exponent.
-long double FullDecimalValue(const NumberParts& parts);
+long double DecimalValueByRule(const NumberParts& parts);
 
 // The same value, found quickly, for numbers of at most 19 digits whose
 // power of ten lies within 10^-27..10^27; nothing for other numbers.

@@ -24,7 +24,7 @@ bool ShortMatchesFull(const std::string& text, char separator) {
   if (!parts) return false;
   const std::optional<long double> short_value = ShortDecimalValue(*parts);
   if (!short_value) return false;
-  const long double full_value = FullDecimalValue(*parts);
+  const long double full_value = DecimalValueByRule(*parts);
   EXPECT_EQ(*short_value, full_value) << "text '" << text << "'";
   EXPECT_EQ(std::signbit(*short_value), std::signbit(full_value)) << "text '" << text << "'";
   EXPECT_EQ(StoreAsDouble(*short_value), StoreAsDouble(full_value)) << "text '" << text << "'";

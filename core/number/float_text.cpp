@@ -28,7 +28,7 @@ double TextToFloat(std::string_view text, char decimal_separator) {
   const std::optional<NumberParts> parts = ScanNumber(text, decimal_separator);
   if (parts) {
     const std::optional<long double> short_value = ShortDecimalValue(*parts);
-    const long double value = short_value ? *short_value : FullDecimalValue(*parts);
+    const long double value = short_value ? *short_value : DecimalValueByRule(*parts);
     if (!std::isinf(value)) return StoreAsDouble(value);
   }
   throw PlotError("'" + QuotedText(text) + "' is not a valid floating point value");

@@ -2,7 +2,7 @@
 
 namespace plt {
 
-LineByteMasks ClassifyLineBytesByBytes(const char* bytes, char separator) {
+LineByteMasks ClassifyLineBytesByRule(const char* bytes, char separator) {
   LineByteMasks masks;
   for (std::size_t i = 0; i < kLineBytesWidth; ++i) {
     const char c = bytes[i];

@@ -21,7 +21,7 @@ struct LineByteMasks {
 
 // The masks of kLineBytesWidth bytes, one byte at a time. The fallback of
 // ClassifyLineBytes.
-LineByteMasks ClassifyLineBytesByBytes(const char* bytes, char separator);
+LineByteMasks ClassifyLineBytesByRule(const char* bytes, char separator);
 
 #if PLT_SSE2
 inline std::uint32_t EqualBytes(__m128i data, __m128i lanes) {
@@ -52,7 +52,7 @@ inline std::uint32_t NonDigitBytes(const char* bytes) {
 #if PLT_SSE2
   return ~DigitBytes(LoadSixteenBytes(bytes)) & 0xFFFF;
 #else
-  return ~ClassifyLineBytesByBytes(bytes, '0').digits & 0xFFFF;
+  return ~ClassifyLineBytesByRule(bytes, '0').digits & 0xFFFF;
 #endif
 }
 
@@ -77,7 +77,7 @@ inline LineByteMasks ClassifyLineBytes(const char* bytes, const SeparatorBytes& 
   return LineByteMasks{DigitBytes(data), EqualBytes(data, _mm_set1_epi8(' ')), EqualBytes(data, _mm_set1_epi8('-')),
                        EqualBytes(data, separator.lanes)};
 #else
-  return ClassifyLineBytesByBytes(bytes, separator.byte);
+  return ClassifyLineBytesByRule(bytes, separator.byte);
 #endif
 }
 

@@ -20,7 +20,7 @@ TEST(ClassifyLineBytesTest, MarksDigitsBlanksMinusSignsAndSeparators) {
   EXPECT_EQ(masks.blanks, 0b10000000u);
   EXPECT_EQ(masks.minus, 0b100u);
   EXPECT_EQ(masks.separators, 0b100000000000u);
-  EXPECT_EQ(masks, ClassifyLineBytesByBytes(bytes.data(), ','));
+  EXPECT_EQ(masks, ClassifyLineBytesByRule(bytes.data(), ','));
 }
 
 TEST(ClassifyLineBytesTest, AgreesWithTheByteByByteMasksOnRandomBytes) {
@@ -31,7 +31,7 @@ TEST(ClassifyLineBytesTest, AgreesWithTheByteByByteMasksOnRandomBytes) {
   for (int i = 0; i < 100000; ++i) {
     const std::string bytes = random.BytesMostlyFrom(alphabet, kLineBytesWidth);
     const char separator = i % 2 == 0 ? '.' : ',';
-    const LineByteMasks by_bytes = ClassifyLineBytesByBytes(bytes.data(), separator);
+    const LineByteMasks by_bytes = ClassifyLineBytesByRule(bytes.data(), separator);
     ASSERT_EQ(ClassifyLineBytes(bytes.data(), SeparatorBytes(separator)), by_bytes);
     ASSERT_EQ(NonDigitBytes(bytes.data()), ~by_bytes.digits & 0xFFFF);
     random.BytesMostlyFrom(alphabet, kLineBytesWidth).copy(pattern, kLineBytesWidth);

@@ -4,7 +4,7 @@
 
 namespace plt {
 
-TPlotCommand ParseMoveTexts(std::string_view line, char decimal_separator) {
+TPlotCommand ParseMoveByRule(std::string_view line, char decimal_separator) {
   TPlotCommand command;
   command.PenUp = line[1] == 'U';
   const char last = line.back();

@@ -1,6 +1,6 @@
 // The quick ways through the commonest move lines: by shape, a table
 // lookup for the commonest forms, and by masks, for every line of the
-// plainest form. Both give what the full way (ParseMoveTexts) gives, to the
+// plainest form. Both give what the full way (ParseMoveByRule) gives, to the
 // bit; core/QUICK_PATHS.md lists every quick path with its twin and tests.
 #pragma once
 
@@ -56,7 +56,7 @@ enum class PlainCoordinates { kBoth, kXOnly };
 // optional terminating non-digit, where X and Y are an optional minus sign
 // and one to eight bytes that are digits but for at most one decimal
 // separator. Every other line, valid or not, takes the full way through its
-// texts (ParseMoveTexts); where the quick way takes a line, it gives the
+// texts (ParseMoveByRule); where the quick way takes a line, it gives the
 // command that the full way gives, to the bit.
 class PlainMoveParser {
  public:
@@ -93,7 +93,7 @@ class PlainMoveParser {
   template <PlainCoordinates kCoordinates>
   [[gnu::always_inline]] TPlotCommand ParseByMasksOrTexts(std::string_view line) const {
     TPlotCommand command;
-    if (!ParseByMasks<kCoordinates>(line, command)) command = ParseMoveTexts(line, separator());
+    if (!ParseByMasks<kCoordinates>(line, command)) command = ParseMoveByRule(line, separator());
     return command;
   }
 

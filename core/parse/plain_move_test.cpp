@@ -50,7 +50,7 @@ bool QuickMatchesFull(const std::string& line, char separator, QuickWay way) {
       << ::testing::PrintToString(line);
   if (!taken) return false;
   try {
-    const TPlotCommand full = ParseMoveTexts(line, separator);
+    const TPlotCommand full = ParseMoveByRule(line, separator);
     EXPECT_EQ(quick.PenUp, full.PenUp) << ::testing::PrintToString(line);
     ExpectSameCoordinate(quick.X, full.X, line);
     ExpectSameCoordinate(quick.Y, full.Y, line);
@@ -288,7 +288,7 @@ TEST(ShapedXRangeTest, WidensTheExtentAsScanningEveryXDoes) {
       const std::string padded = Padded(line);
       const std::string_view padded_line(padded.data(), line.size());
       ASSERT_TRUE(parser.AddShapedX(padded_line, range)) << line;
-      ScanExtent(scanned, ParseMoveTexts(line, '.'));
+      ScanExtent(scanned, ParseMoveByRule(line, '.'));
     }
     range.WidenExtent(by_keys);
     ExpectSameCoordinate(by_keys.MinX, scanned.MinX, plot.front());

@@ -12,7 +12,7 @@
 namespace plt {
 
 // Parses one line of the file: nothing for a line that is not a move, a
-// command for "PD"/"PU" lines, as ParseMoveTexts gives it.
+// command for "PD"/"PU" lines, as ParseMoveByRule gives it.
 std::optional<TPlotCommand> ParsePlotLine(std::string_view line, char decimal_separator);
 
 }  // namespace plt

@@ -2,7 +2,7 @@
 
 namespace plt {
 
-std::uint64_t SpecialByteMaskByBytes(const char* chunk) {
+std::uint64_t SpecialByteMaskByRule(const char* chunk) {
   std::uint64_t mask = 0;
   for (std::size_t i = 0; i < kSpecialChunkSize; ++i) {
     const char c = chunk[i];

@@ -13,7 +13,7 @@ inline constexpr char kEndOfFile = '\x1A';  // ends the input, or the text of a 
 
 // Bit i is set when chunk[i] is LF, CR or 0x1A; reads kSpecialChunkSize
 // bytes, one at a time. The fallback of SpecialByteMask.
-std::uint64_t SpecialByteMaskByBytes(const char* chunk);
+std::uint64_t SpecialByteMaskByRule(const char* chunk);
 
 #if PLT_SSE2
 // The bits of the bytes among 16 that equal `c` or `d`.
@@ -32,7 +32,7 @@ inline std::uint64_t BreakingByteMask(const char* chunk) {
 }
 #endif
 
-// The same mask as SpecialByteMaskByBytes. Where the target has SSE2, the
+// The same mask as SpecialByteMaskByRule. Where the target has SSE2, the
 // chunk is compared with LF only, 16 bytes at a time, while the smallest of
 // its other bytes is kept; only when that is no greater than 0x1A, which
 // rarely happens in a file with LF line ends, is the chunk searched for CR
@@ -50,7 +50,7 @@ inline std::uint64_t SpecialByteMask(const char* chunk) {
   const __m128i low = _mm_cmpeq_epi8(_mm_subs_epu8(least, _mm_set1_epi8(kEndOfFile)), _mm_setzero_si128());
   return _mm_movemask_epi8(low) == 0 ? line_feeds : line_feeds | BreakingByteMask(chunk);
 #else
-  return SpecialByteMaskByBytes(chunk);
+  return SpecialByteMaskByRule(chunk);
 #endif
 }
 

@@ -39,7 +39,7 @@ TEST(SpecialByteMaskTest, AgreesWithTheByteByByteMaskOnRandomChunks) {
   const char alphabet[] = {'\n', '\r', '\x1A', '\0', 'P', ' ', '\x8A', '\x9A'};
   for (int i = 0; i < 100000; ++i) {
     const std::string chunk = random.BytesMostlyFrom(std::string_view(alphabet, sizeof alphabet), kSpecialChunkSize);
-    ASSERT_EQ(SpecialByteMask(chunk.data()), SpecialByteMaskByBytes(chunk.data()));
+    ASSERT_EQ(SpecialByteMask(chunk.data()), SpecialByteMaskByRule(chunk.data()));
   }
 }
 
@@ -55,7 +55,7 @@ TEST(SpecialByteMaskTest, AgreesWithTheByteByByteMaskOnChunksOfLineFeedLines) {
     std::string chunk(kSpecialChunkSize, ' ');
     for (char& c : chunk) c = random() % 12 == 0 ? '\n' : static_cast<char>(printable(random));
     if (random() % 2 == 0) chunk[position(random)] = static_cast<char>(any_byte(random));
-    ASSERT_EQ(SpecialByteMask(chunk.data()), SpecialByteMaskByBytes(chunk.data()));
+    ASSERT_EQ(SpecialByteMask(chunk.data()), SpecialByteMaskByRule(chunk.data()));
   }
 }
 

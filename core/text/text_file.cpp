@@ -93,7 +93,7 @@ void TextFile::MoveTo(std::size_t pos) {
   specials_ = pos - chunk_ < kSpecialChunkSize ? specials_ & (~std::uint64_t{0} << (pos - chunk_)) : 0;
 }
 
-std::string_view TextFile::ReadSlowLine() {
+std::string_view TextFile::ReadLineByRule() {
   line_.clear();
   discarding_ = false;
   while (pos_ < end_ || Fill()) {

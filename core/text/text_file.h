@@ -65,7 +65,7 @@ class TextFile {
     for (;;) {
       ReadLinesInPlace(visit);
       if (AtEndOfInput()) return;
-      visit(ReadSlowLine());
+      visit(ReadLineByRule());
     }
   }
 
@@ -111,7 +111,7 @@ class TextFile {
   std::size_t NextSpecial();
   void MoveTo(std::size_t pos);
   bool Fill();
-  std::string_view ReadSlowLine();
+  std::string_view ReadLineByRule();
   void AppendToLine(const char* begin, const char* end);
   void SkipRestOfPhysicalLine();
 
