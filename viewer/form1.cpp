@@ -57,6 +57,14 @@ Widget* Placed(Widget* widget, const char* name, const QRect& geometry) {
   return widget;
 }
 
+// Runs `action` with the change signals of `widget` held back: the handler
+// that a signal would start runs as a plain call where the caller wants it.
+template <typename Action>
+auto Quietly(QObject* widget, Action action) {
+  const QSignalBlocker quiet(widget);
+  return action();
+}
+
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
   return Placed(new QPushButton(caption, parent), name, geometry);
 }
@@ -109,23 +117,12 @@ void TForm1::OpenFile(const QString& path) {
   const QFileInfo file(path);
   const QString folder = file.absolutePath();
   if (QFileInfo(folder).isDir()) {
-    {
-      const QSignalBlocker quiet(DriveComboBox1);
-      DriveComboBox1->SelectDriveOf(folder);
-    }
+    Quietly(DriveComboBox1, [&] { DriveComboBox1->SelectDriveOf(folder); });
     DriveComboBox1Change();
-    {
-      const QSignalBlocker quiet(DirectoryListBox1);
-      DirectoryListBox1->OpenDirectory(folder);
-    }
+    Quietly(DirectoryListBox1, [&] { DirectoryListBox1->OpenDirectory(folder); });
     DirectoryListBox1Change();
   }
-  bool listed = false;
-  {
-    const QSignalBlocker quiet(FileListBox1);
-    listed = FileListBox1->SelectFile(file.absoluteFilePath());
-  }
-  if (listed) {
+  if (Quietly(FileListBox1, [&] { return FileListBox1->SelectFile(file.absoluteFilePath()); })) {
     FileListBox1Change();
   } else {
     ShowPlot(file.absoluteFilePath());
@@ -221,8 +218,9 @@ void TForm1::Button9Click() { Pan(PanDirection::Down); }
 // The directory list's own change signal stays quiet: its handler runs here
 // as a plain call, so that its errors end this handler too.
 void TForm1::DriveComboBox1Change() {
-  const QSignalBlocker nested(DirectoryListBox1);
-  if (DirectoryListBox1->SetDrive(DriveComboBox1->Drive())) DirectoryListBox1Change();
+  if (Quietly(DirectoryListBox1, [&] { return DirectoryListBox1->SetDrive(DriveComboBox1->Drive()); })) {
+    DirectoryListBox1Change();
+  }
 }
 
 void TForm1::DirectoryListBox1Change() {
