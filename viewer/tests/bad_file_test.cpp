@@ -2,7 +2,6 @@
 // picture, and the window goes on.
 #include <sys/stat.h>
 
-#include <QDir>
 #include <QFile>
 
 #include "modal_answers.h"
@@ -60,28 +59,14 @@ TEST_F(BadFileTest, ContentsGiveTheirMessageOrAPicture) {
   }
 }
 
-TEST_F(BadFileTest, ThingsThatAreNotFilesAreRefusedAtOnce) {
-  const struct {
-    const char* what;
-    std::function<void(const QString&)> make;
-    QString message;
-  } cases[] = {
-      {"a FIFO, which must not block the window",
-       [](const QString& path) { mkfifo(QFile::encodeName(path).constData(), 0600); }, "File access denied."},
-      {"a folder", [](const QString& path) { QDir().mkdir(path); }, "File access denied."},
-      {"a link to itself", [](const QString& path) { QFile::link(path, path); }, "Invalid filename."},
-      {"nothing", [](const QString&) {}, "File not found."},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ChooseFile("good.plt");
-    Replace(c.make);
-    EXPECT_EQ(ErrorShownBy([&] { ChooseFile("bad.plt"); }), c.message);
-    EXPECT_EQ(LabelText(), FolderPath("bad.plt"));
-    ExpectWindowGoesOn();
-    QDir().rmdir(FolderPath("bad.plt"));
-    QFile::remove(FolderPath("bad.plt"));
-  }
+// The reader refuses what is not a plain file (the core's tests hold the
+// whole table); a FIFO, which has no writer, must not block the window.
+TEST_F(BadFileTest, AFifoIsRefusedAtOnce) {
+  ChooseFile("good.plt");
+  Replace([](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); });
+  EXPECT_EQ(ErrorShownBy([&] { ChooseFile("bad.plt"); }), "File access denied.");
+  EXPECT_EQ(LabelText(), FolderPath("bad.plt"));
+  ExpectWindowGoesOn();
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(ErrorDisplayTest, ABadFileShowsItsMessageAndTheWindowGoesOn) {
 
     // The window is still usable.
     ChooseFile("good.plt");
-    EXPECT_TRUE(BlackPixels(Picture()).contains({420, 250}));
+    EXPECT_EQ(Picture().pixelColor(420, 250), QColor(Qt::black));
     QFile::remove(FolderPath(c.name));
   }
 }

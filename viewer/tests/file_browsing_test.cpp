@@ -26,7 +26,7 @@ TEST_F(FileBrowsingTest, ChoosingAFileShowsItsPathPictureAndStrips) {
 
   ChooseFile("past.plt");
   EXPECT_EQ(LabelText(), FolderPath("past.plt"));
-  EXPECT_TRUE(BlackPixels(Picture()).contains({420, 250}));
+  EXPECT_EQ(Picture().pixelColor(420, 250), QColor(Qt::black));
   EXPECT_EQ(RedStrips(), std::set<std::string>({"Panel2", "Panel5"}));
 }
 

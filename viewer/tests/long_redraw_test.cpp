@@ -1,5 +1,6 @@
 // The busy cursor shows while a redraw of a large file runs, never for a
-// small one, and is gone before an error box.
+// small one, and is gone before an error box. A threshold of kilobytes
+// stands in for the window's own of megabytes.
 #include <QEvent>
 #include <QGuiApplication>
 
@@ -9,12 +10,11 @@
 namespace plt::testing {
 namespace {
 
-// A plot of about 25 MiB: the corner drawn over and over.
-QByteArray LargePlot() {
-  QByteArray plot;
-  while (plot.size() < (25 << 20)) plot += kCorner;
-  return plot;
-}
+constexpr qsizetype kCornerSize = sizeof(kCorner) - 1;
+constexpr std::uintmax_t kLongRedrawFileSize = 100 * kCornerSize;
+
+// The corner drawn `times` over.
+QByteArray Corners(int times) { return QByteArray(kCorner).repeated(times); }
 
 // Keeps the override cursor's shape each time the redraw writes the label,
 // which it does at its start.
@@ -41,10 +41,11 @@ TEST_F(LongRedrawTest, OnlyALargeFileShowsTheBusyCursor) {
     std::optional<Qt::CursorShape> shape;
   } cases[] = {
       {"small.plt", kCorner, std::nullopt},
-      {"large.plt", LargePlot(), Qt::WaitCursor},
+      {"just-below.plt", Corners(99), std::nullopt},
+      {"at-the-size.plt", Corners(100), Qt::WaitCursor},
   };
   for (const auto& c : cases) WriteFile(c.name, c.plot);
-  StartWindow();
+  StartWindow(folder_.path(), kLongRedrawFileSize);
   CursorAtRedraw spy;
   Find<QWidget>("Label1")->installEventFilter(&spy);
   for (const auto& c : cases) {
@@ -58,8 +59,8 @@ TEST_F(LongRedrawTest, OnlyALargeFileShowsTheBusyCursor) {
 }
 
 TEST_F(LongRedrawTest, TheCursorIsBackBeforeTheErrorBox) {
-  WriteFile("large.plt", LargePlot() + "PD1 x;\n");
-  StartWindow();
+  WriteFile("large.plt", Corners(100) + "PD1 x;\n");
+  StartWindow(folder_.path(), kLongRedrawFileSize);
   std::optional<QString> message;
   const QCursor* cursor_at_box = nullptr;
   RunAnsweringModals([&] { ChooseFile("large.plt"); }, {[&](QWidget* modal) {

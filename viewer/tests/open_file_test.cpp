@@ -1,6 +1,9 @@
 // Opening a file named on the command line: the lists move to its folder and
 // it is drawn as if chosen there.
+#include <QCoreApplication>
 #include <QListWidget>
+
+#include "modal_answers.h"
 
 #include "plot_error.h"
 #include "viewer_fixture.h"
@@ -82,6 +85,28 @@ TEST_F(OpenFileTest, ReportsWhatCannotBeShownAndStaysInAFolderThatExists) {
     EXPECT_EQ(SelectedFiles(), QStringList());
     EXPECT_EQ(BlackPixels(Picture()), Pixels());
   }
+}
+
+// What main() does with the FILE of its command line: the window shows, and
+// the file opens as the first handler of the message loop, its errors shown
+// in the error box.
+TEST_F(OpenFileTest, StartingWithAFileOpensItFromTheMessageLoop) {
+  window_ = std::make_unique<TForm1>();
+  window_->ShowAndOpen(FolderPath("sub/corner.plt"));
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_EQ(LabelText(), " ");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(SelectedFiles(), QStringList({"corner.plt"}));
+  EXPECT_EQ(LabelText(), FolderPath("sub/corner.plt"));
+  EXPECT_EQ(BlackPixels(Picture()), CornerPixels());
+
+  window_ = std::make_unique<TForm1>();
+  EXPECT_EQ(ErrorShownBy([&] {
+              window_->ShowAndOpen(FolderPath("sub/missing.plt"));
+              QCoreApplication::processEvents();
+            }),
+            "File not found.");
+  EXPECT_TRUE(window_->isVisible());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 // (row 150, its end, is left out).
 constexpr char kVertical[] = "PU2400 -2400;\nPD2400 2400;\n";
 
-Pixels VerticalLineShiftedBy(int dx, int dy) { return LinePixels({120 + dx, 151 + dy}, {120 + dx, 350 + dy}); }
+Pixels VerticalLineShiftedBy(int dx, int dy) { return PixelRun(120 + dx, 151 + dy, 120 + dx, 350 + dy); }
 
 class PanTest : public ViewerTest {
  protected:

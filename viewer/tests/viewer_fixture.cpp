@@ -9,25 +9,13 @@
 
 namespace plt::testing {
 
-Pixels LinePixels(Pixel from, Pixel to) {
-  Pixels pixels;
-  for (int x = from.first; x <= to.first; ++x) {
-    for (int y = from.second; y <= to.second; ++y) pixels.insert({x, y});
-  }
-  return pixels;
-}
-
-Pixels CornerPixels() {
-  Pixels pixels = LinePixels({20, 250}, {119, 250});
-  pixels.merge(LinePixels({120, 151}, {120, 250}));
-  return pixels;
-}
+Pixels CornerPixels() { return Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)}); }
 
 Pixels BlackPixels(const QImage& picture) {
   Pixels pixels;
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) {
-      if (picture.pixelColor(x, y) == Qt::black) pixels.insert({x, y});
+      if (picture.pixelColor(x, y) == Qt::black) pixels.push_back({x, y});
     }
   }
   return pixels;
@@ -47,9 +35,9 @@ void ViewerTest::WriteFile(const QString& name, const QByteArray& text) const {
 
 void ViewerTest::MakeFolder(const QString& name) const { ASSERT_TRUE(QDir(folder_.path()).mkpath(name)); }
 
-void ViewerTest::StartWindow(const QString& folder) {
+void ViewerTest::StartWindow(const QString& folder, std::uintmax_t long_redraw_file_size) {
   ASSERT_TRUE(QDir::setCurrent(folder));
-  window_ = std::make_unique<TForm1>();
+  window_ = std::make_unique<TForm1>(long_redraw_file_size);
   window_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
 }

@@ -4,7 +4,7 @@
 
 #include <memory>
 #include <set>
-#include <utility>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -13,17 +13,11 @@
 #include <QTemporaryDir>
 
 #include "form1.h"
+#include "pixels.h"
 
 class QListWidget;
 
 namespace plt::testing {
-
-using Pixel = std::pair<int, int>;  // x, y
-using Pixels = std::set<Pixel>;
-
-// The pixels of a line from `from` to `to` inclusive, which must be
-// horizontal or vertical.
-Pixels LinePixels(Pixel from, Pixel to);
 
 // PU0 0, PD2400 0, PD2400 2400: MaxX 2400, so Px = (X + 2400) / 24 - 80 and
 // Py = 250 - Y / 24. The moves land on (20, 250), (120, 250), (120, 150);
@@ -31,7 +25,7 @@ Pixels LinePixels(Pixel from, Pixel to);
 inline constexpr char kCorner[] = "PU0 0;\nPD2400 0;\nPD2400 2400;\n";
 Pixels CornerPixels();
 
-// The black pixels of a picture.
+// The black pixels of a picture shown or saved, row by row.
 Pixels BlackPixels(const QImage& picture);
 
 class ViewerTest : public ::testing::Test {
@@ -45,7 +39,7 @@ class ViewerTest : public ::testing::Test {
   void MakeFolder(const QString& name) const;
 
   // Creates and shows the window with `folder` as the current directory.
-  void StartWindow(const QString& folder);
+  void StartWindow(const QString& folder, std::uintmax_t long_redraw_file_size = TForm1::kLongRedrawFileSize);
   void StartWindow() { StartWindow(folder_.path()); }
 
   template <typename Control>

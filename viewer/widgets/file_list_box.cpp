@@ -42,6 +42,7 @@ bool FileListBox::SelectFile(const QString& path) {
   if (file.absolutePath() != QDir(directory_).absolutePath()) return false;
   const QList<QListWidgetItem*> entries = findItems(file.fileName(), Qt::MatchExactly);
   if (entries.isEmpty()) return false;
+  const QSignalBlocker quiet(this);
   setCurrentItem(entries.front());
   return true;
 }

@@ -1,13 +1,23 @@
-#include "viewer_command_line.h"
-
+// plt-viewer: a window that shows plotter files and saves their pictures.
+// Its command line: plt-viewer [FILE], --help, --version.
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-namespace plt {
+#include "form1.h"
+#include "viewer_application.h"
+
 namespace {
+
+struct ViewerStart {
+  // Set when the program ends here, with this exit status.
+  std::optional<int> exit_status;
+  // The plot file to show at start; empty for none.
+  QString file;
+};
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
@@ -16,8 +26,9 @@ ViewerStart UsageError(const QCommandLineParser& parser, const QString& message)
   return {2, {}};
 }
 
-}  // namespace
-
+// Reads the command line before any window exists, so that it works without
+// a display. Prints the help or the version (exit status 0), or a usage error
+// with the usage to stderr (exit status 2).
 ViewerStart ReadViewerCommandLine(int argc, char** argv) {
   // The help names the program as it is installed, not by the path it was
   // started from.
@@ -48,4 +59,13 @@ ViewerStart ReadViewerCommandLine(int argc, char** argv) {
   return {std::nullopt, files.value(0)};
 }
 
-}  // namespace plt
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const ViewerStart start = ReadViewerCommandLine(argc, argv);
+  if (start.exit_status) return *start.exit_status;
+  plt::ViewerApplication application(argc, argv);
+  plt::TForm1 Form1;
+  Form1.ShowAndOpen(start.file);
+  return application.exec();
+}

@@ -55,5 +55,14 @@ TEST_F(FolderListingTest, AFolderThatCannotBeOpenedGivesItsError) {
   EXPECT_EQ(ListFolder(folder_.filePath("b.plt"), EntryKind::PlotFile).open_error, ENOTDIR);
 }
 
+// Case is folded for every script; names sort by the UTF-8 bytes of their
+// folded forms, so letters with accents come after "z".
+TEST(FolderListingSortTest, NonAsciiNamesSortWithoutCase) {
+  const QTemporaryDir folder;
+  const QStringList sorted = {"apple", "Zebra", "ärger", "éclair", "ÉMILE", "Été", "ψ", "Ω"};
+  for (const QString& name : sorted) ASSERT_TRUE(QDir(folder.path()).mkdir(name)) << name.toStdString();
+  EXPECT_EQ(ListFolder(folder.path(), EntryKind::Folder).names, sorted);
+}
+
 }  // namespace
 }  // namespace plt

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,12 @@
 
 namespace plt {
 namespace {
+
+struct CloseFolder {
+  void operator()(DIR* stream) const { closedir(stream); }
+};
+// An open folder, closed also when listing it raises.
+using FolderStream = std::unique_ptr<DIR, CloseFolder>;
 
 bool HasPlotExtension(const char* name) {
   const std::size_t length = std::strlen(name);
@@ -81,14 +88,13 @@ QStringList SortedWithoutCase(std::vector<SortedName> keyed) {
 }  // namespace
 
 FolderListing ListFolder(const QString& folder, EntryKind kind) {
-  DIR* const stream = opendir(QFile::encodeName(folder).constData());
+  const FolderStream stream(opendir(QFile::encodeName(folder).constData()));
   if (stream == nullptr) return {errno, {}};
   std::vector<SortedName> keyed;
-  while (const dirent* entry = readdir(stream)) {
-    if (!NameFits(entry->d_name, kind) || !TypeFits(stream, *entry, kind)) continue;
+  while (const dirent* entry = readdir(stream.get())) {
+    if (!NameFits(entry->d_name, kind) || !TypeFits(stream.get(), *entry, kind)) continue;
     keyed.push_back(KeyedName(entry->d_name));
   }
-  closedir(stream);
   return {0, SortedWithoutCase(std::move(keyed))};
 }
 

@@ -1,4 +1,4 @@
-#include "bmp_file_name.h"
+#include "save_picture_dialog.h"
 
 #include <gtest/gtest.h>
 

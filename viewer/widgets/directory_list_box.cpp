@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QKeyEvent>
 
-#include "error_box.h"
 #include "folder_reads.h"
 #include "list_row_delegate.h"
 
@@ -24,11 +23,11 @@ DirectoryListBox::DirectoryListBox(const QString& drive, const QString& director
   setItemDelegate(new ListRowDelegate(kRowHeight, this));
   setUniformItemSizes(true);
   setIconSize(QSize(kRowHeight - 2, kRowHeight - 2));
-  connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryListBox::OpenEntry);
+  connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryListBox::RequestOpen);
   directory_of_drive_[drive_] = directory_;
-  // A start folder that does not answer leaves the list with no entries.
-  RunHandler([this] { Fill(SubfolderNames(directory_)); });
 }
+
+void DirectoryListBox::FillAtStart() { Fill(SubfolderNames(directory_)); }
 
 bool DirectoryListBox::SetDrive(const QString& drive) {
   if (drive == drive_) return false;
@@ -39,14 +38,15 @@ bool DirectoryListBox::SetDrive(const QString& drive) {
   return true;
 }
 
-void DirectoryListBox::OpenDirectory(const QString& directory) {
-  if (directory == directory_) return;
+bool DirectoryListBox::OpenDirectory(const QString& directory) {
+  if (directory == directory_) return false;
   MoveTo(directory, SubfolderNamesToOpen(directory));
+  return true;
 }
 
 void DirectoryListBox::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
-    OpenEntry(currentItem());
+    RequestOpen(currentItem());
     return;
   }
   QListWidget::keyPressEvent(event);
@@ -56,7 +56,6 @@ void DirectoryListBox::MoveTo(const QString& directory, const QStringList& subdi
   directory_ = directory;
   directory_of_drive_[drive_] = directory_;
   Fill(subdirectories);
-  emit Changed();
 }
 
 void DirectoryListBox::Fill(const QStringList& subdirectories) {
@@ -81,11 +80,8 @@ void DirectoryListBox::AddEntry(const QString& name, const QString& path, int le
   item->setData(ListRowDelegate::kLevelRole, level);
 }
 
-// Opening an entry is the list's own handler for the user's double click
-// or Enter: its errors end here.
-void DirectoryListBox::OpenEntry(const QListWidgetItem* item) {
-  const QString directory = item->data(Qt::UserRole).toString();
-  RunHandler([&] { OpenDirectory(directory); });
+void DirectoryListBox::RequestOpen(const QListWidgetItem* item) {
+  emit OpenRequested(item->data(Qt::UserRole).toString());
 }
 
 }  // namespace plt

@@ -8,9 +8,8 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QSignalBlocker>
+#include <QTimer>
 
-#include "bmp_file_name.h"
 #include "busy_cursor.h"
 #include "decimal_separator.h"
 #include "directory_list_box.h"
@@ -32,15 +31,10 @@ constexpr QPoint kWindowPosition(245, 126);
 // 19-pixel caption bar.
 constexpr QSize kClientSize(637, 549);
 
-// A redraw takes about 4 ns per byte of its file: from this size on, about
-// a tenth of a second, it shows the busy cursor. The usual small files never
-// make the cursor flicker.
-constexpr std::uintmax_t kLongRedrawFileSize = 24u << 20;
-
-bool RedrawTakesLong(const std::string& path) {
+bool FileIsAtLeast(const std::string& path, std::uintmax_t size) {
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  return !error && size >= kLongRedrawFileSize;
+  const std::uintmax_t file_size = std::filesystem::file_size(path, error);
+  return !error && file_size >= size;
 }
 
 QFont TahomaFont(int pixel_size, bool bold) {
@@ -57,14 +51,6 @@ Widget* Placed(Widget* widget, const char* name, const QRect& geometry) {
   return widget;
 }
 
-// Runs `action` with the change signals of `widget` held back: the handler
-// that a signal would start runs as a plain call where the caller wants it.
-template <typename Action>
-auto Quietly(QObject* widget, Action action) {
-  const QSignalBlocker quiet(widget);
-  return action();
-}
-
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
   return Placed(new QPushButton(caption, parent), name, geometry);
 }
@@ -78,7 +64,7 @@ QPushButton* NewPanButton(QWidget* parent, const char* name, const QString& capt
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(std::uintmax_t long_redraw_file_size) : long_redraw_file_size_(long_redraw_file_size) {
   setObjectName("Form1");
   setWindowTitle("Предпросмотр файлов PLT");
   setFont(TahomaFont(11, false));
@@ -91,9 +77,12 @@ TForm1::TForm1() {
   move(kWindowPosition);
   resize(kClientSize);
   state_.decimal_separator = LocaleDecimalSeparator();
-  // The file list fills itself with the current directory's plot files and
-  // reports that nothing is selected, which starts the view.
-  RunHandler([this] { DirectoryListBox1Change(); });
+  // The directory list fills itself, and the file list with the current
+  // directory's plot files and nothing selected, which starts the view.
+  RunHandler([this] {
+    DirectoryListBox1->FillAtStart();
+    DirectoryListBox1Change();
+  });
 }
 
 Canvas& TForm1::Picture() { return Image1->PictureToDraw(); }
@@ -111,22 +100,29 @@ void TForm1::ShowEdgeStrips(const TEdgeFlags& reached) {
   }
 }
 
-// The lists' own change signals stay quiet: their handlers run here as plain
-// calls, so that an error ends the opening where it happens.
+// The lists' handlers run as plain calls, so that an error ends the opening
+// where it happens. They run also when a list did not move, so that lists
+// left apart by an earlier error come together again.
 void TForm1::OpenFile(const QString& path) {
   const QFileInfo file(path);
   const QString folder = file.absolutePath();
   if (QFileInfo(folder).isDir()) {
-    Quietly(DriveComboBox1, [&] { DriveComboBox1->SelectDriveOf(folder); });
+    DriveComboBox1->SelectDriveOf(folder);
     DriveComboBox1Change();
-    Quietly(DirectoryListBox1, [&] { DirectoryListBox1->OpenDirectory(folder); });
+    DirectoryListBox1->OpenDirectory(folder);
     DirectoryListBox1Change();
   }
-  if (Quietly(FileListBox1, [&] { return FileListBox1->SelectFile(file.absoluteFilePath()); })) {
+  if (FileListBox1->SelectFile(file.absoluteFilePath())) {
     FileListBox1Change();
   } else {
     ShowPlot(file.absoluteFilePath());
   }
+}
+
+void TForm1::ShowAndOpen(const QString& file) {
+  show();
+  if (file.isEmpty()) return;
+  QTimer::singleShot(0, this, [this, file] { RunHandler([&] { OpenFile(file); }); });
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -187,15 +183,16 @@ void TForm1::ConnectHandlers() {
   ConnectHandler(Button7, &QPushButton::clicked, &TForm1::Button7Click);
   ConnectHandler(Button8, &QPushButton::clicked, &TForm1::Button8Click);
   ConnectHandler(Button9, &QPushButton::clicked, &TForm1::Button9Click);
-  ConnectHandler(DriveComboBox1, &QComboBox::currentIndexChanged, &TForm1::DriveComboBox1Change);
-  ConnectHandler(DirectoryListBox1, &DirectoryListBox::Changed, &TForm1::DirectoryListBox1Change);
+  ConnectHandler(DriveComboBox1, &DriveComboBox::Changed, &TForm1::DriveComboBox1Change);
+  ConnectHandler(DirectoryListBox1, &DirectoryListBox::OpenRequested, &TForm1::DirectoryListBox1Open);
   ConnectHandler(FileListBox1, &FileListBox::Changed, &TForm1::FileListBox1Change);
 }
 
 // Each event runs its handler to the end; errors end at this edge.
-template <typename Sender, typename Signal>
-void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)()) {
-  connect(sender, signal, this, [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+template <typename Sender, typename Signal, typename... Arguments>
+void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)(Arguments...)) {
+  connect(sender, signal, this,
+          [this, handler](Arguments... arguments) { RunHandler([&] { (this->*handler)(arguments...); }); });
 }
 
 // The dialog lives only while it is open, so that it reads no folder before
@@ -215,12 +212,12 @@ void TForm1::Button7Click() { Pan(PanDirection::Right); }
 void TForm1::Button8Click() { Pan(PanDirection::Up); }
 void TForm1::Button9Click() { Pan(PanDirection::Down); }
 
-// The directory list's own change signal stays quiet: its handler runs here
-// as a plain call, so that its errors end this handler too.
 void TForm1::DriveComboBox1Change() {
-  if (Quietly(DirectoryListBox1, [&] { return DirectoryListBox1->SetDrive(DriveComboBox1->Drive()); })) {
-    DirectoryListBox1Change();
-  }
+  if (DirectoryListBox1->SetDrive(DriveComboBox1->Drive())) DirectoryListBox1Change();
+}
+
+void TForm1::DirectoryListBox1Open(const QString& directory) {
+  if (DirectoryListBox1->OpenDirectory(directory)) DirectoryListBox1Change();
 }
 
 void TForm1::DirectoryListBox1Change() {
@@ -252,7 +249,7 @@ void TForm1::Pan(PanDirection step) {
 
 void TForm1::Redraw(PanDirection step) {
   std::optional<BusyCursor> busy;
-  if (RedrawTakesLong(state_.PlotPath)) busy.emplace();
+  if (FileIsAtLeast(state_.PlotPath, long_redraw_file_size_)) busy.emplace();
   RedrawPreviewInParallel(state_, *this, step);
 }
 

@@ -13,6 +13,11 @@ constexpr QSize kPreviewSize(160, 160);
 
 }  // namespace
 
+QString WithBmpExtension(const QString& path) {
+  const QString file_name = path.mid(path.lastIndexOf('/') + 1);
+  return file_name.contains('.') ? path : path + ".bmp";
+}
+
 SavePictureDialog::SavePictureDialog(QWidget* parent) : QFileDialog(parent), preview_(new QLabel(this)) {
   setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   setAcceptMode(QFileDialog::AcceptSave);

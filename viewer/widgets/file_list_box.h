@@ -1,6 +1,7 @@
 // The file list: the files of one directory whose names match "*.plt"
 // without regard to case, sorted, hidden files left out, one selectable at a
-// time. Emits Changed() whenever the user selects another entry.
+// time. Emits Changed() whenever the user selects another entry; the setters
+// emit nothing.
 #pragma once
 
 #include <QListWidget>
@@ -23,7 +24,7 @@ class FileListBox : public QListWidget {
   // selected.
   QString FileName() const;
 
-  // Selects the entry of `path`, an absolute clean path, as the user would;
+  // Selects the entry of `path`, an absolute clean path, and returns true;
   // false when the list does not show that file.
   bool SelectFile(const QString& path);
 

@@ -10,6 +10,10 @@ class QLabel;
 
 namespace plt {
 
+// `path` with ".bmp" appended when its file name (the part after the last
+// "/") has no "."; otherwise `path` unchanged.
+QString WithBmpExtension(const QString& path);
+
 class SavePictureDialog : public QFileDialog {
  public:
   explicit SavePictureDialog(QWidget* parent);

@@ -1,6 +1,7 @@
 #include "drive_combo_box.h"
 
 #include <QDir>
+#include <QSignalBlocker>
 
 #include "mounted_drives.h"
 
@@ -9,12 +10,17 @@ namespace plt {
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
   addItems(MountedDrives());
   SelectDriveOf(QDir::currentPath());
+  connect(this, &QComboBox::currentIndexChanged, this, &DriveComboBox::Changed);
 }
 
-void DriveComboBox::SelectDriveOf(const QString& path) {
+bool DriveComboBox::SelectDriveOf(const QString& path) {
   QStringList drives;
   for (int i = 0; i < count(); ++i) drives.append(itemText(i));
-  setCurrentText(DriveOf(path, drives));
+  const QString drive = DriveOf(path, drives);
+  if (drive == Drive()) return false;
+  const QSignalBlocker quiet(this);
+  setCurrentText(drive);
+  return true;
 }
 
 }  // namespace plt

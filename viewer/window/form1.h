@@ -4,6 +4,8 @@
 // and the window scrolls when it is smaller than they need.
 #pragma once
 
+#include <cstdint>
+
 #include <QScrollArea>
 
 #include "preview.h"
@@ -19,9 +21,20 @@ class PathLabel;
 class RaisedPanel;
 class PictureView;
 
+// The lists report what the user asked for; the handlers here act on it,
+// each to its end within one RunHandler, the one place where errors are
+// shown. A handler that runs within another is a plain call, and the lists'
+// setters emit nothing, so a user's action runs each handler once.
 class TForm1 : public QScrollArea, public PreviewTarget {
  public:
-  TForm1();
+  // A redraw takes about 4 ns per byte of its file: from this size on, about
+  // a tenth of a second, it shows the busy cursor. The usual small files
+  // never make the cursor flicker.
+  static constexpr std::uintmax_t kLongRedrawFileSize = 24u << 20;
+
+  // A redraw of a file of `long_redraw_file_size` bytes or more shows the
+  // busy cursor.
+  explicit TForm1(std::uintmax_t long_redraw_file_size = kLongRedrawFileSize);
 
   // What a redraw paints.
   Canvas& Picture() override;
@@ -34,6 +47,10 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   // folder change and of the redraw.
   void OpenFile(const QString& path);
 
+  // Shows the window; then, when `file` is not empty, opens it (OpenFile) as
+  // the first handler of the message loop.
+  void ShowAndOpen(const QString& file);
+
  protected:
   void changeEvent(QEvent* event) override;
 
@@ -44,8 +61,8 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void CreateFileLists(QWidget* client);
   void SetTabOrder();
   void ConnectHandlers();
-  template <typename Sender, typename Signal>
-  void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)());
+  template <typename Sender, typename Signal, typename... Arguments>
+  void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)(Arguments...));
 
   void Button2Click();
   void Button3Click();
@@ -54,12 +71,14 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void Button8Click();
   void Button9Click();
   void DriveComboBox1Change();
+  void DirectoryListBox1Open(const QString& directory);
   void DirectoryListBox1Change();
   void FileListBox1Change();
   void Pan(PanDirection step);
   void Redraw(PanDirection step);
   void ShowPlot(const QString& path);
 
+  const std::uintmax_t long_redraw_file_size_;
   PreviewState state_;
 
   RaisedPanel* Panel1 = nullptr;

@@ -1,7 +1,8 @@
 // The directory list of one drive: the drive's root, each level down to the
 // current directory, then the current directory's subdirectories that are
-// not hidden, sorted. A click selects an entry; a double click or Enter
-// opens it, which makes it the current directory and emits Changed().
+// not hidden, sorted. A click selects an entry; a double click or Enter asks
+// to open it (OpenRequested), which the list leaves to its owner. The
+// setters emit nothing.
 #pragma once
 
 #include <QHash>
@@ -13,9 +14,15 @@ class DirectoryListBox : public QListWidget {
   Q_OBJECT
 
  public:
+  // Starts at `directory` of `drive` with no entries, until FillAtStart.
   DirectoryListBox(const QString& drive, const QString& directory, QWidget* parent);
 
   QString Directory() const { return directory_; }
+
+  // Lists the start directory; one that cannot be read has no
+  // subdirectories. Raises the error of a directory that does not answer in
+  // time, and then the list stays empty.
+  void FillAtStart();
 
   // Moves to the directory last current on `drive` (at first its root) and
   // returns true; the same drive changes nothing and returns false. Raises
@@ -23,12 +30,13 @@ class DirectoryListBox : public QListWidget {
   // that does not answer in time, and then stays where it was.
   bool SetDrive(const QString& drive);
 
-  // Makes `directory` current; the current directory itself changes nothing.
-  // Raises the errors of SetDrive.
-  void OpenDirectory(const QString& directory);
+  // Makes `directory` current and returns true; the current directory itself
+  // changes nothing and returns false. Raises the errors of SetDrive.
+  bool OpenDirectory(const QString& directory);
 
  signals:
-  void Changed();
+  // The user opened the entry of `directory`.
+  void OpenRequested(const QString& directory);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -37,7 +45,7 @@ class DirectoryListBox : public QListWidget {
   void MoveTo(const QString& directory, const QStringList& subdirectories);
   void Fill(const QStringList& subdirectories);
   void AddEntry(const QString& name, const QString& path, int level, QStyle::StandardPixmap icon);
-  void OpenEntry(const QListWidgetItem* item);
+  void RequestOpen(const QListWidgetItem* item);
 
   QString drive_;
   QString directory_;

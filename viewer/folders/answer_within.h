@@ -20,14 +20,15 @@ inline constexpr std::chrono::seconds kAnswerLimit{3};
 // Waits until `answered` (which may block for a few milliseconds) says yes,
 // handling the window's events other than user input meanwhile, with the
 // busy cursor once the wait is long enough to notice. Raises the message
-// that `source` (a drive or folder) did not answer within kAnswerLimit.
-void AwaitAnswer(const std::function<bool()>& answered, const QString& source);
+// that `source` (a drive or folder) did not answer within `limit`.
+void AwaitAnswer(const std::function<bool()>& answered, const QString& source, std::chrono::milliseconds limit);
 
 // The result of `read` (or its error), run on a thread of its own. When
-// `source` does not answer within kAnswerLimit, raises that message; the
-// thread may stay blocked in the read, and its late answer is dropped.
+// `source` does not answer within `limit`, raises that message; the thread
+// may stay blocked in the read, and its late answer is dropped.
 template <typename Result>
-Result AnswerWithin(std::function<Result()> read, const QString& source) {
+Result AnswerWithin(std::function<Result()> read, const QString& source,
+                    std::chrono::milliseconds limit = kAnswerLimit) {
   auto promise = std::make_shared<std::promise<Result>>();
   std::future<Result> answer = promise->get_future();
   std::thread([promise, read = std::move(read)] {
@@ -37,8 +38,8 @@ Result AnswerWithin(std::function<Result()> read, const QString& source) {
       promise->set_exception(std::current_exception());
     }
   }).detach();
-  AwaitAnswer([&answer] { return answer.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready; },
-              source);
+  AwaitAnswer([&answer] { return answer.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready; }, source,
+              limit);
   return answer.get();
 }
 
