@@ -77,7 +77,7 @@ TForm1::TForm1(std::uintmax_t long_redraw_file_size) : long_redraw_file_size_(lo
   move(kWindowPosition);
   resize(kClientSize);
   state_.decimal_separator = LocaleDecimalSeparator();
-  // The directory list fills itself, and the file list with the current
+  // The directory list is filled, then the file list with the current
   // directory's plot files and nothing selected, which starts the view.
   RunHandler([this] {
     DirectoryListBox1->FillAtStart();
