@@ -15,11 +15,11 @@
 
 #include "fuzz_checks.h"
 #include "messages.h"
-#include "parallel_redraw.h"
 #include "plot_error.h"
 #include "picture_only.h"
 #include "plot_line.h"
 #include "preview.h"
+#include "redraw_threads.h"
 #include "reference_lines.h"
 #include "view_mapping.h"
 
@@ -35,17 +35,13 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-// The redraw on one thread, or on `threads` when given.
-Outcome Redraw(plt::PreviewState state, const plt::RedrawThreads* threads = nullptr) {
+// The redraw on `threads`.
+Outcome Redraw(plt::PreviewState state, const plt::RedrawThreads& threads = plt::RedrawThreads{}) {
   static plt::PictureOnly target;  // one picture for all runs: it is cleared first
   Outcome outcome;
   outcome.error = plt::testing::PlotErrorOf([&] {
     plt::ClearPicture(target.Picture());
-    if (threads != nullptr) {
-      plt::RedrawPreviewInParallel(state, target, plt::PanDirection::None, *threads);
-    } else {
-      plt::RedrawPreview(state, target, plt::PanDirection::None);
-    }
+    plt::RedrawPreview(state, target, plt::PanDirection::kNone, threads);
   });
   outcome.flags = state.EdgeFlags;
   const auto* bits = reinterpret_cast<const char*>(target.Picture().Bits());
@@ -98,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Outcome outcome = Redraw(state);
   Require(outcome == Redraw(state), "the same file redraws the same way");
   const plt::RedrawThreads threads{2 + static_cast<unsigned>(data[0] ^ data[1]) % 3, 1};
-  Require(outcome == Redraw(state, &threads), "several threads redraw as one does");
+  Require(outcome == Redraw(state, threads), "several threads redraw as one does");
   Require(outcome.error.empty() || plt::fuzz::IsPlotMessage(outcome.error), "errors carry a plot message");
 
   const Outcome model = Model(content, state);

@@ -17,7 +17,7 @@
 #include "drive_combo_box.h"
 #include "error_box.h"
 #include "file_list_box.h"
-#include "parallel_redraw.h"
+#include "redraw_threads.h"
 #include "path_label.h"
 #include "raised_panel.h"
 #include "picture_view.h"
@@ -210,10 +210,10 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() { close(); }
 
-void TForm1::Button6Click() { Pan(PanDirection::Left); }
-void TForm1::Button7Click() { Pan(PanDirection::Right); }
-void TForm1::Button8Click() { Pan(PanDirection::Up); }
-void TForm1::Button9Click() { Pan(PanDirection::Down); }
+void TForm1::Button6Click() { Pan(PanDirection::kLeft); }
+void TForm1::Button7Click() { Pan(PanDirection::kRight); }
+void TForm1::Button8Click() { Pan(PanDirection::kUp); }
+void TForm1::Button9Click() { Pan(PanDirection::kDown); }
 
 // The directory list's own change signal stays quiet: its handler runs here
 // as a plain call, so that its errors end this handler too.
@@ -236,7 +236,7 @@ void TForm1::ShowPlot(const QString& path) {
   ClearPicture(Picture());
   state_.PlotPath = QFile::encodeName(path).toStdString();
   if (state_.PlotPath.empty()) return;
-  Redraw(PanDirection::None);
+  Redraw(PanDirection::kNone);
 }
 
 // With no file chosen there is nothing to read: the picture stays white and
@@ -253,7 +253,7 @@ void TForm1::Pan(PanDirection step) {
 void TForm1::Redraw(PanDirection step) {
   std::optional<BusyCursor> busy;
   if (RedrawTakesLong(state_.PlotPath)) busy.emplace();
-  RedrawPreviewInParallel(state_, *this, step);
+  RedrawPreview(state_, *this, step, RedrawThreads{MachineThreads()});
 }
 
 }  // namespace plt
