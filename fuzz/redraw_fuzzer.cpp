@@ -76,7 +76,7 @@ Outcome Model(std::string_view content, const plt::PreviewState& state) {
   Outcome outcome;
   std::vector<plt::TPlotCommand> commands;
   try {
-    for (const std::string& line : plt::fuzz::ReferenceLines(content)) {
+    for (const std::string& line : plt::testing::ReferenceLines(content)) {
       if (const auto command = plt::ParsePlotLine(line, '.')) commands.push_back(*command);
     }
     plt::TPlotExtent extent;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "corner_plot.h"
 #include "messages.h"
 #include "pixels.h"
 #include "plot_error.h"
@@ -19,6 +20,8 @@ namespace plt {
 namespace {
 
 using testing::BlackPixels;
+using testing::CornerPixels;
+using testing::kCornerPlot;
 using testing::PixelRun;
 using testing::Pixels;
 using testing::Sorted;
@@ -65,11 +68,9 @@ class RedrawPreviewTest : public ::testing::Test {
   RecordingTarget target;
 };
 
-constexpr const char* kLShape = "PU0 0;\nPD2400 0;\nPD2400 2400;\n";
-
 TEST_F(RedrawPreviewTest, DrawsEachMoveFromThePreviousOne) {
-  Redraw(kLShape);
-  EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)}));
+  Redraw(kCornerPlot);
+  EXPECT_EQ(BlackPixels(target.picture), CornerPixels());
   EXPECT_EQ(target.picture.Pixel(120, 150), Colour::kWhite);
   EXPECT_EQ(target.label, state.PlotPath);
   EXPECT_EQ(target.RedStrips(), "");
@@ -77,7 +78,7 @@ TEST_F(RedrawPreviewTest, DrawsEachMoveFromThePreviousOne) {
 }
 
 TEST_F(RedrawPreviewTest, StartsTheFirstLineAtTheCorner) {
-  Redraw(kLShape);  // leaves the pen at (120, 150)
+  Redraw(kCornerPlot);  // leaves the pen at (120, 150)
   Redraw("PD2400 0;");
   const Pixels line = BlackPixels(target.picture);
   EXPECT_EQ(line.size(), 250u);  // one pixel per row from 0 to 249
@@ -87,7 +88,7 @@ TEST_F(RedrawPreviewTest, StartsTheFirstLineAtTheCorner) {
 
 TEST_F(RedrawPreviewTest, ReadsCrLfAndLfFilesAlike) {
   Redraw("IN;\r\nSP1;\r\nPU0 0;\r\nPD2400 0;\r\nPD2400 2400;\r\n\x1A");
-  EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)}));
+  EXPECT_EQ(BlackPixels(target.picture), CornerPixels());
 }
 
 TEST_F(RedrawPreviewTest, ColoursTheStripsOfTheSidesCrossed) {
@@ -111,7 +112,7 @@ TEST_F(RedrawPreviewTest, ColoursTheStripsOfTheSidesCrossed) {
 TEST_F(RedrawPreviewTest, DrawsUnderTheOffsetsWithTheStepApplied) {
   state.OffsetX = 20;
   state.OffsetY = -10;
-  Redraw(kLShape, PanDirection::kRight);
+  Redraw(kCornerPlot, PanDirection::kRight);
   EXPECT_EQ(state.OffsetX, 30);
   EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(50, 240, 149, 240), PixelRun(150, 141, 150, 240)}));
 }
@@ -128,7 +129,7 @@ TEST_F(RedrawPreviewTest, AFileThatCannotBeOpenedKeepsTheOffsets) {
 
 TEST_F(RedrawPreviewTest, AMalformedLineStopsBeforeAnythingIsDrawn) {
   Redraw("PU0 0;\nPD7200 -6720;\n");
-  EXPECT_EQ(RedrawError(std::string(kLShape) + "PD12a 5;\nPD0 0;\n", PanDirection::kRight),
+  EXPECT_EQ(RedrawError(std::string(kCornerPlot) + "PD12a 5;\nPD0 0;\n", PanDirection::kRight),
             "'12a' is not a valid floating point value");
   EXPECT_TRUE(BlackPixels(target.picture).empty());
   EXPECT_EQ(target.RedStrips(), "right bottom ");  // as the last redraw left them
@@ -137,8 +138,8 @@ TEST_F(RedrawPreviewTest, AMalformedLineStopsBeforeAnythingIsDrawn) {
 
 TEST_F(RedrawPreviewTest, AnUnmappableMoveKeepsTheLinesDrawnSoFar) {
   Redraw("PU0 0;\nPD7200 -6720;\n");
-  EXPECT_EQ(RedrawError(std::string(kLShape) + "PD0 1E21;\nPD0 0;\n"), "Invalid floating point operation");
-  EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)}));
+  EXPECT_EQ(RedrawError(std::string(kCornerPlot) + "PD0 1E21;\nPD0 0;\n"), "Invalid floating point operation");
+  EXPECT_EQ(BlackPixels(target.picture), CornerPixels());
   EXPECT_EQ(target.RedStrips(), "");
 }
 
@@ -166,14 +167,14 @@ Pixels BackToStart() {
 }
 
 TEST_F(RedrawPreviewTest, AFileChangedBetweenThePassesIsDrawnAsTheSecondPassReadsIt) {
-  const Pixels l_shape = Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)});
+  const Pixels corner = CornerPixels();
   const struct {
     const char* why;
     std::function<void(const std::string&)> change;
     Pixels pixels;
     std::string error;
   } cases[] = {
-      {"deleted: the open file still reads whole", [](const std::string& path) { std::remove(path.c_str()); }, l_shape,
+      {"deleted: the open file still reads whole", [](const std::string& path) { std::remove(path.c_str()); }, corner,
        ""},
       {"truncated after its first move",
        [](const std::string& path) { std::filesystem::resize_file(path, 7); },
@@ -181,7 +182,7 @@ TEST_F(RedrawPreviewTest, AFileChangedBetweenThePassesIsDrawnAsTheSecondPassRead
        ""},
       {"grown by a move back to the start",
        [](const std::string& path) { std::ofstream(path, std::ios::app) << "PD0 0;\n"; },
-       Sorted({l_shape, BackToStart()}), ""},
+       Sorted({corner, BackToStart()}), ""},
       {"rewritten with a malformed move",
        [](const std::string& path) { std::ofstream(path, std::ios::trunc) << "PU0 0;\nPD12a 5;\n"; },
        {},
@@ -189,7 +190,7 @@ TEST_F(RedrawPreviewTest, AFileChangedBetweenThePassesIsDrawnAsTheSecondPassRead
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    state.PlotPath = dir.Write("plot.plt", kLShape);
+    state.PlotPath = dir.Write("plot.plt", kCornerPlot);
     ChangingTarget changing(state.PlotPath, c.change);
     changing.edges = TEdgeFlags{.Left = true};
     ClearPicture(changing.picture);
