@@ -6,7 +6,7 @@
 #include <ostream>
 #include <utility>
 
-#include "parallel_redraw.h"
+#include "redraw_threads.h"
 #include "redraw_benchmarks.h"
 
 namespace plt {

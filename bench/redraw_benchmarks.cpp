@@ -5,10 +5,11 @@
 #include <exception>
 
 #include "canvas.h"
-#include "parallel_redraw.h"
+#include "line_passes.h"
 #include "picture_only.h"
 #include "plot_line.h"
 #include "preview.h"
+#include "redraw_threads.h"
 #include "text_file.h"
 #include "view_mapping.h"
 
@@ -29,7 +30,7 @@ std::size_t CountLines(const std::string& path) {
 
 TPlotExtent MeasureFileExtent(const std::string& path) {
   TextFile file(path, IsMoveHead);
-  return MeasureExtent(file, kDecimalSeparator);
+  return MeasureLines(file, kDecimalSeparator);
 }
 
 void RunFloor(benchmark::State& state, const std::string& path) {
@@ -50,13 +51,8 @@ void RunRedraw(benchmark::State& state, const std::string& path) {
   PreviewState preview;
   preview.PlotPath = path;
   preview.decimal_separator = kDecimalSeparator;
-  for (auto _ : state) {
-    if constexpr (kParallel) {
-      RedrawPreviewInParallel(preview, target, PanDirection::None);
-    } else {
-      RedrawPreview(preview, target, PanDirection::None);
-    }
-  }
+  const RedrawThreads threads{kParallel ? MachineThreads() : 1};
+  for (auto _ : state) RedrawPreview(preview, target, PanDirection::kNone, threads);
   benchmark::DoNotOptimize(target.Picture().Bits());
 }
 

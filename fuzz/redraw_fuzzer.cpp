@@ -1,7 +1,8 @@
 // Redraws arbitrary files: the outcome is a picture or one of the plot
 // messages, the same each time, the same on several threads, with the file
-// cut into parts as small as its pen-up lines allow, and it agrees with a
-// plain model that splits the file by the line rules and maps each move.
+// cut into parts as small as its pen-up lines allow, the same by the generic
+// passes over the line reader's moves, and it agrees with a plain model
+// that splits the file by the line rules and maps each move.
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,12 +15,14 @@
 #include <vector>
 
 #include "fuzz_checks.h"
+#include "line_source.h"
 #include "messages.h"
-#include "parallel_redraw.h"
+#include "move_passes.h"
 #include "plot_error.h"
 #include "picture_only.h"
 #include "plot_line.h"
 #include "preview.h"
+#include "redraw_threads.h"
 #include "reference_lines.h"
 #include "view_mapping.h"
 
@@ -35,22 +38,36 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-// The redraw on one thread, or on `threads` when given.
-Outcome Redraw(plt::PreviewState state, const plt::RedrawThreads* threads = nullptr) {
+std::size_t PictureHash(const plt::Canvas& picture) {
+  const auto* bits = reinterpret_cast<const char*>(picture.Bits());
+  return std::hash<std::string_view>()(std::string_view(bits, std::size_t{plt::Canvas::kStride} * plt::Canvas::kSize));
+}
+
+// The redraw on `threads`.
+Outcome Redraw(plt::PreviewState state, const plt::RedrawThreads& threads = plt::RedrawThreads{}) {
   static plt::PictureOnly target;  // one picture for all runs: it is cleared first
   Outcome outcome;
   outcome.error = plt::testing::PlotErrorOf([&] {
     plt::ClearPicture(target.Picture());
-    if (threads != nullptr) {
-      plt::RedrawPreviewInParallel(state, target, plt::PanDirection::None, *threads);
-    } else {
-      plt::RedrawPreview(state, target, plt::PanDirection::None);
-    }
+    plt::RedrawPreview(state, target, plt::PanDirection::kNone, threads);
   });
   outcome.flags = state.EdgeFlags;
-  const auto* bits = reinterpret_cast<const char*>(target.Picture().Bits());
-  outcome.picture_hash =
-      std::hash<std::string_view>()(std::string_view(bits, std::size_t{plt::Canvas::kStride} * plt::Canvas::kSize));
+  outcome.picture_hash = PictureHash(target.Picture());
+  return outcome;
+}
+
+// The two passes as generic passes over the line reader's moves, each line
+// parsed by the rule.
+Outcome GenericRedraw(const plt::PreviewState& state) {
+  plt::Canvas picture;
+  Outcome outcome;
+  outcome.error = plt::testing::PlotErrorOf([&] {
+    plt::LineSource first(state.PlotPath, state.decimal_separator);
+    const plt::TPlotExtent extent = plt::MeasureMoves(first);
+    plt::LineSource second(state.PlotPath, state.decimal_separator);
+    plt::DrawMoves(second, plt::PointMapper(extent, state.OffsetX, state.OffsetY), picture, outcome.flags);
+  });
+  outcome.picture_hash = PictureHash(picture);
   return outcome;
 }
 
@@ -59,7 +76,7 @@ Outcome Model(std::string_view content, const plt::PreviewState& state) {
   Outcome outcome;
   std::vector<plt::TPlotCommand> commands;
   try {
-    for (const std::string& line : plt::fuzz::ReferenceLines(content)) {
+    for (const std::string& line : plt::testing::ReferenceLines(content)) {
       if (const auto command = plt::ParsePlotLine(line, '.')) commands.push_back(*command);
     }
     plt::TPlotExtent extent;
@@ -98,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Outcome outcome = Redraw(state);
   Require(outcome == Redraw(state), "the same file redraws the same way");
   const plt::RedrawThreads threads{2 + static_cast<unsigned>(data[0] ^ data[1]) % 3, 1};
-  Require(outcome == Redraw(state, &threads), "several threads redraw as one does");
+  Require(outcome == Redraw(state, threads), "several threads redraw as one does");
+  Require(outcome == GenericRedraw(state), "the quick passes draw as the generic ones");
   Require(outcome.error.empty() || plt::fuzz::IsPlotMessage(outcome.error), "errors carry a plot message");
 
   const Outcome model = Model(content, state);

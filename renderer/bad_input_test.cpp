@@ -16,7 +16,6 @@
 
 #include "messages.h"
 #include "render_fixture.h"
-#include "special_files.h"
 
 namespace plt {
 namespace {
@@ -127,24 +126,11 @@ TEST_F(RenderTest, AnEndByteAnywhereActsByTheLineRules) {
   }
 }
 
-TEST_F(RenderTest, RefusesPathsThatAreNotPlainFiles) {
-  const testing::SpecialFiles special(dir.path());
-  const struct {
-    std::string path;
-    std::string message;
-  } cases[] = {
-      {dir.path().string(), "File access denied.\n"},
-      {special.fifo, "File access denied.\n"},  // at once: no reader waits for a writer
-      {"/dev/zero", "File access denied.\n"},
-      {special.socket_path, "File access denied.\n"},
-      {special.loop, "Invalid filename.\n"},
-      {(dir.path() / std::string(4000, 'n')).string(), "Invalid filename.\n"},
-  };
-  for (const auto& c : cases) {
-    const Result result = Render({c.path, Output()});
-    EXPECT_EQ(result.err, c.message) << c.path;
-    EXPECT_EQ(result.status, 1);
-  }
+// Every path the open refuses, and its message: TextFileTest.ReportsFilesThatCannotBeRead.
+TEST_F(RenderTest, RefusesAPathThatIsNotAPlainFile) {
+  const Result result = Render({dir.path().string(), Output()});
+  EXPECT_EQ(result.err, "File access denied.\n");
+  EXPECT_EQ(result.status, 1);
 }
 
 // Saves that fail keep any existing file and leave nothing else behind.

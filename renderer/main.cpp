@@ -7,10 +7,10 @@
 
 #include "decimal_separator.h"
 #include "error_message.h"
-#include "parallel_redraw.h"
 #include "picture_only.h"
 #include "plot_error.h"
 #include "preview.h"
+#include "redraw_threads.h"
 #include "render_options.h"
 #include "save_bitmap.h"
 
@@ -39,7 +39,7 @@ void Render(const plt::RenderOptions& options) {
   state.decimal_separator = plt::LocaleDecimalSeparator();
   plt::PictureOnly target;
   plt::ClearPicture(target.Picture());
-  plt::RedrawPreviewInParallel(state, target, plt::PanDirection::None, RedrawThreadsOf(options));
+  plt::RedrawPreview(state, target, plt::PanDirection::kNone, RedrawThreadsOf(options));
   plt::SavePicture(target.Picture(), QString::fromLocal8Bit(options.output), options.format, options.size);
   std::cout << EdgesLine(state.EdgeFlags) << '\n';
 }

@@ -7,44 +7,24 @@
 
 #include <gtest/gtest.h>
 
+#include "corner_plot.h"
+#include "image_pixels.h"
 #include "render_fixture.h"
 
 namespace plt {
 namespace {
 
+using testing::BlackPixels;
 using testing::ReadFile;
 
-// Every black pixel of a picture file, as "x,y" texts.
-std::vector<std::string> BlackPixels(const QImage& image) {
-  std::vector<std::string> black;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) == qRgb(0, 0, 0)) black.push_back(std::to_string(x) + "," + std::to_string(y));
-    }
-  }
-  return black;
-}
-
-std::vector<std::string> RowThenColumn(int x0, int x1, int y, int column, int y0, int y1) {
-  std::vector<std::string> pixels;
-  for (int r = y0; r <= y1; ++r) {
-    if (r == y) {
-      for (int x = x0; x <= x1; ++x) pixels.push_back(std::to_string(x) + "," + std::to_string(r));
-    }
-    if (r != y || column > x1) pixels.push_back(std::to_string(column) + "," + std::to_string(r));
-  }
-  return pixels;
-}
-
 TEST_F(RenderTest, WritesThePictureAndNamesNoEdge) {
-  const Result result = Render({Plot("PU0 0;\nPD2400 0;\nPD2400 2400;\n"), Output()});
+  const Result result = Render({Plot(testing::kCornerPlot), Output()});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "edges: none\n");
   EXPECT_EQ(result.err, "");
   const QImage image(QString::fromStdString(Output()), "BMP");
   ASSERT_EQ(image.size(), QSize(505, 505));
-  // (20..119, 250) and (120, 151..250); (120, 150) stays white.
-  EXPECT_EQ(BlackPixels(image), RowThenColumn(20, 119, 250, 120, 151, 250));
+  EXPECT_EQ(BlackPixels(image), testing::CornerPixels());
   EXPECT_EQ(image.pixel(120, 150), qRgb(255, 255, 255));
   EXPECT_EQ(ReadFile(Output()).substr(0, 2), "BM");
 }

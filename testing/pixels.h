@@ -18,7 +18,7 @@ inline bool RowMajorLess(const PixelPoint& a, const PixelPoint& b) { return a.y 
 // memchr, so that tests that draw thousands of lines stay quick under the
 // sanitizers.
 inline Pixels BlackPixels(const Canvas& picture) {
-  constexpr auto kBlack = static_cast<int>(Colour::Black);
+  constexpr auto kBlack = static_cast<int>(Colour::kBlack);
   Pixels black;
   for (int y = 0; y < Canvas::kSize; ++y) {
     const std::uint8_t* const row = picture.Bits() + std::size_t{Canvas::kStride} * static_cast<std::size_t>(y);

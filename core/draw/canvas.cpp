@@ -11,7 +11,7 @@
 namespace plt {
 namespace {
 
-static_assert(static_cast<std::uint8_t>(Colour::Black) == 0, "lines are painted with byte 0");
+static_assert(static_cast<std::uint8_t>(Colour::kBlack) == 0, "lines are painted with byte 0");
 
 }  // namespace
 
@@ -19,7 +19,7 @@ static_assert(static_cast<std::uint8_t>(Colour::Black) == 0, "lines are painted 
 // holds the byte that LineTo writes when it paints nothing.
 static_assert(kRowRunSlack >= 1);
 Canvas::Canvas()
-    : bits_(static_cast<std::size_t>(kStride) * kSize + kRowRunSlack, static_cast<std::uint8_t>(Colour::White)) {}
+    : bits_(static_cast<std::size_t>(kStride) * kSize + kRowRunSlack, static_cast<std::uint8_t>(Colour::kWhite)) {}
 
 void Canvas::FillRow(std::int64_t y, std::int64_t from_x, std::int64_t to_x) {
   from_x = std::max<std::int64_t>(from_x, 0);

@@ -14,7 +14,7 @@
 namespace plt {
 
 // One byte per pixel, usable as an 8-bit grey level.
-enum class Colour : std::uint8_t { Black = 0, White = 255 };
+enum class Colour : std::uint8_t { kBlack = 0, kWhite = 255 };
 
 class Canvas {
  public:
@@ -96,7 +96,7 @@ class Canvas {
     // paints nothing is written to a byte after the picture.
     if (IsInside(from) && IsOneStep(from, to)) {
       const auto paints = static_cast<std::size_t>((to.x != from.x) | (to.y != from.y));
-      bits[kNowhere + paints * (Index(from.x, from.y) - kNowhere)] = static_cast<std::uint8_t>(Colour::Black);
+      bits[kNowhere + paints * (Index(from.x, from.y) - kNowhere)] = static_cast<std::uint8_t>(Colour::kBlack);
     } else if (to != from) {
       DrawLine(bits, from, to);
     }
@@ -105,7 +105,7 @@ class Canvas {
   static void DrawLine(std::uint8_t* bits, PixelPoint from, PixelPoint to);  // from and to differ
 
   std::vector<std::uint8_t> bits_;
-  Colour brush_ = Colour::White;
+  Colour brush_ = Colour::kWhite;
   PixelPoint pen_;
 };
 

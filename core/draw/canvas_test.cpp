@@ -187,21 +187,21 @@ TEST(CanvasTest, DrawsLinesWithFarAwayEndsWithoutWrapping) {
 TEST(CanvasTest, PolygonFillsItsInteriorAndKeepsThePen) {
   Canvas canvas;
   canvas.MoveTo({7, 9});
-  canvas.SetBrushColour(Colour::Black);
+  canvas.SetBrushColour(Colour::kBlack);
   const PixelPoint beyond[] = {{-2, -2}, {-2, 510}, {635, 510}, {635, -2}};
   canvas.Polygon(beyond);
   EXPECT_EQ(BlackPixels(canvas).size(), std::size_t{Canvas::kSize} * Canvas::kSize);
   EXPECT_EQ(canvas.PenPosition(), (PixelPoint{7, 9}));
 
-  canvas.SetBrushColour(Colour::White);
+  canvas.SetBrushColour(Colour::kWhite);
   const PixelPoint square[] = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
   canvas.Polygon(square);
-  EXPECT_EQ(canvas.Pixel(15, 15), Colour::White);  // interior
-  EXPECT_EQ(canvas.Pixel(11, 11), Colour::White);
+  EXPECT_EQ(canvas.Pixel(15, 15), Colour::kWhite);  // interior
+  EXPECT_EQ(canvas.Pixel(11, 11), Colour::kWhite);
   for (const auto& [x, y] : {std::pair{10, 10}, {20, 10}, {20, 20}, {10, 20}, {15, 10}, {10, 15}}) {
-    EXPECT_EQ(canvas.Pixel(x, y), Colour::Black) << x << "," << y;  // outline
+    EXPECT_EQ(canvas.Pixel(x, y), Colour::kBlack) << x << "," << y;  // outline
   }
-  EXPECT_EQ(canvas.Pixel(9, 15), Colour::Black);  // outside keeps the old colour
+  EXPECT_EQ(canvas.Pixel(9, 15), Colour::kBlack);  // outside keeps the old colour
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-// The arithmetic between plotter units and picture pixels: the horizontal
-// extent, the mapping of a move to a pixel, and the edge test.
 // The arithmetic between plotter units and picture pixels: the mapping of a
 // move to a pixel, exactly as extended precision rounds it, and its quick
 // form in doubles.
@@ -38,6 +36,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "move_sink.h"
 #include "picture_geometry.h"
 #include "pixel_span.h"
 #include "plot_types.h"
@@ -65,6 +64,8 @@ class PointMapper {
     const PixelPoint rounded = PositionByRule(command, extent_);
     return PixelPoint{WrappingAdd(rounded.x, offset_x_ - ShiftX), WrappingAdd(rounded.y, offset_y_)};
   }
+  // The pixel of a point, as of a move there.
+  PixelPoint Map(const PlotPoint& point) const { return Map(TPlotCommand{false, point.X, point.Y}); }
 
   // True when the extent is whole and narrow enough that every move whose X
   // and Y are whole numbers below 2^31 in magnitude can take MapWhole.

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "file_parts.h"
-#include "text_file.h"
+#include "line_passes.h"
 
 namespace plt {
 namespace {
@@ -34,12 +35,20 @@ PartEnd ReadPart(const TextFile& file, ByteRange range, Read read) {
 }
 
 // Calls `run(i)` for every i below `count`: 0 on the calling thread, each
-// other on a thread of its own. Returns when all calls have returned.
+// other on a thread of its own as long as threads can be started, and the
+// rest on the calling thread after 0. Returns when all calls have returned.
 template <typename Run>
-void RunSideBySide(std::size_t count, Run run) {
+void RunSideBySide(std::size_t count, Run run, ThreadStarter start_thread) {
   std::vector<std::jthread> threads;
-  for (std::size_t i = 1; i < count; ++i) threads.emplace_back(run, i);
+  threads.reserve(count);
+  std::size_t started = 1;
+  try {
+    for (; started < count; ++started) threads.push_back(start_thread([&run, started] { run(started); }));
+  } catch (const std::system_error&) {
+    // No more threads: the parts left are read one after another.
+  }
   run(0);
+  for (std::size_t i = started; i < count; ++i) run(i);
 }
 
 // How many parts, from the first on, count as one thread reading the whole
@@ -66,25 +75,27 @@ void AddFlags(const TEdgeFlags& flags, TEdgeFlags& to) {
   to.Bottom |= flags.Bottom;
 }
 
-}  // namespace
-
-unsigned MachineThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
-
-std::vector<ByteRange> ParallelPasses::Parts(const TextFile& file) const {
+// The parts of the file as it is now.
+std::vector<ByteRange> Parts(const TextFile& file, const RedrawThreads& threads) {
   const std::uint64_t size = file.Size();
-  const std::uint64_t most = std::max<std::uint64_t>(1, size / std::max<std::uint64_t>(1, threads_.least_part_size));
-  return SplitAtPenUpLines(file, size, std::clamp<std::uint64_t>(threads_.count, 1, most));
+  const std::uint64_t most = std::max<std::uint64_t>(1, size / std::max<std::uint64_t>(1, threads.least_part_size));
+  return SplitAtPenUpLines(file, size, std::clamp<std::uint64_t>(threads.count, 1, most));
 }
 
+}  // namespace
+
 // The extents of the parts widen one another as the moves of one file do.
-TPlotExtent ParallelPasses::Measure(TextFile& file, char decimal_separator) {
-  const std::vector<ByteRange> parts = Parts(file);
-  if (parts.size() == 1) return MeasureExtent(file, decimal_separator);
+TPlotExtent MeasureLinesInParts(TextFile& file, char decimal_separator, const RedrawThreads& threads) {
+  const std::vector<ByteRange> parts = Parts(file, threads);
+  if (parts.size() == 1) return MeasureLines(file, decimal_separator);
   std::vector<TPlotExtent> extents(parts.size());
   std::vector<PartEnd> ends(parts.size());
-  RunSideBySide(parts.size(), [&](std::size_t i) {
-    ends[i] = ReadPart(file, parts[i], [&](TextFile& part) { extents[i] = MeasureExtent(part, decimal_separator); });
-  });
+  RunSideBySide(
+      parts.size(),
+      [&](std::size_t i) {
+        ends[i] = ReadPart(file, parts[i], [&](TextFile& part) { extents[i] = MeasureLines(part, decimal_separator); });
+      },
+      threads.start_thread);
   const std::size_t counted = PartsThatCount(ends);
   RaiseErrorOfLast(ends, counted);
   TPlotExtent extent;
@@ -99,18 +110,21 @@ TPlotExtent ParallelPasses::Measure(TextFile& file, char decimal_separator) {
 // part into a white picture of its own, from any position, since its first
 // move is a pen-up move. The black pixels of the parts that count are then
 // added to `picture`, and the pen goes where the last of them left it.
-void ParallelPasses::Draw(TextFile& file, const PointMapper& mapper, char decimal_separator, Canvas& picture,
-                          TEdgeFlags& edges) {
-  const std::vector<ByteRange> parts = Parts(file);
-  if (parts.size() == 1) return DrawPlot(file, mapper, decimal_separator, picture, edges);
+void DrawLinesInParts(TextFile& file, const PointMapper& mapper, char decimal_separator, Canvas& picture,
+                      TEdgeFlags& edges, const RedrawThreads& threads) {
+  const std::vector<ByteRange> parts = Parts(file, threads);
+  if (parts.size() == 1) return DrawLines(file, mapper, decimal_separator, picture, edges);
   std::vector<std::optional<Canvas>> pictures(parts.size());
   std::vector<TEdgeFlags> part_edges(parts.size());
   std::vector<PartEnd> ends(parts.size());
-  RunSideBySide(parts.size(), [&](std::size_t i) {
-    ends[i] = ReadPart(file, parts[i], [&](TextFile& part) {
-      DrawPlot(part, mapper, decimal_separator, i == 0 ? picture : pictures[i].emplace(), part_edges[i]);
-    });
-  });
+  RunSideBySide(
+      parts.size(),
+      [&](std::size_t i) {
+        ends[i] = ReadPart(file, parts[i], [&](TextFile& part) {
+          DrawLines(part, mapper, decimal_separator, i == 0 ? picture : pictures[i].emplace(), part_edges[i]);
+        });
+      },
+      threads.start_thread);
   const std::size_t counted = PartsThatCount(ends);
   for (std::size_t i = 0; i < counted; ++i) {
     AddFlags(part_edges[i], edges);
@@ -119,12 +133,6 @@ void ParallelPasses::Draw(TextFile& file, const PointMapper& mapper, char decima
     picture.MoveTo(pictures[i]->PenPosition());
   }
   RaiseErrorOfLast(ends, counted);
-}
-
-void RedrawPreviewInParallel(PreviewState& state, PreviewTarget& target, PanDirection step,
-                             const RedrawThreads& threads) {
-  ParallelPasses passes(threads);
-  RedrawPreview(state, target, step, passes);
 }
 
 }  // namespace plt

@@ -1,12 +1,18 @@
 #include "parallel_redraw.h"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "plot_error.h"
+#include "preview.h"
 #include "random_text_source.h"
 #include "temp_dir.h"
 
@@ -24,32 +30,40 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
+// Changes the plot file once, if asked to, when the redraw has opened it
+// for the second pass.
+using FileChange = std::function<void(const std::string& path)>;
+
 class KeepingTarget : public PreviewTarget {
  public:
+  KeepingTarget(std::string path, FileChange change) : path_(std::move(path)), change_(std::move(change)) {}
   Canvas& Picture() override { return picture; }
   void ShowPlotPath(const std::string&) override {}
-  void ShowEdgeStrips(const TEdgeFlags& reached) override { shown = reached; }
+  void ShowEdgeStrips(const TEdgeFlags& reached) override {
+    if (change_) std::exchange(change_, nullptr)(path_);
+    shown = reached;
+  }
 
   Canvas picture;
   // As a redraw before left them, so that it shows which sides a failed
   // redraw showed.
   TEdgeFlags shown{.Left = true};
+
+ private:
+  std::string path_;
+  FileChange change_;
 };
 
-// Redraws the plot at `path` panned one step right, as one thread does
-// when `threads` is null.
-Outcome Redraw(const std::string& path, const RedrawThreads* threads) {
+// Redraws the plot at `path` panned one step right on `threads`, with the
+// file changed by `change` between the passes.
+Outcome Redraw(const std::string& path, const RedrawThreads& threads, const FileChange& change = nullptr) {
   PreviewState state;
   state.PlotPath = path;
-  KeepingTarget target;
+  KeepingTarget target(path, change);
   ClearPicture(target.picture);
   Outcome outcome;
   try {
-    if (threads != nullptr) {
-      RedrawPreviewInParallel(state, target, PanDirection::Right, *threads);
-    } else {
-      RedrawPreview(state, target, PanDirection::Right);
-    }
+    RedrawPreview(state, target, PanDirection::kRight, threads);
   } catch (const PlotError& error) {
     outcome.error = error.what();
   }
@@ -67,10 +81,10 @@ class ParallelRedrawTest : public ::testing::Test {
   // as its pen-up lines allow, and expects the same outcome every time.
   void ExpectSameAsOneThread(const std::string& content) {
     const std::string path = dir.Write("plot.plt", content);
-    const Outcome one_thread = Redraw(path, nullptr);
+    const Outcome one_thread = Redraw(path, RedrawThreads{});
     for (const unsigned count : {2u, 3u, 5u, 16u}) {
-      const RedrawThreads threads{count, 1};
-      EXPECT_TRUE(Redraw(path, &threads) == one_thread) << count << " threads; one thread: " << one_thread.error;
+      EXPECT_TRUE(Redraw(path, RedrawThreads{count, 1}) == one_thread)
+          << count << " threads; one thread: " << one_thread.error;
     }
   }
 
@@ -145,6 +159,57 @@ TEST_F(ParallelRedrawTest, GivesTheOutcomeOfOneThreadForRandomLines) {
     }
     SCOPED_TRACE(content);
     ExpectSameAsOneThread(content);
+  }
+}
+
+// The parts are cut from the file as the second pass finds it.
+TEST_F(ParallelRedrawTest, AFileChangedBetweenThePassesIsDrawnAsOneThreadDrawsIt) {
+  const struct {
+    const char* why;
+    FileChange change;
+  } cases[] = {
+      {"deleted: the open file still reads whole", [](const std::string& path) { std::filesystem::remove(path); }},
+      {"truncated in its middle", [](const std::string& path) { std::filesystem::resize_file(path, 900); }},
+      {"grown by strokes far to the right",
+       [](const std::string& path) { std::ofstream(path, std::ios::app) << "PU20000 0;\n"
+                                                                        << Strokes(20, 3); }},
+      {"rewritten with a malformed move near its end",
+       [](const std::string& path) {
+         std::ofstream(path, std::ios::trunc) << Strokes(30) << "PU12a 5;\n" << Strokes(5);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const std::string path = dir.Write("plot.plt", Strokes(40));
+    const Outcome one_thread = Redraw(path, RedrawThreads{}, c.change);
+    dir.Write("plot.plt", Strokes(40));
+    EXPECT_TRUE(Redraw(path, RedrawThreads{3, 1}, c.change) == one_thread) << "one thread: " << one_thread.error;
+  }
+}
+
+// Starts threads as long as `started_threads` is below `thread_limit`, as a
+// system does that has run out of threads.
+int started_threads = 0;
+int thread_limit = 0;
+std::jthread StartLimitedThread(std::function<void()> work) {
+  if (started_threads == thread_limit)
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+  ++started_threads;
+  return StartThread(std::move(work));
+}
+
+TEST_F(ParallelRedrawTest, ReadsThePartsOfThreadsThatCannotStartOnTheCallingThread) {
+  const std::string drawn = dir.Write("drawn.plt", Strokes(60));
+  const std::string malformed = dir.Write("malformed.plt", Strokes(20) + "PU1 12a;\n" + Strokes(20) + "PU 5;\n");
+  for (const std::string& path : {drawn, malformed}) {
+    const Outcome one_thread = Redraw(path, RedrawThreads{});
+    for (const int limit : {0, 1, 2}) {
+      SCOPED_TRACE(path + ", threads that start: " + std::to_string(limit));
+      started_threads = 0;
+      thread_limit = limit;
+      EXPECT_TRUE(Redraw(path, RedrawThreads{4, 1, StartLimitedThread}) == one_thread);
+      EXPECT_EQ(started_threads, limit);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "corner_plot.h"
 #include "messages.h"
 #include "pixels.h"
 #include "plot_error.h"
@@ -19,6 +20,8 @@ namespace plt {
 namespace {
 
 using testing::BlackPixels;
+using testing::CornerPixels;
+using testing::kCornerPlot;
 using testing::PixelRun;
 using testing::Pixels;
 using testing::Sorted;
@@ -51,12 +54,12 @@ class RecordingTarget : public PreviewTarget {
 class RedrawPreviewTest : public ::testing::Test {
  protected:
   // Clears the picture and redraws the plot `content`, as a window handler does.
-  void Redraw(const std::string& content, PanDirection step = PanDirection::None) {
+  void Redraw(const std::string& content, PanDirection step = PanDirection::kNone) {
     state.PlotPath = dir.Write("plot.plt", content);
     ClearPicture(target.picture);
     RedrawPreview(state, target, step);
   }
-  std::string RedrawError(const std::string& content, PanDirection step = PanDirection::None) {
+  std::string RedrawError(const std::string& content, PanDirection step = PanDirection::kNone) {
     return testing::PlotErrorOf([&] { Redraw(content, step); });
   }
 
@@ -65,29 +68,27 @@ class RedrawPreviewTest : public ::testing::Test {
   RecordingTarget target;
 };
 
-constexpr const char* kLShape = "PU0 0;\nPD2400 0;\nPD2400 2400;\n";
-
 TEST_F(RedrawPreviewTest, DrawsEachMoveFromThePreviousOne) {
-  Redraw(kLShape);
-  EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)}));
-  EXPECT_EQ(target.picture.Pixel(120, 150), Colour::White);
+  Redraw(kCornerPlot);
+  EXPECT_EQ(BlackPixels(target.picture), CornerPixels());
+  EXPECT_EQ(target.picture.Pixel(120, 150), Colour::kWhite);
   EXPECT_EQ(target.label, state.PlotPath);
   EXPECT_EQ(target.RedStrips(), "");
   EXPECT_TRUE(target.edges.has_value());
 }
 
 TEST_F(RedrawPreviewTest, StartsTheFirstLineAtTheCorner) {
-  Redraw(kLShape);  // leaves the pen at (120, 150)
+  Redraw(kCornerPlot);  // leaves the pen at (120, 150)
   Redraw("PD2400 0;");
   const Pixels line = BlackPixels(target.picture);
   EXPECT_EQ(line.size(), 250u);  // one pixel per row from 0 to 249
-  EXPECT_EQ(target.picture.Pixel(0, 0), Colour::Black);
-  EXPECT_EQ(target.picture.Pixel(120, 250), Colour::White);
+  EXPECT_EQ(target.picture.Pixel(0, 0), Colour::kBlack);
+  EXPECT_EQ(target.picture.Pixel(120, 250), Colour::kWhite);
 }
 
 TEST_F(RedrawPreviewTest, ReadsCrLfAndLfFilesAlike) {
   Redraw("IN;\r\nSP1;\r\nPU0 0;\r\nPD2400 0;\r\nPD2400 2400;\r\n\x1A");
-  EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)}));
+  EXPECT_EQ(BlackPixels(target.picture), CornerPixels());
 }
 
 TEST_F(RedrawPreviewTest, ColoursTheStripsOfTheSidesCrossed) {
@@ -107,28 +108,12 @@ TEST_F(RedrawPreviewTest, ColoursTheStripsOfTheSidesCrossed) {
   }
 }
 
-TEST_F(RedrawPreviewTest, AppliesThePanStepWithinTheLimit) {
-  const struct {
-    std::int32_t offset;
-    PanDirection step;
-    std::int32_t offset_x;
-    std::int32_t offset_y;
-  } cases[] = {
-      {0, PanDirection::Right, 10, 0},         {0, PanDirection::Left, -10, 0},
-      {0, PanDirection::Down, 0, 10},          {0, PanDirection::Up, 0, -10},
-      {1095, PanDirection::Right, 1100, 1095}, {-1100, PanDirection::Left, -1100, -1100},
-      {1100, PanDirection::Down, 1100, 1100},  {-1095, PanDirection::Up, -1095, -1100},
-  };
-  for (const auto& c : cases) {
-    state.OffsetX = c.offset;
-    state.OffsetY = c.offset;
-    Redraw(kLShape, c.step);
-    EXPECT_EQ(state.OffsetX, c.offset_x);
-    EXPECT_EQ(state.OffsetY, c.offset_y);
-  }
-  state.OffsetX = 30;
+// The steps themselves: ApplyPanStepTest.
+TEST_F(RedrawPreviewTest, DrawsUnderTheOffsetsWithTheStepApplied) {
+  state.OffsetX = 20;
   state.OffsetY = -10;
-  Redraw(kLShape);
+  Redraw(kCornerPlot, PanDirection::kRight);
+  EXPECT_EQ(state.OffsetX, 30);
   EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(50, 240, 149, 240), PixelRun(150, 141, 150, 240)}));
 }
 
@@ -136,7 +121,7 @@ TEST_F(RedrawPreviewTest, AFileThatCannotBeOpenedKeepsTheOffsets) {
   state.OffsetX = 40;
   state.PlotPath = (dir.path() / "missing.plt").string();
   ClearPicture(target.picture);
-  EXPECT_THROW(RedrawPreview(state, target, PanDirection::Right), IoError);
+  EXPECT_THROW(RedrawPreview(state, target, PanDirection::kRight), IoError);
   EXPECT_EQ(state.OffsetX, 40);
   EXPECT_EQ(target.label, state.PlotPath);
   EXPECT_TRUE(BlackPixels(target.picture).empty());
@@ -144,7 +129,7 @@ TEST_F(RedrawPreviewTest, AFileThatCannotBeOpenedKeepsTheOffsets) {
 
 TEST_F(RedrawPreviewTest, AMalformedLineStopsBeforeAnythingIsDrawn) {
   Redraw("PU0 0;\nPD7200 -6720;\n");
-  EXPECT_EQ(RedrawError(std::string(kLShape) + "PD12a 5;\nPD0 0;\n", PanDirection::Right),
+  EXPECT_EQ(RedrawError(std::string(kCornerPlot) + "PD12a 5;\nPD0 0;\n", PanDirection::kRight),
             "'12a' is not a valid floating point value");
   EXPECT_TRUE(BlackPixels(target.picture).empty());
   EXPECT_EQ(target.RedStrips(), "right bottom ");  // as the last redraw left them
@@ -153,8 +138,8 @@ TEST_F(RedrawPreviewTest, AMalformedLineStopsBeforeAnythingIsDrawn) {
 
 TEST_F(RedrawPreviewTest, AnUnmappableMoveKeepsTheLinesDrawnSoFar) {
   Redraw("PU0 0;\nPD7200 -6720;\n");
-  EXPECT_EQ(RedrawError(std::string(kLShape) + "PD0 1E21;\nPD0 0;\n"), "Invalid floating point operation");
-  EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)}));
+  EXPECT_EQ(RedrawError(std::string(kCornerPlot) + "PD0 1E21;\nPD0 0;\n"), "Invalid floating point operation");
+  EXPECT_EQ(BlackPixels(target.picture), CornerPixels());
   EXPECT_EQ(target.RedStrips(), "");
 }
 
@@ -182,14 +167,14 @@ Pixels BackToStart() {
 }
 
 TEST_F(RedrawPreviewTest, AFileChangedBetweenThePassesIsDrawnAsTheSecondPassReadsIt) {
-  const Pixels l_shape = Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)});
+  const Pixels corner = CornerPixels();
   const struct {
     const char* why;
     std::function<void(const std::string&)> change;
     Pixels pixels;
     std::string error;
   } cases[] = {
-      {"deleted: the open file still reads whole", [](const std::string& path) { std::remove(path.c_str()); }, l_shape,
+      {"deleted: the open file still reads whole", [](const std::string& path) { std::remove(path.c_str()); }, corner,
        ""},
       {"truncated after its first move",
        [](const std::string& path) { std::filesystem::resize_file(path, 7); },
@@ -197,7 +182,7 @@ TEST_F(RedrawPreviewTest, AFileChangedBetweenThePassesIsDrawnAsTheSecondPassRead
        ""},
       {"grown by a move back to the start",
        [](const std::string& path) { std::ofstream(path, std::ios::app) << "PD0 0;\n"; },
-       Sorted({l_shape, BackToStart()}), ""},
+       Sorted({corner, BackToStart()}), ""},
       {"rewritten with a malformed move",
        [](const std::string& path) { std::ofstream(path, std::ios::trunc) << "PU0 0;\nPD12a 5;\n"; },
        {},
@@ -205,12 +190,12 @@ TEST_F(RedrawPreviewTest, AFileChangedBetweenThePassesIsDrawnAsTheSecondPassRead
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    state.PlotPath = dir.Write("plot.plt", kLShape);
+    state.PlotPath = dir.Write("plot.plt", kCornerPlot);
     ChangingTarget changing(state.PlotPath, c.change);
     changing.edges = TEdgeFlags{.Left = true};
     ClearPicture(changing.picture);
     try {
-      RedrawPreview(state, changing, PanDirection::None);
+      RedrawPreview(state, changing, PanDirection::kNone);
       EXPECT_EQ(c.error, "");
     } catch (const PlotError& error) {
       EXPECT_EQ(error.what(), c.error);

@@ -9,6 +9,7 @@
 
 #include "messages.h"
 #include "plot_line.h"
+#include "reference_lines.h"
 #include "special_files.h"
 #include "temp_dir.h"
 
@@ -100,31 +101,6 @@ TEST(TextFileTest, KeepsOnlyTheHeadOfLinesTheFilterRejects) {
   EXPECT_EQ(ReadContent("PD" + junk + "\n", IsMoveHead), (Lines{"PD" + junk}));
 }
 
-// The line splitting rules read one byte at a time, over the whole content.
-Lines SplitByRules(const std::string& content) {
-  Lines lines;
-  std::size_t i = 0;
-  while (i < content.size() && content[i] != '\x1A') {
-    std::string line;
-    while (i < content.size()) {
-      const char c = content[i++];
-      if (c == '\n') break;
-      if (c == '\r' && i < content.size() && content[i] == '\n') {
-        ++i;
-        break;
-      }
-      if (c == '\x1A') {
-        while (i < content.size() && content[i] != '\n' && content[i] != '\x1A') ++i;
-        if (i < content.size() && content[i] == '\n') ++i;
-        break;
-      }
-      if (c != '\r') line += c;
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 // Random content, mostly short lines, with the special bytes now and then.
 std::string RandomContent(std::mt19937_64& random, std::size_t size) {
   static constexpr char kBytes[] = "PD12 ;\n\n\n\n\r\n\r\x1A";
@@ -138,12 +114,39 @@ std::string RandomContent(std::mt19937_64& random, std::size_t size) {
   return content;
 }
 
-TEST(TextFileTest, SplitsRandomContentAsTheRulesSay) {
+TEST(TextFileTest, SplitsContentAsTheRulesSay) {
+  // The corner cases of the rules, then random content.
+  const std::string worked_out[] = {
+      "",
+      "A",
+      "A\n",
+      "A\nB",
+      "A\r\nB\r\n",
+      "\n\n",
+      "A\rB\rC\r",
+      "A\r\r\nB",
+      "A\n\r",
+      "A\0B\n"s,
+      "\x1A",
+      "A\n\x1A"
+      "B\n",
+      "AB\x1A"
+      "cd\nEF\n",
+      "AB\x1A\r\nCD",
+      "AB\x1A"
+      "cd\x1A"
+      "ef\nGH",
+      "\r\x1A"
+      "A\nB",
+  };
+  for (const std::string& content : worked_out) {
+    EXPECT_EQ(ReadContent(content), testing::ReferenceLines(content)) << ::testing::PrintToString(content);
+  }
   std::mt19937_64 random(4);
   std::uniform_int_distribution<std::size_t> small_size(0, 300);
   for (int i = 0; i < 1000; ++i) {
     const std::string content = RandomContent(random, small_size(random));
-    ASSERT_EQ(ReadContent(content), SplitByRules(content)) << ::testing::PrintToString(content);
+    ASSERT_EQ(ReadContent(content), testing::ReferenceLines(content)) << ::testing::PrintToString(content);
   }
   // Contents over several blocks, with few 0x1A bytes so that most are read to the end.
   for (int i = 0; i < 4; ++i) {
@@ -152,7 +155,7 @@ TEST(TextFileTest, SplitsRandomContentAsTheRulesSay) {
       if (c == '\x1A') c = 'A';
     }
     if (i % 2 == 1) content[TextFile::kBlockSize * 2 + i] = '\x1A';
-    ASSERT_EQ(ReadContent(content), SplitByRules(content));
+    ASSERT_EQ(ReadContent(content), testing::ReferenceLines(content));
   }
 }
 

@@ -16,7 +16,7 @@
 #include "drive_combo_box.h"
 #include "error_box.h"
 #include "file_list_box.h"
-#include "parallel_redraw.h"
+#include "redraw_threads.h"
 #include "path_label.h"
 #include "raised_panel.h"
 #include "picture_view.h"
@@ -207,10 +207,10 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() { close(); }
 
-void TForm1::Button6Click() { Pan(PanDirection::Left); }
-void TForm1::Button7Click() { Pan(PanDirection::Right); }
-void TForm1::Button8Click() { Pan(PanDirection::Up); }
-void TForm1::Button9Click() { Pan(PanDirection::Down); }
+void TForm1::Button6Click() { Pan(PanDirection::kLeft); }
+void TForm1::Button7Click() { Pan(PanDirection::kRight); }
+void TForm1::Button8Click() { Pan(PanDirection::kUp); }
+void TForm1::Button9Click() { Pan(PanDirection::kDown); }
 
 void TForm1::DriveComboBox1Change() {
   if (DirectoryListBox1->SetDrive(DriveComboBox1->Drive())) DirectoryListBox1Change();
@@ -233,7 +233,7 @@ void TForm1::ShowPlot(const QString& path) {
   ClearPicture(Picture());
   state_.PlotPath = QFile::encodeName(path).toStdString();
   if (state_.PlotPath.empty()) return;
-  Redraw(PanDirection::None);
+  Redraw(PanDirection::kNone);
 }
 
 // With no file chosen there is nothing to read: the picture stays white and
@@ -250,7 +250,7 @@ void TForm1::Pan(PanDirection step) {
 void TForm1::Redraw(PanDirection step) {
   std::optional<BusyCursor> busy;
   if (FileIsAtLeast(state_.PlotPath, long_redraw_file_size_)) busy.emplace();
-  RedrawPreviewInParallel(state_, *this, step);
+  RedrawPreview(state_, *this, step, RedrawThreads{MachineThreads()});
 }
 
 }  // namespace plt

@@ -1,8 +1,18 @@
-#include "reference_lines.h"
+// A plain, slow model of how a plot file splits into lines, one byte at a
+// time, to check the text layer against.
+#pragma once
 
-namespace plt::fuzz {
+#include <string>
+#include <string_view>
+#include <vector>
 
-std::vector<std::string> ReferenceLines(std::string_view content) {
+namespace plt::testing {
+
+// The lines of `content`: LF or CR LF ends a line, a lone CR is dropped, a
+// 0x1A at the start of a line ends the input, one inside a line ends its text
+// and the rest of that physical line is skipped unless a second 0x1A on it
+// ends the input.
+inline std::vector<std::string> ReferenceLines(std::string_view content) {
   std::vector<std::string> lines;
   std::size_t i = 0;
   while (i < content.size() && content[i] != '\x1A') {
@@ -33,4 +43,4 @@ std::vector<std::string> ReferenceLines(std::string_view content) {
   return lines;
 }
 
-}  // namespace plt::fuzz
+}  // namespace plt::testing

@@ -1,0 +1,27 @@
+// The line reader as a move source: a plot file of "PU"/"PD" lines. Its
+// passes are the quick ones of line_passes.h, on the threads given
+// (parallel_redraw.h); ReadMoves parses each line by the rule.
+#pragma once
+
+#include <string>
+
+#include "move_source.h"
+#include "text_file.h"
+
+namespace plt {
+
+class LineSource final : public MoveSource {
+ public:
+  // Opens `path` as TextFile does.
+  LineSource(const std::string& path, char decimal_separator);
+
+  void ReadMoves(MoveSink& sink) override;
+  TPlotExtent MeasureExtent(const RedrawThreads& threads) override;
+  void Draw(const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads) override;
+
+ private:
+  TextFile file_;
+  char decimal_separator_;
+};
+
+}  // namespace plt

@@ -1,0 +1,81 @@
+// The two passes of a redraw for any MoveSource: the extent of what it
+// reads, and its drawing under any mapping of plotter units to pixels, the
+// view's or another.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "canvas.h"
+#include "move_sink.h"
+#include "move_source.h"
+#include "pixel_span.h"
+#include "plot_types.h"
+
+namespace plt {
+
+// The extent of everything `source` reads: the X of every move and of every
+// corner of a filled area widens it.
+TPlotExtent MeasureMoves(MoveSource& source);
+
+// A mapping of plotter units to pixels, such as PointMapper.
+template <typename Mapping>
+concept PlotMapping = requires(const Mapping& mapping, const PlotPoint& point) {
+  { mapping.Map(point) } -> std::same_as<PixelPoint>;
+};
+
+// Paints the rings of `corners`, `ring_sizes` corners each, black by `rule`.
+// Canvas::Polygon stands in for an area fill: it fills each ring on its own
+// by the even-odd rule, so that rings that overlap are filled whole whatever
+// the rule. This is the one place where the fill of a filled area is chosen.
+void FillBlack(Canvas& picture, std::span<const PixelPoint> corners, std::span<const std::uint32_t> ring_sizes,
+               FillRule rule);
+
+// Takes the moves and areas of one pass and draws them: each point is
+// mapped and edge-tested; a pen-up move moves the pen, a pen-down move
+// draws a line to its point, an area is filled.
+template <PlotMapping Mapping>
+class DrawingSink final : public MoveSink {
+ public:
+  DrawingSink(const Mapping& mapping, Canvas& picture, TEdgeFlags& edges)
+      : mapping_(mapping), picture_(picture), edges_(edges) {}
+
+  void Move(const TPlotCommand& move) override {
+    const PixelPoint point = MapAndTest(PlotPoint{move.X, move.Y});
+    if (move.PenUp) {
+      picture_.MoveTo(point);
+    } else {
+      picture_.LineTo(point);
+    }
+  }
+
+  void Fill(const FilledArea& area) override {
+    corners_.clear();
+    for (const PlotPoint& corner : area.corners) corners_.push_back(MapAndTest(corner));
+    FillBlack(picture_, corners_, area.ring_sizes, area.rule);
+  }
+
+ private:
+  PixelPoint MapAndTest(const PlotPoint& point) {
+    const PixelPoint pixel = mapping_.Map(point);
+    TestEdges(pixel, edges_);
+    return pixel;
+  }
+
+  const Mapping& mapping_;
+  Canvas& picture_;
+  TEdgeFlags& edges_;
+  std::vector<PixelPoint> corners_;  // of the area being filled
+};
+
+// Draws everything `source` reads into `picture` from its pen position,
+// under `mapping`, and adds the sides reached to `edges` as it goes.
+template <PlotMapping Mapping>
+void DrawMoves(MoveSource& source, const Mapping& mapping, Canvas& picture, TEdgeFlags& edges) {
+  DrawingSink<Mapping> sink(mapping, picture, edges);
+  source.ReadMoves(sink);
+}
+
+}  // namespace plt

@@ -1,0 +1,15 @@
+#include "plot_reader.h"
+
+#include "line_source.h"
+
+namespace plt {
+
+std::unique_ptr<MoveSource> OpenMoveSource(PlotReader reader, const std::string& path, char decimal_separator) {
+  switch (reader) {
+    case PlotReader::kLines:
+      return std::make_unique<LineSource>(path, decimal_separator);
+  }
+  __builtin_unreachable();  // every reader has its case, as -Wswitch checks
+}
+
+}  // namespace plt

@@ -1,0 +1,32 @@
+// The view state of the window's handlers: the file shown, the pan offsets,
+// the sides the last redraw reached, and the rule of a pan step.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "plot_reader.h"
+#include "plot_types.h"
+
+namespace plt {
+
+inline constexpr int PanStep = 10;     // pixels per pan click
+inline constexpr int PanLimit = 1100;  // largest pan offset, either sign
+
+// The pan step a redraw applies after opening the file.
+enum class PanDirection { kNone, kLeft, kRight, kUp, kDown };
+
+struct PreviewState {
+  std::string PlotPath;  // the file shown, empty when none
+  std::int32_t OffsetX = 0;
+  std::int32_t OffsetY = 0;
+  TEdgeFlags EdgeFlags;
+  char decimal_separator = '.';
+  PlotReader reader = PlotReader::kLines;  // how the file is read
+};
+
+// Moves the offsets one PanStep in `step`'s direction, holding them within
+// +-PanLimit; kNone leaves them.
+void ApplyPanStep(PreviewState& state, PanDirection step);
+
+}  // namespace plt

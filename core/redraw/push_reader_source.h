@@ -1,0 +1,48 @@
+// A move source for a reader that is pushed the bytes of a file: the file's
+// raw bytes go to the reader block by block, in file order, and the reader
+// hands what it finds to the pass's MoveSink as it goes.
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "move_sink.h"
+#include "move_source.h"
+#include "text_file.h"
+
+namespace plt {
+
+// Calls `take` with the bytes of `file` in blocks of at most `block_size`,
+// from the first byte to the last, each block once.
+void FeedBlocks(const TextFile& file, std::size_t block_size, const std::function<void(std::span<const char>)>& take);
+
+// A reader of one pass: made for the pass's sink, fed every byte of the file
+// in order, in blocks of any size, then told that the file has ended.
+template <typename Reader>
+concept PushReader = std::constructible_from<Reader, MoveSink&> &&
+    requires(Reader reader, std::span<const char> bytes) {
+  reader.Feed(bytes);
+  reader.Finish();
+};
+
+template <PushReader Reader>
+class PushReaderSource final : public MoveSource {
+ public:
+  // Opens `path` as TextFile does.
+  explicit PushReaderSource(const std::string& path, std::size_t block_size = TextFile::kBlockSize)
+      : file_(path), block_size_(block_size) {}
+
+  void ReadMoves(MoveSink& sink) override {
+    Reader reader(sink);
+    FeedBlocks(file_, block_size_, [&reader](std::span<const char> bytes) { reader.Feed(bytes); });
+    reader.Finish();
+  }
+
+ private:
+  TextFile file_;
+  std::size_t block_size_;
+};
+
+}  // namespace plt
