@@ -60,7 +60,7 @@ Outcome Model(std::string_view content, const plt::PreviewState& state) {
   std::vector<plt::TPlotCommand> commands;
   try {
     for (const std::string& line : plt::fuzz::ReferenceLines(content)) {
-      if (const auto command = plt::ParsePlotLine(line, '.')) commands.push_back(*command);
+      if (const auto command = plt::ParsePlotLine(line)) commands.push_back(*command);
     }
     plt::TPlotExtent extent;
     for (const plt::TPlotCommand& command : commands) plt::ScanExtent(extent, command);

@@ -24,8 +24,8 @@ std::string QuotedText(std::string_view text) {
 
 }  // namespace
 
-double TextToFloat(std::string_view text, char decimal_separator) {
-  const std::optional<NumberParts> parts = ScanNumber(text, decimal_separator);
+double TextToFloat(std::string_view text) {
+  const std::optional<NumberParts> parts = ScanNumber(text);
   if (parts) {
     const std::optional<long double> short_value = ShortDecimalValue(*parts);
     const long double value = short_value ? *short_value : DecimalValueByRule(*parts);

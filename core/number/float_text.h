@@ -14,6 +14,6 @@
 
 namespace plt {
 
-double TextToFloat(std::string_view text, char decimal_separator);
+double TextToFloat(std::string_view text);
 
 }  // namespace plt

@@ -15,10 +15,15 @@ class NumberScanner {
   void SkipBlanks() {
     while (pos_ != end_ && *pos_ == ' ') ++pos_;
   }
-  bool Take(char c) {
-    if (AtEnd() || *pos_ != c) return false;
+  // Takes the next byte where `matches` holds for it.
+  template <typename Matches>
+  bool TakeIf(Matches matches) {
+    if (AtEnd() || !matches(*pos_)) return false;
     ++pos_;
     return true;
+  }
+  bool Take(char c) {
+    return TakeIf([c](char next) { return next == c; });
   }
   // Digits, also appended to `value` as decimal digits.
   std::string_view TakeDigits(std::uint64_t& value) {
@@ -50,14 +55,14 @@ int ScanExponent(NumberScanner& scanner) {
 
 }  // namespace
 
-std::optional<NumberParts> ScanNumber(std::string_view text, char decimal_separator) {
+std::optional<NumberParts> ScanNumber(std::string_view text) {
   NumberScanner scanner(text);
   NumberParts parts;
   scanner.SkipBlanks();
   parts.negative = scanner.Take('-');
   if (!parts.negative) scanner.Take('+');
   parts.integer_digits = scanner.TakeDigits(parts.digits_value);
-  const bool has_separator = scanner.Take(decimal_separator);
+  const bool has_separator = scanner.TakeIf(IsDecimalSeparator);
   if (has_separator) parts.fraction_digits = scanner.TakeDigits(parts.digits_value);
   if (parts.integer_digits.empty() && !has_separator) return std::nullopt;
   parts.exponent = ScanExponent(scanner);

@@ -15,28 +15,20 @@ struct FieldForm {
   constexpr unsigned Bytes() const { return digits + (decimal ? 1 : 0); }
 };
 
-constexpr std::array<FieldForm, 14> kFieldForms{{{1, false},
-                                                 {2, false},
-                                                 {3, false},
-                                                 {4, false},
-                                                 {5, false},
-                                                 {6, false},
-                                                 {7, false},
-                                                 {8, false},
-                                                 {2, true},
-                                                 {3, true},
-                                                 {4, true},
-                                                 {5, true},
-                                                 {6, true},
-                                                 {7, true}}};
-
-// Room for the shape that matches no line and for every choice of the two
-// signs, the forms of X and Y and a terminator or none; some of these make
-// lines too long for the table.
-constexpr std::size_t kSignChoices = 2;
-constexpr std::size_t kTerminatorChoices = 2;
-constexpr std::size_t kMoveShapeSlots =
-    1 + kSignChoices * kFieldForms.size() * kSignChoices * kFieldForms.size() * kTerminatorChoices;
+constexpr std::array<FieldForm, kFieldFormCount> kFieldForms{{{1, false},
+                                                              {2, false},
+                                                              {3, false},
+                                                              {4, false},
+                                                              {5, false},
+                                                              {6, false},
+                                                              {7, false},
+                                                              {8, false},
+                                                              {2, true},
+                                                              {3, true},
+                                                              {4, true},
+                                                              {5, true},
+                                                              {6, true},
+                                                              {7, true}}};
 
 // Whether lines of this form share their key with those of another: a
 // decimal X before a Y of one digit, which has the non-digits of a whole X of
@@ -122,22 +114,10 @@ constexpr bool EachKeyHasOneShape() {
 }
 static_assert(EachKeyHasOneShape(), "two shapes share a key");
 
-constexpr std::array<MoveShape, kMoveShapeSlots> kFullStopShapes = MakeShapes('.');
-constexpr std::array<MoveShape, kMoveShapeSlots> kCommaShapes = MakeShapes(',');
-
 }  // namespace
 
 constexpr std::array<std::uint16_t, kMoveShapeKeys> kMoveShapeIndex = MakeIndex();
-
-const MoveShape* MoveShapesFor(char separator) {
-  switch (separator) {
-    case '.':
-      return kFullStopShapes.data();
-    case ',':
-      return kCommaShapes.data();
-    default:
-      return nullptr;
-  }
-}
+constexpr std::array<MoveShape, kMoveShapeSlots> kFullStopShapes = MakeShapes('.');
+constexpr std::array<MoveShape, kMoveShapeSlots> kCommaShapes = MakeShapes(',');
 
 }  // namespace plt

@@ -17,6 +17,6 @@ inline bool IsMoveHead(std::string_view head) {
 // terminator and is dropped unless it is a decimal digit. X is the text
 // between the command letters and the first blank, Y the rest after that
 // blank. Raises the conversion errors of TextToFloat, X first.
-TPlotCommand ParseMoveByRule(std::string_view line, char decimal_separator);
+TPlotCommand ParseMoveByRule(std::string_view line);
 
 }  // namespace plt
