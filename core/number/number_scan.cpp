@@ -3,10 +3,6 @@
 namespace plt {
 namespace {
 
-constexpr int kExponentDigitLimit = 500;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 class NumberScanner {
  public:
   explicit NumberScanner(std::string_view text) : pos_(text.data()), end_(text.data() + text.size()) {}
@@ -28,13 +24,13 @@ class NumberScanner {
   // Digits, also appended to `value` as decimal digits.
   std::string_view TakeDigits(std::uint64_t& value) {
     const char* start = pos_;
-    for (; pos_ != end_ && IsDigit(*pos_); ++pos_) value = value * 10 + static_cast<unsigned>(*pos_ - '0');
+    for (; pos_ != end_ && IsDecimalDigit(*pos_); ++pos_) value = value * 10 + static_cast<unsigned>(*pos_ - '0');
     return std::string_view(start, static_cast<std::size_t>(pos_ - start));
   }
   // Exponent digits, each taken only while the value so far is below the limit.
   int TakeExponentDigits() {
     int value = 0;
-    for (; pos_ != end_ && IsDigit(*pos_) && value < kExponentDigitLimit; ++pos_) {
+    for (; pos_ != end_ && IsDecimalDigit(*pos_) && value < kExponentDigitLimit; ++pos_) {
       value = value * 10 + (*pos_ - '0');
     }
     return value;

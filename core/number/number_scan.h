@@ -7,6 +7,9 @@
 
 namespace plt {
 
+// An exponent digit is taken only while the exponent so far is below this.
+inline constexpr int kExponentDigitLimit = 500;
+
 // The parts of a number text that passed the syntax rules.
 struct NumberParts {
   bool negative = false;
@@ -27,5 +30,7 @@ std::optional<NumberParts> ScanNumber(std::string_view text);
 
 // Either byte that separates the fraction: a full stop or a comma.
 constexpr bool IsDecimalSeparator(char c) { return c == '.' || c == ','; }
+
+constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace plt
