@@ -2,6 +2,8 @@
 // messages, the same each time, the same on several threads, with the file
 // cut into parts as small as its pen-up lines allow, and it agrees with a
 // plain model that splits the file by the line rules and maps each move.
+// Built with small read blocks, the fuzz build makes lines cross blocks and
+// the long ones go through the parser's digest.
 #include <unistd.h>
 
 #include <cstdint>
@@ -73,11 +75,16 @@ Outcome Model(std::string_view content, const plt::PreviewState& state) {
   return outcome;
 }
 
+// The file each input is written to. It is removed from its folder at once
+// and reached through its descriptor, so that nothing is left behind
+// however the run ends.
 const std::string& ScratchFile() {
   static const std::string path = [] {
     std::string pattern = "/tmp/plt-redraw-fuzz-XXXXXX";
-    close(mkstemp(pattern.data()));
-    return pattern;
+    const int descriptor = mkstemp(pattern.data());
+    Require(descriptor >= 0, "a scratch file can be made");
+    unlink(pattern.c_str());
+    return "/proc/self/fd/" + std::to_string(descriptor);
   }();
   return path;
 }
