@@ -1,7 +1,8 @@
 // Converts arbitrary texts: the result is a finite double or one of the two
 // messages, the same each time, never a value for a text that breaks the
 // number syntax, and for a text within it exactly the C library's extended
-// conversion stored as a double.
+// conversion stored as a double. The digest for long texts gives a text that
+// converts the same way.
 #include <clocale>
 #include <locale.h>
 
@@ -13,9 +14,11 @@
 #include <regex>
 #include <string>
 
+#include "digested.h"
 #include "float_text.h"
 #include "fuzz_checks.h"
 #include "messages.h"
+#include "number_text_digest.h"
 
 namespace {
 
@@ -74,6 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(outcome.error == "Floating point overflow" || outcome.error == plt::fuzz::InvalidValueMessage(text),
             "a failure carries one of the conversion messages");
   }
+  const Outcome digested = Convert(plt::testing::Digested<plt::NumberTextDigest>(text, 1 + size % 5));
+  Require(std::memcmp(&outcome.value, &digested.value, sizeof(double)) == 0 && outcome.error == digested.error,
+          "the digest's text converts as the whole text");
   if (text.size() >= 1000) return 0;
   if (!LooksLikeANumber(text)) {
     Require(outcome.error == plt::fuzz::InvalidValueMessage(text), "a text off the syntax is invalid");

@@ -1,12 +1,15 @@
 // Parses arbitrary lines: only "PD"/"PU" lines give a move or an error, a
 // move has finite coordinates and the pen of its letters, and the quick ways
-// give, to the bit, the move or the error of the full way.
+// give, to the bit, the move or the error of the full way, and so does the
+// short line of the digest for long lines.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "digested.h"
 #include "fuzz_checks.h"
+#include "move_line_digest.h"
 #include "messages.h"
 #include "plot_error.h"
 #include "plot_line.h"
@@ -43,5 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(plt::fuzz::IsPlotMessage(error.what()), "errors carry a conversion message");
     Require(error.what() == full_error, "the error of the full way");
   }
+  if (!is_move) return 0;
+  plt::TPlotCommand digested;
+  const std::string digested_line = plt::testing::Digested<plt::MoveLineDigest>(line, 1 + size % 7);
+  Require(FullWayError(digested_line, digested) == full_error, "the digest's line has the error of the whole line");
+  Require(!full_error.empty() ||
+              (digested.PenUp == full.PenUp && SameBits(digested.X, full.X) && SameBits(digested.Y, full.Y)),
+          "the digest's line has the move of the whole line");
   return 0;
 }

@@ -1,7 +1,7 @@
 // The shapes of the commonest move lines, found by a table lookup: "PD" or
 // "PU", X, one blank, Y and an optional terminating non-digit, where X and Y
 // are an optional minus sign and either one to eight digits or one to six
-// digits, the decimal separator and one more digit.
+// digits, a full stop and one more digit.
 //
 // A line's key says which of its bytes are no digit. For "PD12 -3;" (8
 // bytes, followed by its LF):
@@ -80,9 +80,8 @@ inline constexpr std::size_t kMoveShapeSlots = 1 + 2 * kFieldFormCount * 2 * kFi
 // begins with "P" never matches.
 extern const std::array<std::uint16_t, kMoveShapeKeys> kMoveShapeIndex;
 
-// The shapes, indexed by kMoveShapeIndex, with a full stop as their decimal
-// separator, and the same with a comma.
-extern const std::array<MoveShape, kMoveShapeSlots> kFullStopShapes;
-extern const std::array<MoveShape, kMoveShapeSlots> kCommaShapes;
+// The shapes, indexed by kMoveShapeIndex. Their decimal separator is a full
+// stop: a line with a comma is of no shape, and the way by masks takes it.
+extern const std::array<MoveShape, kMoveShapeSlots> kMoveShapes;
 
 }  // namespace plt

@@ -101,19 +101,12 @@ class PlainMoveParser {
 };
 
 // One lookup finds where the fields lie; the line is of that shape when its
-// blank, minus signs and separators are where the shape has them. A line
-// whose separators are all commas is of the comma form of the shape.
+// blank, minus signs and separators are where the shape has them.
 inline const MoveShape* PlainMoveParser::MatchShape(std::string_view line) const {
   if (line.size() > kMaxShapedLineBytes) return nullptr;
-  const std::size_t index = kMoveShapeIndex[MoveShapeKey(NonDigitBytes(line.data()), line.size())];
-  const auto matches = [&line](const MoveShape& shape) {
-    return (SameBytes(line.data(), shape.fixed_bytes.data()) & shape.fixed_places) == shape.fixed_places;
-  };
-  const MoveShape& shape = kFullStopShapes[index];
-  if (matches(shape)) return &shape;
-  if (!shape.x_decimal && !shape.y_decimal) return nullptr;
-  const MoveShape& comma_shape = kCommaShapes[index];
-  return matches(comma_shape) ? &comma_shape : nullptr;
+  const MoveShape& shape = kMoveShapes[kMoveShapeIndex[MoveShapeKey(NonDigitBytes(line.data()), line.size())]];
+  if ((SameBytes(line.data(), shape.fixed_bytes.data()) & shape.fixed_places) != shape.fixed_places) return nullptr;
+  return &shape;
 }
 
 template <PlainCoordinates kCoordinates>

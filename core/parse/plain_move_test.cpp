@@ -97,9 +97,9 @@ TEST(PlainMoveParserTest, TakesEachLineTheWayItShouldAndAgreesWithTheFullWay) {
       {"PD1200 3400;", kShape},
       {"PU0 0;", kShape},
       {"PD-480 12.5;", kShape},
-      {"PD-480 12,5;", kShape},
-      {"PD-4,5 12,5;", kShape},
-      {"PD-4,5 12.5;", kMasks},  // the separators of X and Y differ: no shape
+      {"PD-480 12,5;", kMasks},  // the shapes know a full stop only
+      {"PD-4,5 12,5;", kMasks},
+      {"PD-4,5 12.5;", kMasks},
       {"PD-4.5 12,5;", kMasks},
       {"PD1,5.5 2;", kFull},  // two separators in one text
       {"PD1 2.,5;", kFull},
@@ -111,9 +111,9 @@ TEST(PlainMoveParserTest, TakesEachLineTheWayItShouldAndAgreesWithTheFullWay) {
       {"PD1 2.", kShape},  // the separator as the terminator
       {"PD1 2..", kMasks},
       {"PD1 2.5.", kShape},
-      {"PD1 2,", kShape},
+      {"PD1 2,", kShape},  // a comma as the terminator
       {"PD1 2,,", kMasks},
-      {"PD1 2,5.", kShape},
+      {"PD1 2,5.", kMasks},
       {"PD12345678 9.5;", kShape},  // eight digits
       {"PD123456.7 9;", kMasks},    // a decimal X before a Y of one digit: no shape
       {"PD1.5 -2;", kShape},
@@ -166,7 +166,7 @@ TEST(PlainMoveParserTest, TakesEachLineTheWayItShouldAndAgreesWithTheFullWay) {
 // line of at most kMaxShapedLineBytes bytes takes the way by shape, for both
 // passes, but for a decimal X before an unsigned Y of one digit: the table
 // gives that key to a whole X before a decimal Y, and the way by masks takes
-// the line.
+// the line. So it does with a decimal comma, which the table does not know.
 TEST(PlainMoveParserTest, TakesEveryFormOfTheShapeTableByShape) {
   testing::RandomTextSource random(13);
   const auto field = [&random](bool minus, unsigned digits, bool decimal, char separator) {
@@ -187,14 +187,15 @@ TEST(PlainMoveParserTest, TakesEveryFormOfTheShapeTableByShape) {
                                            field(y_minus, y_digits, y_decimal, separator) + terminator;
                   if (line.size() > kMaxShapedLineBytes) continue;
                   const bool key_of_another = x_decimal && !y_minus && !y_decimal && y_digits == 1;
-                  EXPECT_EQ(WayThatTakes(QuickWaysMatchFull(line)), key_of_another ? TakenBy::kMasks : TakenBy::kShape)
+                  const bool comma = separator == ',' && (x_decimal || y_decimal);
+                  const bool by_shape = !key_of_another && !comma;
+                  EXPECT_EQ(WayThatTakes(QuickWaysMatchFull(line)), by_shape ? TakenBy::kShape : TakenBy::kMasks)
                       << line;
                   const std::string padded = Padded(line);
                   ShapedXRange range;
-                  EXPECT_EQ(PlainMoveParser().AddShapedX(std::string_view(padded.data(), line.size()), range),
-                            !key_of_another)
+                  EXPECT_EQ(PlainMoveParser().AddShapedX(std::string_view(padded.data(), line.size()), range), by_shape)
                       << line;
-                  shaped += !key_of_another;
+                  shaped += by_shape;
                 }
               }
             }

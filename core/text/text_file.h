@@ -31,8 +31,8 @@
 #include "line_filter.h"
 #include "special_bytes.h"
 
-// Bytes per read. A build for fuzzing sets a few chunks, so that small
-// inputs cross blocks.
+// Bytes per read. The sanitized build for fuzzing sets two chunks, so that
+// small inputs cross blocks.
 #ifndef PLT_TEXT_BLOCK_SIZE
 #define PLT_TEXT_BLOCK_SIZE (1 << 18)
 #endif
@@ -69,8 +69,9 @@ class TextFile {
   // followed by kReadableAfterLine readable bytes, the first of them a CR, an
   // LF or a NUL; the view stays valid until `visit` returns. Reads to the end of the input. An exception from `visit`
   // ends the reading: the object can then only be destroyed.
+  // Always inlined, so that a pass's visitor keeps its values in registers.
   template <typename LineVisitor>
-  void ForEachLine(LineVisitor&& visit) {
+  [[gnu::always_inline]] void ForEachLine(LineVisitor&& visit) {
     for (;;) {
       ReadLinesInPlace(visit);
       if (AtEndOfInput()) return;
