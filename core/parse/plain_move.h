@@ -98,13 +98,16 @@ class PlainMoveParser {
   // FieldValue for the field of a shape from `start` that FieldWord moves
   // to the top by `shift`.
   [[gnu::always_inline]] static double ShapedFieldValue(const char* start, unsigned shift, bool decimal, bool negative);
+
+  // The table, held where a pass's loop keeps it in a register.
+  const MoveShape* shapes_ = kMoveShapes.data();
 };
 
 // One lookup finds where the fields lie; the line is of that shape when its
 // blank, minus signs and separators are where the shape has them.
 inline const MoveShape* PlainMoveParser::MatchShape(std::string_view line) const {
   if (line.size() > kMaxShapedLineBytes) return nullptr;
-  const MoveShape& shape = kMoveShapes[kMoveShapeIndex[MoveShapeKey(NonDigitBytes(line.data()), line.size())]];
+  const MoveShape& shape = shapes_[kMoveShapeIndex[MoveShapeKey(NonDigitBytes(line.data()), line.size())]];
   if ((SameBytes(line.data(), shape.fixed_bytes.data()) & shape.fixed_places) != shape.fixed_places) return nullptr;
   return &shape;
 }
