@@ -3,6 +3,8 @@
 // cut into parts as small as its pen-up lines allow, the same by the generic
 // passes over the line reader's moves, and it agrees with a plain model
 // that splits the file by the line rules and maps each move.
+// Built with small read blocks, the fuzz build makes lines cross blocks and
+// the long ones go through the parser's digest.
 #include <unistd.h>
 
 #include <cstdint>
@@ -77,7 +79,7 @@ Outcome Model(std::string_view content, const plt::PreviewState& state) {
   std::vector<plt::TPlotCommand> commands;
   try {
     for (const std::string& line : plt::testing::ReferenceLines(content)) {
-      if (const auto command = plt::ParsePlotLine(line, '.')) commands.push_back(*command);
+      if (const auto command = plt::ParsePlotLine(line)) commands.push_back(*command);
     }
     plt::TPlotExtent extent;
     for (const plt::TPlotCommand& command : commands) plt::ScanExtent(extent, command);
@@ -90,11 +92,16 @@ Outcome Model(std::string_view content, const plt::PreviewState& state) {
   return outcome;
 }
 
+// The file each input is written to. It is removed from its folder at once
+// and reached through its descriptor, so that nothing is left behind
+// however the run ends.
 const std::string& ScratchFile() {
   static const std::string path = [] {
     std::string pattern = "/tmp/plt-redraw-fuzz-XXXXXX";
-    close(mkstemp(pattern.data()));
-    return pattern;
+    const int descriptor = mkstemp(pattern.data());
+    Require(descriptor >= 0, "a scratch file can be made");
+    unlink(pattern.c_str());
+    return "/proc/self/fd/" + std::to_string(descriptor);
   }();
   return path;
 }

@@ -19,8 +19,8 @@ using namespace std::string_literals;
 
 // Whether the short conversion took `text`; where it did, its value must be
 // the full conversion's, bit for bit, and so must the stored double.
-bool ShortMatchesFull(const std::string& text, char separator) {
-  const std::optional<NumberParts> parts = ScanNumber(text, separator);
+bool ShortMatchesFull(const std::string& text) {
+  const std::optional<NumberParts> parts = ScanNumber(text);
   if (!parts) return false;
   const std::optional<long double> short_value = ShortDecimalValue(*parts);
   if (!short_value) return false;
@@ -81,9 +81,9 @@ TEST(ShortDecimalValueTest, AgreesWithTheFullConversionOnTrickyTexts) {
       {"1E000000000000000000002", true},
       {"1E500", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(ShortMatchesFull(c.text, '.'), c.is_short) << c.text;
-  EXPECT_TRUE(ShortMatchesFull("7,5", ','));
-  EXPECT_TRUE(ShortMatchesFull("-4964,2", ','));
+  for (const auto& c : cases) EXPECT_EQ(ShortMatchesFull(c.text), c.is_short) << c.text;
+  EXPECT_TRUE(ShortMatchesFull("7,5"));
+  EXPECT_TRUE(ShortMatchesFull("-4964,2"));
 }
 
 // Random number texts, most of them short enough for the short way.
@@ -120,8 +120,8 @@ TEST(ShortDecimalValueTest, AgreesWithTheFullConversionOnRandomTexts) {
   NumberTextGenerator generator(20261216);
   int short_count = 0;
   for (int i = 0; i < 400000; ++i) {
-    if (ShortMatchesFull(generator.Next(i % 5 == 0 ? ',' : '.'), i % 5 == 0 ? ',' : '.')) ++short_count;
-    ASSERT_TRUE(ShortMatchesFull(generator.Halfway(), '.'));
+    if (ShortMatchesFull(generator.Next(i % 5 == 0 ? ',' : '.'))) ++short_count;
+    ASSERT_TRUE(ShortMatchesFull(generator.Halfway()));
     if (HasFailure()) return;
   }
   EXPECT_GT(short_count, 150000);  // the short way was really tried

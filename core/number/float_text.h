@@ -10,10 +10,19 @@
 // "..."), and "Floating point overflow" for a value beyond the double range.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace plt {
 
-double TextToFloat(std::string_view text, char decimal_separator);
+// The characters a message keeps from each end of a long text.
+inline constexpr std::size_t kQuotedTextEnds = 100;
+
+double TextToFloat(std::string_view text);
+
+// The text's value in extended precision; nothing where TextToFloat reports
+// the text as not valid.
+std::optional<long double> ExtendedValue(std::string_view text);
 
 }  // namespace plt

@@ -22,26 +22,26 @@ struct Outcome {
   std::string error;
 };
 
-Outcome Convert(const std::string& text, char separator) {
+Outcome Convert(const std::string& text) {
   Outcome outcome;
-  outcome.error = testing::PlotErrorOf([&] { outcome.value = TextToFloat(text, separator); });
+  outcome.error = testing::PlotErrorOf([&] { outcome.value = TextToFloat(text); });
   return outcome;
 }
 
-void ExpectValue(const std::string& text, char separator, double expected) {
+void ExpectValue(const std::string& text, double expected) {
   SCOPED_TRACE("text '" + text + "'");
-  const Outcome outcome = Convert(text, separator);
+  const Outcome outcome = Convert(text);
   EXPECT_EQ(outcome.error, "");
   EXPECT_EQ(outcome.value, expected);
   EXPECT_EQ(std::signbit(outcome.value), std::signbit(expected));
 }
 
-void ExpectError(const std::string& text, char separator, const std::string& message) {
+void ExpectError(const std::string& text, const std::string& message) {
   SCOPED_TRACE("text '" + text + "'");
-  EXPECT_EQ(Convert(text, separator).error, message);
+  EXPECT_EQ(Convert(text).error, message);
 }
 
-TEST(TextToFloatTest, ReadsNumbersWithTheFullStopSeparator) {
+TEST(TextToFloatTest, ReadsNumbers) {
   const struct {
     std::string text;
     double value;
@@ -74,54 +74,59 @@ TEST(TextToFloatTest, ReadsNumbersWithTheFullStopSeparator) {
       {"0.1", 0.1},
       {"123456789012345678901234567890", 1.2345678901234568e29},
   };
-  for (const auto& c : cases) ExpectValue(c.text, '.', c.value);
+  for (const auto& c : cases) ExpectValue(c.text, c.value);
 }
 
-TEST(TextToFloatTest, UsesTheGivenDecimalSeparatorOnly) {
-  ExpectValue("7,5", ',', 7.5);
-  ExpectValue(",25", ',', 0.25);
-  ExpectError("7.5", ',', InvalidMessage("7.5"));
-  ExpectError("7,5", '.', InvalidMessage("7,5"));
-  ExpectError("1,200.5", '.', InvalidMessage("1,200.5"));  // no thousands separators
+// A full stop or a comma, whatever the locale; one separator to a text, so
+// no thousands separators.
+TEST(TextToFloatTest, ReadsEitherDecimalSeparator) {
+  const struct {
+    std::string text;
+    double value;
+  } cases[] = {{"7,5", 7.5}, {"7.5", 7.5}, {",25", 0.25}, {"-5,", -5}, {",", 0}, {"1,5e2", 150}, {" 2,5 ", 2.5}};
+  for (const auto& c : cases) ExpectValue(c.text, c.value);
+  for (const std::string text : {"1,200.5", "1.200,5", "1,,5", "1..5", ",.", "1,2,3", "1e2,5", "1,5e2.5"}) {
+    ExpectError(text, InvalidMessage(text));
+  }
 }
 
 TEST(TextToFloatTest, RejectsTextsThatBreakTheRules) {
   // In "1E5000" the digit after "500" is left over.
   const std::string texts[] = {"",    "-",    "+",    "   ", "--5", "+-5",  "- 5", "\t5", "5\t",  "3400;",  "12a",
-                               "1 2", "0x10", "1e5e", "e5",  "1,5", "1E 5", "inf", "nan", "1..2", "1E5000", "1E49999"};
-  for (const std::string& text : texts) ExpectError(text, '.', InvalidMessage(text));
+                               "1 2", "0x10", "1e5e", "e5",  "1;5", "1E 5", "inf", "nan", "1..2", "1E5000", "1E49999"};
+  for (const std::string& text : texts) ExpectError(text, InvalidMessage(text));
   // The text ends at a 0x00 byte, for the message as for the value.
-  ExpectError("\0"s, '.', InvalidMessage(""));
-  ExpectError("12a\0xyz"s, '.', InvalidMessage("12a"));
+  ExpectError("\0"s, InvalidMessage(""));
+  ExpectError("12a\0xyz"s, InvalidMessage("12a"));
 }
 
 TEST(TextToFloatTest, ReportsValuesBeyondTheRanges) {
   // Within the extended range but beyond the double range.
   for (const std::string text : {"1E400", "-1E400", "1E4932", "1.7976931348623159E308"}) {
-    ExpectError(text, '.', "Floating point overflow");
+    ExpectError(text, "Floating point overflow");
   }
   // Beyond the extended range, about 1.19E4932: not a valid value at all.
   for (const std::string text : {"1E4999", "1.2E4932", "-1E4933"}) {
-    ExpectError(text, '.', InvalidMessage(text));
+    ExpectError(text, InvalidMessage(text));
   }
   // Just below the overflow threshold rounds down to the largest double.
-  ExpectValue("1.7976931348623158E308", '.', 1.7976931348623157E308);
+  ExpectValue("1.7976931348623158E308", 1.7976931348623157E308);
 }
 
 TEST(TextToFloatTest, QuotesTheTextWithItsBlanksAndShortensLongOnes) {
-  ExpectError(" 12 3 ", '.', InvalidMessage(" 12 3 "));
+  ExpectError(" 12 3 ", InvalidMessage(" 12 3 "));
   const std::string head(100, 'h');
   const std::string tail(100, 't');
-  ExpectError(head + tail, '.', InvalidMessage(head + tail));  // 200: quoted whole
-  ExpectError(head + "x" + tail, '.', InvalidMessage(head + "..." + tail));
-  ExpectError(head + std::string(1000000, '5') + "x" + tail, '.', InvalidMessage(head + "..." + tail));
+  ExpectError(head + tail, InvalidMessage(head + tail));  // 200: quoted whole
+  ExpectError(head + "x" + tail, InvalidMessage(head + "..." + tail));
+  ExpectError(head + std::string(1000000, '5') + "x" + tail, InvalidMessage(head + "..." + tail));
 }
 
 TEST(TextToFloatTest, ReadsVeryLongDigitStrings) {
-  ExpectValue(std::string(1000000, '0') + "1", '.', 1);
-  ExpectValue("0." + std::string(1000000, '0') + "1", '.', 0);
-  ExpectValue("1" + std::string(4000, '0') + "E-4000", '.', 1);
-  ExpectError("1" + std::string(1000000, '0'), '.',
+  ExpectValue(std::string(1000000, '0') + "1", 1);
+  ExpectValue("0." + std::string(1000000, '0') + "1", 0);
+  ExpectValue("1" + std::string(4000, '0') + "E-4000", 1);
+  ExpectError("1" + std::string(1000000, '0'),
               InvalidMessage("1" + std::string(99, '0') + "..." + std::string(100, '0')));
 }
 

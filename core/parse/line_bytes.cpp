@@ -1,8 +1,10 @@
 #include "line_bytes.h"
 
+#include "number_scan.h"
+
 namespace plt {
 
-LineByteMasks ClassifyLineBytesByRule(const char* bytes, char separator) {
+LineByteMasks ClassifyLineBytesByRule(const char* bytes) {
   LineByteMasks masks;
   for (std::size_t i = 0; i < kLineBytesWidth; ++i) {
     const char c = bytes[i];
@@ -10,7 +12,7 @@ LineByteMasks ClassifyLineBytesByRule(const char* bytes, char separator) {
     if (c >= '0' && c <= '9') masks.digits |= bit;
     if (c == ' ') masks.blanks |= bit;
     if (c == '-') masks.minus |= bit;
-    if (c == separator) masks.separators |= bit;
+    if (IsDecimalSeparator(c)) masks.separators |= bit;
   }
   return masks;
 }

@@ -15,13 +15,13 @@ struct LineByteMasks {
   std::uint32_t digits = 0;      // '0' to '9'
   std::uint32_t blanks = 0;      // 0x20
   std::uint32_t minus = 0;       // '-'
-  std::uint32_t separators = 0;  // the decimal separator
+  std::uint32_t separators = 0;  // a decimal separator: a full stop or a comma
   friend bool operator==(const LineByteMasks&, const LineByteMasks&) = default;
 };
 
 // The masks of kLineBytesWidth bytes, one byte at a time. The fallback of
 // ClassifyLineBytes.
-LineByteMasks ClassifyLineBytesByRule(const char* bytes, char separator);
+LineByteMasks ClassifyLineBytesByRule(const char* bytes);
 
 #if PLT_SSE2
 inline std::uint32_t EqualBytes(__m128i data, __m128i lanes) {
@@ -35,24 +35,21 @@ inline std::uint32_t DigitBytes(__m128i data) {
   return static_cast<std::uint32_t>(
       _mm_movemask_epi8(_mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(10 - 128)))));
 }
-#endif
 
-// A decimal separator, made ready once to be compared with many lines.
-struct SeparatorBytes {
-  explicit SeparatorBytes(char separator) : byte(separator) {}
-
-  char byte;
-#if PLT_SSE2
-  __m128i lanes = _mm_set1_epi8(byte);  // the separator in every byte
+// The bits of the decimal separators among 16 bytes. A full stop (0x2E) and a
+// comma (0x2C) differ in bit 1 only, and no other byte gives a full stop
+// with that bit set.
+inline std::uint32_t SeparatorBytes(__m128i data) {
+  return EqualBytes(_mm_or_si128(data, _mm_set1_epi8(0x02)), _mm_set1_epi8('.'));
+}
 #endif
-};
 
 // Bit i is set where byte i of the kLineBytesWidth bytes is no digit.
 inline std::uint32_t NonDigitBytes(const char* bytes) {
 #if PLT_SSE2
   return ~DigitBytes(LoadSixteenBytes(bytes)) & 0xFFFF;
 #else
-  return ~ClassifyLineBytesByRule(bytes, '0').digits & 0xFFFF;
+  return ~ClassifyLineBytesByRule(bytes).digits & 0xFFFF;
 #endif
 }
 
@@ -71,13 +68,13 @@ inline std::uint32_t SameBytes(const char* bytes, const char* pattern) {
 }
 
 // The same masks, all 16 bytes at once where the target has SSE2.
-inline LineByteMasks ClassifyLineBytes(const char* bytes, const SeparatorBytes& separator) {
+inline LineByteMasks ClassifyLineBytes(const char* bytes) {
 #if PLT_SSE2
   const __m128i data = LoadSixteenBytes(bytes);
   return LineByteMasks{DigitBytes(data), EqualBytes(data, _mm_set1_epi8(' ')), EqualBytes(data, _mm_set1_epi8('-')),
-                       EqualBytes(data, separator.lanes)};
+                       SeparatorBytes(data)};
 #else
-  return ClassifyLineBytesByRule(bytes, separator.byte);
+  return ClassifyLineBytesByRule(bytes);
 #endif
 }
 

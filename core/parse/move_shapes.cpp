@@ -15,28 +15,20 @@ struct FieldForm {
   constexpr unsigned Bytes() const { return digits + (decimal ? 1 : 0); }
 };
 
-constexpr std::array<FieldForm, 14> kFieldForms{{{1, false},
-                                                 {2, false},
-                                                 {3, false},
-                                                 {4, false},
-                                                 {5, false},
-                                                 {6, false},
-                                                 {7, false},
-                                                 {8, false},
-                                                 {2, true},
-                                                 {3, true},
-                                                 {4, true},
-                                                 {5, true},
-                                                 {6, true},
-                                                 {7, true}}};
-
-// Room for the shape that matches no line and for every choice of the two
-// signs, the forms of X and Y and a terminator or none; some of these make
-// lines too long for the table.
-constexpr std::size_t kSignChoices = 2;
-constexpr std::size_t kTerminatorChoices = 2;
-constexpr std::size_t kMoveShapeSlots =
-    1 + kSignChoices * kFieldForms.size() * kSignChoices * kFieldForms.size() * kTerminatorChoices;
+constexpr std::array<FieldForm, kFieldFormCount> kFieldForms{{{1, false},
+                                                              {2, false},
+                                                              {3, false},
+                                                              {4, false},
+                                                              {5, false},
+                                                              {6, false},
+                                                              {7, false},
+                                                              {8, false},
+                                                              {2, true},
+                                                              {3, true},
+                                                              {4, true},
+                                                              {5, true},
+                                                              {6, true},
+                                                              {7, true}}};
 
 // Whether lines of this form share their key with those of another: a
 // decimal X before a Y of one digit, which has the non-digits of a whole X of
@@ -45,9 +37,9 @@ constexpr bool SharesKey(FieldForm x, unsigned y_minus, FieldForm y) {
   return x.decimal && y_minus == 0 && y.digits == 1 && !y.decimal;
 }
 
-// Calls `visit` with each shape under `separator` and its key.
+// Calls `visit` with each shape and its key.
 template <typename ShapeVisitor>
-constexpr void ForEachShape(char separator, ShapeVisitor visit) {
+constexpr void ForEachShape(ShapeVisitor visit) {
   for (unsigned x_minus = 0; x_minus <= 1; ++x_minus) {
     for (const FieldForm x : kFieldForms) {
       for (unsigned y_minus = 0; y_minus <= 1; ++y_minus) {
@@ -68,8 +60,8 @@ constexpr void ForEachShape(char separator, ShapeVisitor visit) {
             put(blank, ' ');
             if (x_minus != 0) put(2, '-');
             if (y_minus != 0) put(blank + 1, '-');
-            if (x.decimal) put(blank - 2, separator);
-            if (y.decimal) put(end - 2, separator);
+            if (x.decimal) put(blank - 2, '.');
+            if (y.decimal) put(end - 2, '.');
             shape.fixed_places = static_cast<std::uint16_t>(non_digits & ~LowBits(kLetterBytes));
             shape.sign_lanes = {x_minus * kDoubleSign, y_minus * kDoubleSign};
             shape.x_start = static_cast<std::uint8_t>(x_start);
@@ -93,18 +85,17 @@ constexpr void ForEachShape(char separator, ShapeVisitor visit) {
 // Matches no line that begins with "P": its first byte must be a NUL.
 constexpr MoveShape kNoShape{{}, {}, 1, 0, 0, 0, 0, false, false, false, 0};
 
-constexpr std::array<MoveShape, kMoveShapeSlots> MakeShapes(char separator) {
+constexpr std::array<MoveShape, kMoveShapeSlots> MakeShapes() {
   std::array<MoveShape, kMoveShapeSlots> shapes{kNoShape};
   std::size_t next = 1;
-  ForEachShape(separator, [&](const MoveShape& shape, std::uint32_t) { shapes[next++] = shape; });
+  ForEachShape([&](const MoveShape& shape, std::uint32_t) { shapes[next++] = shape; });
   return shapes;
 }
 
-// The keys do not depend on which byte the separator is.
 constexpr std::array<std::uint16_t, kMoveShapeKeys> MakeIndex() {
   std::array<std::uint16_t, kMoveShapeKeys> index{};
   std::uint16_t next = 1;
-  ForEachShape('.', [&](const MoveShape&, std::uint32_t key) { index[key] = next++; });
+  ForEachShape([&](const MoveShape&, std::uint32_t key) { index[key] = next++; });
   return index;
 }
 
@@ -114,7 +105,7 @@ constexpr std::array<std::uint16_t, kMoveShapeKeys> MakeIndex() {
 constexpr bool EachKeyHasOneShape() {
   std::array<bool, kMoveShapeKeys> used{};
   bool unique = true;
-  ForEachShape('.', [&](const MoveShape&, std::uint32_t key) {
+  ForEachShape([&](const MoveShape&, std::uint32_t key) {
     unique = unique && !used[key];
     used[key] = true;
   });
@@ -122,22 +113,9 @@ constexpr bool EachKeyHasOneShape() {
 }
 static_assert(EachKeyHasOneShape(), "two shapes share a key");
 
-constexpr std::array<MoveShape, kMoveShapeSlots> kFullStopShapes = MakeShapes('.');
-constexpr std::array<MoveShape, kMoveShapeSlots> kCommaShapes = MakeShapes(',');
-
 }  // namespace
 
 constexpr std::array<std::uint16_t, kMoveShapeKeys> kMoveShapeIndex = MakeIndex();
-
-const MoveShape* MoveShapesFor(char separator) {
-  switch (separator) {
-    case '.':
-      return kFullStopShapes.data();
-    case ',':
-      return kCommaShapes.data();
-    default:
-      return nullptr;
-  }
-}
+constexpr std::array<MoveShape, kMoveShapeSlots> kMoveShapes = MakeShapes();
 
 }  // namespace plt

@@ -1,7 +1,7 @@
 // The shapes of the commonest move lines, found by a table lookup: "PD" or
 // "PU", X, one blank, Y and an optional terminating non-digit, where X and Y
 // are an optional minus sign and either one to eight digits or one to six
-// digits, the decimal separator and one more digit.
+// digits, a full stop and one more digit.
 //
 // A line's key says which of its bytes are no digit. For "PD12 -3;" (8
 // bytes, followed by its LF):
@@ -66,14 +66,22 @@ constexpr std::uint32_t MoveShapeKey(std::uint32_t non_digits, std::size_t size)
 
 inline constexpr std::size_t kMoveShapeKeys = std::size_t{1} << (kMaxShapedLineBytes + 1 - kLetterBytes);
 
+// The ways to write X or Y after its sign: one to eight digits, or two to
+// seven with the separator before the last.
+inline constexpr std::size_t kFieldFormCount = 14;
+// Room for the shape that matches no line and for every choice of the two
+// signs, the forms of X and Y and a terminator or none; some of these make
+// lines too long for the table.
+inline constexpr std::size_t kMoveShapeSlots = 1 + 2 * kFieldFormCount * 2 * kFieldFormCount * 2;
+
 // Indexed by MoveShapeKey: where the key's shape lies in a table of
 // MoveShapesFor. Each key belongs to at most one shape, which the build
 // checks. A key of no shape leads to the shape at 0, which a line that
 // begins with "P" never matches.
 extern const std::array<std::uint16_t, kMoveShapeKeys> kMoveShapeIndex;
 
-// The shapes under the decimal separator `separator`, indexed by
-// kMoveShapeIndex; null for separators other than a full stop or a comma.
-const MoveShape* MoveShapesFor(char separator);
+// The shapes, indexed by kMoveShapeIndex. Their decimal separator is a full
+// stop: a line with a comma is of no shape, and the way by masks takes it.
+extern const std::array<MoveShape, kMoveShapeSlots> kMoveShapes;
 
 }  // namespace plt

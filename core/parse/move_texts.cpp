@@ -4,7 +4,7 @@
 
 namespace plt {
 
-TPlotCommand ParseMoveByRule(std::string_view line, char decimal_separator) {
+TPlotCommand ParseMoveByRule(std::string_view line) {
   TPlotCommand command;
   command.PenUp = line[1] == 'U';
   const char last = line.back();
@@ -14,8 +14,8 @@ TPlotCommand ParseMoveByRule(std::string_view line, char decimal_separator) {
   const std::string_view x_text = blank == std::string_view::npos ? std::string_view() : line.substr(2, blank - 2);
   const std::string_view y_text = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
 
-  command.X = TextToFloat(x_text, decimal_separator);
-  command.Y = TextToFloat(y_text, decimal_separator);
+  command.X = TextToFloat(x_text);
+  command.Y = TextToFloat(y_text);
   return command;
 }
 

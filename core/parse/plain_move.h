@@ -55,20 +55,15 @@ enum class PlainCoordinates { kBoth, kXOnly };
 // at most kLineBytesWidth bytes, the two letters, X, one blank, Y and an
 // optional terminating non-digit, where X and Y are an optional minus sign
 // and one to eight bytes that are digits but for at most one decimal
-// separator. Every other line, valid or not, takes the full way through its
+// separator, a full stop or a comma. Every other line, valid or not, takes the full way through its
 // texts (ParseMoveByRule); where the quick way takes a line, it gives the
 // command that the full way gives, to the bit.
 class PlainMoveParser {
  public:
-  // Only a full stop or a comma as the separator; under any other, no line
-  // takes the quick way.
-  explicit PlainMoveParser(char decimal_separator)
-      : separator_(decimal_separator),
-        shapes_(MoveShapesFor(decimal_separator)),
-        max_line_bytes_(shapes_ != nullptr ? kLineBytesWidth : 0),
-        max_shaped_bytes_(shapes_ != nullptr ? kMaxShapedLineBytes : 0) {}
-
-  char separator() const { return separator_.byte; }
+  PlainMoveParser() = default;
+  // The same; either decimal separator is read whatever `decimal_separator`
+  // is. For the callers that still pass one.
+  explicit PlainMoveParser(char /*decimal_separator*/) {}
 
   // The kLinePadding bytes after a line must be readable, for every function
   // here. They are always inlined, with the helpers below: the loop of a
@@ -93,7 +88,7 @@ class PlainMoveParser {
   template <PlainCoordinates kCoordinates>
   [[gnu::always_inline]] TPlotCommand ParseByMasksOrTexts(std::string_view line) const {
     TPlotCommand command;
-    if (!ParseByMasks<kCoordinates>(line, command)) command = ParseMoveByRule(line, separator());
+    if (!ParseByMasks<kCoordinates>(line, command)) command = ParseMoveByRule(line);
     return command;
   }
 
@@ -104,16 +99,14 @@ class PlainMoveParser {
   // to the top by `shift`.
   [[gnu::always_inline]] static double ShapedFieldValue(const char* start, unsigned shift, bool decimal, bool negative);
 
-  SeparatorBytes separator_;
-  const MoveShape* shapes_;       // those of the separator; null for none
-  std::size_t max_line_bytes_;    // the longest line the quick way takes; 0 for none
-  std::size_t max_shaped_bytes_;  // the same for the way by shape
+  // The table, held where a pass's loop keeps it in a register.
+  const MoveShape* shapes_ = kMoveShapes.data();
 };
 
 // One lookup finds where the fields lie; the line is of that shape when its
 // blank, minus signs and separators are where the shape has them.
 inline const MoveShape* PlainMoveParser::MatchShape(std::string_view line) const {
-  if (line.size() > max_shaped_bytes_) return nullptr;
+  if (line.size() > kMaxShapedLineBytes) return nullptr;
   const MoveShape& shape = shapes_[kMoveShapeIndex[MoveShapeKey(NonDigitBytes(line.data()), line.size())]];
   if ((SameBytes(line.data(), shape.fixed_bytes.data()) & shape.fixed_places) != shape.fixed_places) return nullptr;
   return &shape;
@@ -155,8 +148,8 @@ inline bool PlainMoveParser::AddShapedX(std::string_view line, ShapedXRange& ran
 template <PlainCoordinates kCoordinates>
 inline bool PlainMoveParser::ParseByMasks(std::string_view line, TPlotCommand& command) const {
   const std::size_t size = line.size();
-  if (size > max_line_bytes_) return false;
-  const LineByteMasks masks = ClassifyLineBytes(line.data(), separator_);
+  if (size > kLineBytesWidth) return false;
+  const LineByteMasks masks = ClassifyLineBytes(line.data());
   // The texts: the line without the two letters, and without its last byte
   // where that is a terminator, which is any byte but a digit.
   const bool terminated = !HasBit(masks.digits, size - 1);

@@ -34,10 +34,10 @@ enum class QuickWay { kByShape, kByMasks };
 
 // Whether the quick way took the line; where it did, the full way must give
 // the same command and no error, and the quick way for X alone the same X.
-bool QuickMatchesFull(const std::string& line, char separator, QuickWay way) {
+bool QuickMatchesFull(const std::string& line, QuickWay way) {
   const std::string padded = Padded(line);
   const std::string_view padded_line(padded.data(), line.size());
-  const PlainMoveParser parser(separator);
+  const PlainMoveParser parser;
   const auto parse = [&](auto coordinates, TPlotCommand& command) {
     constexpr PlainCoordinates kCoordinates = decltype(coordinates)::value;
     return way == QuickWay::kByShape ? parser.ParseByShape<kCoordinates>(padded_line, command) != ShapedMove::kNone
@@ -50,7 +50,7 @@ bool QuickMatchesFull(const std::string& line, char separator, QuickWay way) {
       << ::testing::PrintToString(line);
   if (!taken) return false;
   try {
-    const TPlotCommand full = ParseMoveByRule(line, separator);
+    const TPlotCommand full = ParseMoveByRule(line);
     EXPECT_EQ(quick.PenUp, full.PenUp) << ::testing::PrintToString(line);
     ExpectSameCoordinate(quick.X, full.X, line);
     ExpectSameCoordinate(quick.Y, full.Y, line);
@@ -68,9 +68,9 @@ struct Taken {
   bool by_shape;
 };
 
-Taken QuickWaysMatchFull(const std::string& line, char separator) {
-  const bool by_shape = QuickMatchesFull(line, separator, QuickWay::kByShape);
-  const bool by_masks = QuickMatchesFull(line, separator, QuickWay::kByMasks);
+Taken QuickWaysMatchFull(const std::string& line) {
+  const bool by_shape = QuickMatchesFull(line, QuickWay::kByShape);
+  const bool by_masks = QuickMatchesFull(line, QuickWay::kByMasks);
   EXPECT_TRUE(!by_shape || by_masks) << ::testing::PrintToString(line);
   return Taken{by_shape || by_masks, by_shape};
 }
@@ -88,7 +88,6 @@ TEST(PlainMoveParserTest, TakesEachLineTheWayItShouldAndAgreesWithTheFullWay) {
   const struct {
     std::string line;
     TakenBy taken_by;
-    char separator = '.';
   } cases[] = {
       {"PD-12345678 -1;", kShape},  // the longest whole-number lines of the shapes
       {"PD-1 -12345678;", kShape},
@@ -98,8 +97,12 @@ TEST(PlainMoveParserTest, TakesEachLineTheWayItShouldAndAgreesWithTheFullWay) {
       {"PD1200 3400;", kShape},
       {"PU0 0;", kShape},
       {"PD-480 12.5;", kShape},
-      {"PD-480 12,5;", kShape, ','},
-      {"PD-480 12.5;", kFull, ','},  // 12.5 is no number under a comma
+      {"PD-480 12,5;", kMasks},  // the shapes know a full stop only
+      {"PD-4,5 12,5;", kMasks},
+      {"PD-4,5 12.5;", kMasks},
+      {"PD-4.5 12,5;", kMasks},
+      {"PD1,5.5 2;", kFull},  // two separators in one text
+      {"PD1 2.,5;", kFull},
       {"PD-0 -0.0;", kShape},
       {"PD1200 3400", kShape},  // no terminator: the last digit stays
       {"PD1200 3400 ", kShape},
@@ -108,7 +111,9 @@ TEST(PlainMoveParserTest, TakesEachLineTheWayItShouldAndAgreesWithTheFullWay) {
       {"PD1 2.", kShape},  // the separator as the terminator
       {"PD1 2..", kMasks},
       {"PD1 2.5.", kShape},
-      {"PD1 2,", kShape, ','},
+      {"PD1 2,", kShape},  // a comma as the terminator
+      {"PD1 2,,", kMasks},
+      {"PD1 2,5.", kMasks},
       {"PD12345678 9.5;", kShape},  // eight digits
       {"PD123456.7 9;", kMasks},    // a decimal X before a Y of one digit: no shape
       {"PD1.5 -2;", kShape},
@@ -132,7 +137,9 @@ TEST(PlainMoveParserTest, TakesEachLineTheWayItShouldAndAgreesWithTheFullWay) {
       {"PD+1 2;", kFull},
       {"PD 1 2;", kFull},
       {"PD1\t2;", kFull},
-      {"PD1,2;", kFull},
+      {"PD1,2;", kFull},    // no blank
+      {"PD1/2 3;", kFull},  // the neighbours of the separators in bit 1
+      {"PD1 2-3;", kFull},
       {"PD1e3 2;", kFull},
       {"PD5\0 2;"s, kFull},
       {"PD1 2\r", kShape},
@@ -147,10 +154,9 @@ TEST(PlainMoveParserTest, TakesEachLineTheWayItShouldAndAgreesWithTheFullWay) {
       {"PD1", kFull},
       {"PD1 ", kFull},
       {"PU1 2", kShape},
-      {"PD1 2;", kFull, ' '},  // only a full stop or a comma
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(WayThatTakes(QuickWaysMatchFull(c.line, c.separator)), c.taken_by) << ::testing::PrintToString(c.line);
+    EXPECT_EQ(WayThatTakes(QuickWaysMatchFull(c.line)), c.taken_by) << ::testing::PrintToString(c.line);
   }
 }
 
@@ -160,7 +166,7 @@ TEST(PlainMoveParserTest, TakesEachLineTheWayItShouldAndAgreesWithTheFullWay) {
 // line of at most kMaxShapedLineBytes bytes takes the way by shape, for both
 // passes, but for a decimal X before an unsigned Y of one digit: the table
 // gives that key to a whole X before a decimal Y, and the way by masks takes
-// the line.
+// the line. So it does with a decimal comma, which the table does not know.
 TEST(PlainMoveParserTest, TakesEveryFormOfTheShapeTableByShape) {
   testing::RandomTextSource random(13);
   const auto field = [&random](bool minus, unsigned digits, bool decimal, char separator) {
@@ -181,15 +187,15 @@ TEST(PlainMoveParserTest, TakesEveryFormOfTheShapeTableByShape) {
                                            field(y_minus, y_digits, y_decimal, separator) + terminator;
                   if (line.size() > kMaxShapedLineBytes) continue;
                   const bool key_of_another = x_decimal && !y_minus && !y_decimal && y_digits == 1;
-                  EXPECT_EQ(WayThatTakes(QuickWaysMatchFull(line, separator)),
-                            key_of_another ? TakenBy::kMasks : TakenBy::kShape)
+                  const bool comma = separator == ',' && (x_decimal || y_decimal);
+                  const bool by_shape = !key_of_another && !comma;
+                  EXPECT_EQ(WayThatTakes(QuickWaysMatchFull(line)), by_shape ? TakenBy::kShape : TakenBy::kMasks)
                       << line;
                   const std::string padded = Padded(line);
                   ShapedXRange range;
-                  EXPECT_EQ(PlainMoveParser(separator).AddShapedX(std::string_view(padded.data(), line.size()), range),
-                            !key_of_another)
+                  EXPECT_EQ(PlainMoveParser().AddShapedX(std::string_view(padded.data(), line.size()), range), by_shape)
                       << line;
-                  shaped += !key_of_another;
+                  shaped += by_shape;
                 }
               }
             }
@@ -225,6 +231,7 @@ class MoveLineGenerator : private testing::RandomTextSource {
     std::string number(kSigns[Below(6)]);
     number += Digits(Below(10));
     if (Below(3) == 0) number += Below(8) == 0 ? ',' : separator;
+    if (Below(30) == 0) number += '.';
     if (Below(2) == 0) number += Digits(Below(10));
     if (Below(20) == 0) number += "e1";
     return number;
@@ -236,8 +243,7 @@ TEST(PlainMoveParserTest, AgreesWithTheFullWayOnRandomLines) {
   int plain_count = 0;
   int shape_count = 0;
   for (int i = 0; i < 400000; ++i) {
-    const char separator = i % 7 == 0 ? ',' : '.';
-    const Taken taken = QuickWaysMatchFull(generator.Next(separator), separator);
+    const Taken taken = QuickWaysMatchFull(generator.Next(i % 7 == 0 ? ',' : '.'));
     plain_count += taken.plain;
     shape_count += taken.by_shape;
     if (HasFailure()) return;
@@ -257,7 +263,7 @@ TEST(PlainMoveParserTest, AgreesWithTheFullWayOnRandomShortLines) {
     std::string line = random.Below(2) == 0 ? "PD" : "PU";
     const unsigned length = random.Below(kLineBytesWidth);
     for (unsigned j = 0; j < length; ++j) line += kBytes[random.Below(sizeof kBytes - 1)];
-    const Taken taken = QuickWaysMatchFull(line, i % 3 == 0 ? ',' : '.');
+    const Taken taken = QuickWaysMatchFull(line);
     plain_count += taken.plain;
     shape_count += taken.by_shape;
     if (HasFailure()) return;
@@ -279,7 +285,7 @@ TEST(ShapedXRangeTest, WidensTheExtentAsScanningEveryXDoes) {
       {"PD0.3 12;", "PD-0.1 12;", "PD-000000.2 12;", "PD2 12;"},           // and within them
       {"PD999999.9 12"},
   };
-  const PlainMoveParser parser('.');
+  const PlainMoveParser parser;
   for (const auto& plot : plots) {
     TPlotExtent by_keys;
     ShapedXRange range;
@@ -288,7 +294,7 @@ TEST(ShapedXRangeTest, WidensTheExtentAsScanningEveryXDoes) {
       const std::string padded = Padded(line);
       const std::string_view padded_line(padded.data(), line.size());
       ASSERT_TRUE(parser.AddShapedX(padded_line, range)) << line;
-      ScanExtent(scanned, ParseMoveByRule(line, '.'));
+      ScanExtent(scanned, ParseMoveByRule(line));
     }
     range.WidenExtent(by_keys);
     ExpectSameCoordinate(by_keys.MinX, scanned.MinX, plot.front());
@@ -297,7 +303,7 @@ TEST(ShapedXRangeTest, WidensTheExtentAsScanningEveryXDoes) {
 }
 
 TEST(ShapedXRangeTest, TakesOnlyTheLinesOfTheShapes) {
-  const PlainMoveParser parser('.');
+  const PlainMoveParser parser;
   ShapedXRange range;
   for (const std::string line : {"PD1.25 2;", "PD1.5 2;", "PD123456789 1;", "PD1  2;", "PD1 2 3;"}) {
     const std::string padded = Padded(line);

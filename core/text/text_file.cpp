@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "plot_error.h"
 
@@ -25,32 +24,34 @@ int OpenRegularFile(const std::string& path) {
   return fd;
 }
 
+int DuplicateDescriptor(int fd) {
+  const int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0) throw IoErrorFromErrno(errno);
+  return copy;
+}
+
 }  // namespace
 
 TextFile::TextFile(const std::string& path, LineFilter filter)
     : fd_(OpenRegularFile(path)), filter_(filter), block_(kBlockSize + kReadableAfterLine) {}
 
 TextFile::TextFile(const TextFile& file, ByteRange range)
-    : fd_(fcntl(file.fd_, F_DUPFD_CLOEXEC, 0)),
+    : fd_(DuplicateDescriptor(file.fd_.get())),
       filter_(file.filter_),
       offset_(range.begin),
       end_of_range_(range.end),
-      block_(kBlockSize + kReadableAfterLine) {
-  if (fd_ < 0) throw IoErrorFromErrno(errno);
-}
-
-TextFile::~TextFile() { close(fd_); }
+      block_(kBlockSize + kReadableAfterLine) {}
 
 std::uint64_t TextFile::Size() const {
   struct stat status {};
-  if (fstat(fd_, &status) != 0) throw IoErrorFromErrno(errno);
+  if (fstat(fd_.get(), &status) != 0) throw IoErrorFromErrno(errno);
   return static_cast<std::uint64_t>(status.st_size);
 }
 
 std::size_t TextFile::ReadAt(std::uint64_t offset, char* into, std::size_t size) const {
   ssize_t count;
   do {
-    count = pread(fd_, into, size, static_cast<off_t>(offset));
+    count = pread(fd_.get(), into, size, static_cast<off_t>(offset));
   } while (count < 0 && errno == EINTR);
   if (count < 0) throw IoErrorFromErrno(errno);
   return static_cast<std::size_t>(count);
@@ -96,6 +97,7 @@ void TextFile::MoveTo(std::size_t pos) {
 std::string_view TextFile::ReadLineByRule() {
   line_.clear();
   discarding_ = false;
+  digesting_ = false;
   while (pos_ < end_ || Fill()) {
     const std::size_t special = NextSpecial();
     AppendToLine(block_.data() + pos_, block_.data() + special);
@@ -115,6 +117,7 @@ std::string_view TextFile::ReadLineByRule() {
       break;
     }
   }
+  if (digesting_) digest_->Finish(line_);
   const std::size_t size = line_.size();
   line_.append(kReadableAfterLine, '\0');
   return std::string_view(line_.data(), size);
@@ -122,11 +125,26 @@ std::string_view TextFile::ReadLineByRule() {
 
 void TextFile::AppendToLine(const char* begin, const char* end) {
   if (discarding_) return;
+  if (digesting_) {
+    if (begin != end) digest_->Add(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+    return;
+  }
   line_.append(begin, end);
-  if (filter_ != nullptr && line_.size() >= 2 && !filter_(std::string_view(line_).substr(0, 2))) {
+  if (filter_.wants == nullptr || line_.size() < 2) return;
+  if (!filter_.wants(std::string_view(line_).substr(0, 2))) {
     line_.resize(2);
     discarding_ = true;
+  } else if (line_.size() > kHeldLineBytes && filter_.make_digest != nullptr) {
+    StartDigest();
   }
+}
+
+// Hands the line gathered so far to the digest, which takes the rest too.
+void TextFile::StartDigest() {
+  if (digest_ == nullptr) digest_ = filter_.make_digest();
+  digest_->Add(line_);
+  line_.clear();
+  digesting_ = true;
 }
 
 // Skips to just past the next LF, or to just before a second 0x1A, which then

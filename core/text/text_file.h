@@ -12,18 +12,30 @@
 // holds a lone CR or a 0x1A) is not held in memory when the caller's filter
 // rejects it: once its first two characters are known, the rest is skipped
 // and it is passed on as those two characters only. A caller that filters
-// must therefore look at no more than the head of a rejected line.
+// must therefore look at no more than the head of a rejected line. A wanted
+// line that grows past kHeldLineBytes goes, as it streams by, to the
+// filter's digest, whose short line is passed on in its place; without a
+// digest it is held whole.
 #pragma once
 
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "file_descriptor.h"
+#include "line_filter.h"
 #include "special_bytes.h"
+
+// Bytes per read. The sanitized build for fuzzing sets two chunks, so that
+// small inputs cross blocks.
+#ifndef PLT_TEXT_BLOCK_SIZE
+#define PLT_TEXT_BLOCK_SIZE (1 << 18)
+#endif
 
 namespace plt {
 
@@ -35,24 +47,21 @@ struct ByteRange {
 
 class TextFile {
  public:
-  // Decides from a line's first two characters whether the caller wants the
-  // whole line.
-  using LineFilter = bool (*)(std::string_view head);
-
-  static constexpr std::size_t kBlockSize = std::size_t{1} << 18;  // bytes per read
-  static_assert(kBlockSize % kSpecialChunkSize == 0);
+  static constexpr std::size_t kBlockSize = PLT_TEXT_BLOCK_SIZE;
+  static_assert(kBlockSize % kSpecialChunkSize == 0 && kBlockSize > 0);
+  // The longest line that is gathered whole where the filter has a digest.
+  static constexpr std::size_t kHeldLineBytes = kBlockSize / 4;
   // Readable bytes after the end of every line that ForEachLine passes on, so that
   // a line can be read a word at a time without a test for its end.
   static constexpr std::size_t kReadableAfterLine = 16;
 
   // Opens `path` read-only. Anything but a regular file is refused with
   // "File access denied"; other failures raise the IoError of their errno.
-  explicit TextFile(const std::string& path, LineFilter filter = nullptr);
+  explicit TextFile(const std::string& path, LineFilter filter = {});
   // A second reader of the file that `file` has open, with its own
   // descriptor, which reads only the bytes of `range`, as if they were the
   // whole file.
   TextFile(const TextFile& file, ByteRange range);
-  ~TextFile();
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
 
@@ -60,8 +69,9 @@ class TextFile {
   // followed by kReadableAfterLine readable bytes, the first of them a CR, an
   // LF or a NUL; the view stays valid until `visit` returns. Reads to the end of the input. An exception from `visit`
   // ends the reading: the object can then only be destroyed.
+  // Always inlined, so that a pass's visitor keeps its values in registers.
   template <typename LineVisitor>
-  void ForEachLine(LineVisitor&& visit) {
+  [[gnu::always_inline]] void ForEachLine(LineVisitor&& visit) {
     for (;;) {
       ReadLinesInPlace(visit);
       if (AtEndOfInput()) return;
@@ -113,12 +123,13 @@ class TextFile {
   bool Fill();
   std::string_view ReadLineByRule();
   void AppendToLine(const char* begin, const char* end);
+  void StartDigest();
   void SkipRestOfPhysicalLine();
 
   // The chunk just before the block, whose successor is the block's first.
   static constexpr std::size_t kBeforeBlock = std::size_t{0} - kSpecialChunkSize;
 
-  int fd_ = -1;
+  FileDescriptor fd_;
   LineFilter filter_;
   std::uint64_t offset_ = 0;  // of the next read
   std::uint64_t end_of_range_ = UINT64_MAX;
@@ -132,6 +143,9 @@ class TextFile {
   std::uint64_t specials_ = 0;
   std::string line_;
   bool discarding_ = false;
+  // Made for the first long line; digesting_ while it takes a line.
+  std::unique_ptr<LongLineDigest> digest_;
+  bool digesting_ = false;
 };
 
 template <typename LineVisitor>

@@ -1,14 +1,15 @@
 #include "text_file.h"
 
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "line_filter.h"
 #include "messages.h"
-#include "plot_line.h"
 #include "reference_lines.h"
 #include "special_files.h"
 #include "temp_dir.h"
@@ -25,7 +26,7 @@ Lines ReadAll(TextFile& file) {
   return lines;
 }
 
-Lines ReadContent(const std::string& content, TextFile::LineFilter filter = nullptr) {
+Lines ReadContent(const std::string& content, LineFilter filter = {}) {
   testing::TempDir dir;
   TextFile file(dir.Write("lines.plt", content), filter);
   return ReadAll(file);
@@ -95,10 +96,58 @@ TEST(TextFileTest, JoinsLinesAcrossReadBlocks) {
   EXPECT_EQ(ReadContent(two_blocks + "\nC"), (Lines{long_line + long_line, "C"}));
 }
 
+bool StartsWithA(std::string_view head) { return head[0] == 'A'; }
+
 TEST(TextFileTest, KeepsOnlyTheHeadOfLinesTheFilterRejects) {
   const std::string junk(3 * TextFile::kBlockSize, 'x');
-  EXPECT_EQ(ReadContent("IN" + junk + "\nPD1 2;\nP\rD3 4;\n", IsMoveHead), (Lines{"IN", "PD1 2;", "PD3 4;"}));
-  EXPECT_EQ(ReadContent("PD" + junk + "\n", IsMoveHead), (Lines{"PD" + junk}));
+  const LineFilter lines_of_a{StartsWithA};
+  EXPECT_EQ(ReadContent("IN" + junk + "\nAD1 2;\nA\rD3 4;\n", lines_of_a), (Lines{"IN", "AD1 2;", "AD3 4;"}));
+  // Without a digest a wanted line is held whole, however long.
+  EXPECT_EQ(ReadContent("AD" + junk + "\n", lines_of_a), (Lines{"AD" + junk}));
+}
+
+// Gives each long line as its length and its first and last bytes.
+class LengthDigest final : public LongLineDigest {
+ public:
+  void Add(std::string_view bytes) override {
+    if (length_ == 0) first_ = bytes.front();
+    length_ += bytes.size();
+    last_ = bytes.back();
+  }
+  void Finish(std::string& line) override {
+    line = first_ + std::to_string(length_) + last_;
+    length_ = 0;
+  }
+
+ private:
+  std::size_t length_ = 0;
+  char first_ = 0;
+  char last_ = 0;
+};
+
+std::unique_ptr<LongLineDigest> MakeLengthDigest() { return std::make_unique<LengthDigest>(); }
+
+TEST(TextFileTest, HandsLongGatheredLinesToTheDigest) {
+  const LineFilter digested{StartsWithA, MakeLengthDigest};
+  const std::size_t held = TextFile::kHeldLineBytes;
+  const std::string block_line(TextFile::kBlockSize - 2, 'x');
+  const std::string long_line = "A" + std::string(3 * TextFile::kBlockSize, 'y') + "z";
+  // Lines within a block, after its first, are passed on in place, whole.
+  const std::string in_place = "A" + std::string(TextFile::kBlockSize - 4, 'x');
+  EXPECT_EQ(ReadContent("B\n" + in_place + "\nB", digested), (Lines{"B", in_place, "B"}));
+  // A line gathered across blocks goes to the digest past kHeldLineBytes,
+  // the lone CRs dropped; a rejected one is cut down to its head.
+  EXPECT_EQ(ReadContent(block_line + "\nA" + std::string(held - 1, 'y') + "\r\n", digested),
+            (Lines{"xx", "A" + std::string(held - 1, 'y')}));
+  EXPECT_EQ(ReadContent(block_line + "\nA" + std::string(held, 'y') + "\r\n", digested),
+            (Lines{"xx", "A" + std::to_string(held + 1) + "y"}));
+  EXPECT_EQ(ReadContent(long_line + "\nB\n" + long_line + "\r\r\n", digested),
+            (Lines{"A" + std::to_string(long_line.size()) + "z", "B", "A" + std::to_string(long_line.size()) + "z"}));
+  EXPECT_EQ(ReadContent("B" + long_line +
+                            "\x1A"
+                            "A\nA",
+                        digested),
+            (Lines{"BA", "A"}));
 }
 
 // Random content, mostly short lines, with the special bytes now and then.
