@@ -29,7 +29,7 @@ std::vector<Move> ReadMoves(std::int64_t moves, const GeneratorOptions& options)
   std::vector<Move> read;
   TextFile file(path, IsMoveHead);
   file.ForEachLine([&read](std::string_view line) {
-    if (const auto command = ParsePlotLine(line, '.')) read.emplace_back(command->PenUp, command->X, command->Y);
+    if (const auto command = ParsePlotLine(line)) read.emplace_back(command->PenUp, command->X, command->Y);
   });
   std::remove(path.c_str());
   return read;

@@ -16,8 +16,6 @@
 namespace plt {
 namespace {
 
-constexpr char kDecimalSeparator = '.';
-
 std::size_t CountLines(const std::string& path) {
   TextFile file(path);
   std::size_t lines = 0;
@@ -30,7 +28,7 @@ std::size_t CountLines(const std::string& path) {
 
 TPlotExtent MeasureFileExtent(const std::string& path) {
   TextFile file(path, IsMoveHead);
-  return MeasureLines(file, kDecimalSeparator);
+  return MeasureLines(file);
 }
 
 void RunFloor(benchmark::State& state, const std::string& path) {
@@ -50,7 +48,6 @@ void RunRedraw(benchmark::State& state, const std::string& path) {
   PictureOnly target;
   PreviewState preview;
   preview.PlotPath = path;
-  preview.decimal_separator = kDecimalSeparator;
   const RedrawThreads threads{kParallel ? MachineThreads() : 1};
   for (auto _ : state) RedrawPreview(preview, target, PanDirection::kNone, threads);
   benchmark::DoNotOptimize(target.Picture().Bits());

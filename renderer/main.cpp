@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "decimal_separator.h"
 #include "error_message.h"
 #include "picture_only.h"
 #include "plot_error.h"
@@ -36,7 +35,6 @@ void Render(const plt::RenderOptions& options) {
   state.PlotPath = options.input;
   state.OffsetX = options.offset_x;
   state.OffsetY = options.offset_y;
-  state.decimal_separator = plt::LocaleDecimalSeparator();
   plt::PictureOnly target;
   plt::ClearPicture(target.Picture());
   plt::RedrawPreview(state, target, plt::PanDirection::kNone, RedrawThreadsOf(options));

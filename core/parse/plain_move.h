@@ -60,10 +60,6 @@ enum class PlainCoordinates { kBoth, kXOnly };
 // command that the full way gives, to the bit.
 class PlainMoveParser {
  public:
-  PlainMoveParser() = default;
-  // The same; either decimal separator is read whatever `decimal_separator`
-  // is. For the callers that still pass one.
-  explicit PlainMoveParser(char /*decimal_separator*/) {}
 
   // The kLinePadding bytes after a line must be readable, for every function
   // here. They are always inlined, with the helpers below: the loop of a

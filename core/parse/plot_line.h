@@ -14,10 +14,5 @@ namespace plt {
 // Parses one line of the file: nothing for a line that is not a move, a
 // command for "PD"/"PU" lines, as ParseMoveByRule gives it.
 std::optional<TPlotCommand> ParsePlotLine(std::string_view line);
-// The same; either decimal separator is read whatever `decimal_separator`
-// is. For the callers that still pass one.
-inline std::optional<TPlotCommand> ParsePlotLine(std::string_view line, char /*decimal_separator*/) {
-  return ParsePlotLine(line);
-}
 
 }  // namespace plt

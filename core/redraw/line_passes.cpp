@@ -32,8 +32,8 @@ static_assert(TextFile::kReadableAfterLine >= kLinePadding);
 }  // namespace
 
 // The first pass needs X only; every Y is still checked.
-TPlotExtent MeasureLines(TextFile& file, char decimal_separator) {
-  const PlainMoveParser parser(decimal_separator);
+TPlotExtent MeasureLines(TextFile& file) {
+  const PlainMoveParser parser;
   TPlotExtent extent;
   ShapedXRange shaped;
   file.ForEachLine([&](std::string_view line) __attribute__((always_inline)) {
@@ -48,10 +48,10 @@ TPlotExtent MeasureLines(TextFile& file, char decimal_separator) {
 // the end, or where an error ends the pass.
 // The mapper is copied to a const object of its own, which the compiler
 // knows that the pixel writes of the loop cannot change.
-void DrawLines(TextFile& file, const PointMapper& given_mapper, char decimal_separator, Canvas& picture,
+void DrawLines(TextFile& file, const PointMapper& given_mapper, Canvas& picture,
                TEdgeFlags& edges) {
   const PointMapper mapper = given_mapper;
-  const PlainMoveParser parser(decimal_separator);
+  const PlainMoveParser parser;
   PixelSpan span;
   Canvas::Pen pen(picture);
   try {

@@ -13,11 +13,11 @@ namespace plt {
 
 // The first pass: the extent of the moves of an open plot file, read to its
 // end. Raises the errors of that pass.
-TPlotExtent MeasureLines(TextFile& file, char decimal_separator);
+TPlotExtent MeasureLines(TextFile& file);
 
 // The second pass: maps, edge-tests and draws every move of an open plot
 // file into `picture`, from the picture's pen position, and writes the
 // sides reached to `edges`, also where an error ends the pass.
-void DrawLines(TextFile& file, const PointMapper& mapper, char decimal_separator, Canvas& picture, TEdgeFlags& edges);
+void DrawLines(TextFile& file, const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges);
 
 }  // namespace plt

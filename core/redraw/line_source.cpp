@@ -6,21 +6,20 @@
 
 namespace plt {
 
-LineSource::LineSource(const std::string& path, char decimal_separator)
-    : file_(path, IsMoveHead), decimal_separator_(decimal_separator) {}
+LineSource::LineSource(const std::string& path) : file_(path, IsMoveHead) {}
 
 void LineSource::ReadMoves(MoveSink& sink) {
   file_.ForEachLine([&](std::string_view line) {
-    if (const auto move = ParsePlotLine(line, decimal_separator_)) sink.Move(*move);
+    if (const auto move = ParsePlotLine(line)) sink.Move(*move);
   });
 }
 
 TPlotExtent LineSource::MeasureExtent(const RedrawThreads& threads) {
-  return MeasureLinesInParts(file_, decimal_separator_, threads);
+  return MeasureLinesInParts(file_, threads);
 }
 
 void LineSource::Draw(const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads) {
-  DrawLinesInParts(file_, mapper, decimal_separator_, picture, edges, threads);
+  DrawLinesInParts(file_, mapper, picture, edges, threads);
 }
 
 }  // namespace plt

@@ -13,7 +13,7 @@ namespace plt {
 class LineSource final : public MoveSource {
  public:
   // Opens `path` as TextFile does.
-  LineSource(const std::string& path, char decimal_separator);
+  explicit LineSource(const std::string& path);
 
   void ReadMoves(MoveSink& sink) override;
   TPlotExtent MeasureExtent(const RedrawThreads& threads) override;
@@ -21,7 +21,6 @@ class LineSource final : public MoveSource {
 
  private:
   TextFile file_;
-  char decimal_separator_;
 };
 
 }  // namespace plt

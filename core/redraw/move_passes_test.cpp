@@ -150,9 +150,9 @@ PassesOutcome RunPasses(const std::string& path, bool generic) {
   PassesOutcome outcome;
   Canvas picture;
   try {
-    LineSource first(path, '.');
+    LineSource first(path);
     const TPlotExtent extent = generic ? MeasureMoves(first) : first.MeasureExtent(RedrawThreads{});
-    LineSource second(path, '.');
+    LineSource second(path);
     const PointMapper mapper(extent, 30, -20);
     if (generic) {
       DrawMoves(second, mapper, picture, outcome.edges);

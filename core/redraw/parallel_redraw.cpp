@@ -85,15 +85,15 @@ std::vector<ByteRange> Parts(const TextFile& file, const RedrawThreads& threads)
 }  // namespace
 
 // The extents of the parts widen one another as the moves of one file do.
-TPlotExtent MeasureLinesInParts(TextFile& file, char decimal_separator, const RedrawThreads& threads) {
+TPlotExtent MeasureLinesInParts(TextFile& file, const RedrawThreads& threads) {
   const std::vector<ByteRange> parts = Parts(file, threads);
-  if (parts.size() == 1) return MeasureLines(file, decimal_separator);
+  if (parts.size() == 1) return MeasureLines(file);
   std::vector<TPlotExtent> extents(parts.size());
   std::vector<PartEnd> ends(parts.size());
   RunSideBySide(
       parts.size(),
       [&](std::size_t i) {
-        ends[i] = ReadPart(file, parts[i], [&](TextFile& part) { extents[i] = MeasureLines(part, decimal_separator); });
+        ends[i] = ReadPart(file, parts[i], [&](TextFile& part) { extents[i] = MeasureLines(part); });
       },
       threads.start_thread);
   const std::size_t counted = PartsThatCount(ends);
@@ -110,10 +110,10 @@ TPlotExtent MeasureLinesInParts(TextFile& file, char decimal_separator, const Re
 // part into a white picture of its own, from any position, since its first
 // move is a pen-up move. The black pixels of the parts that count are then
 // added to `picture`, and the pen goes where the last of them left it.
-void DrawLinesInParts(TextFile& file, const PointMapper& mapper, char decimal_separator, Canvas& picture,
+void DrawLinesInParts(TextFile& file, const PointMapper& mapper, Canvas& picture,
                       TEdgeFlags& edges, const RedrawThreads& threads) {
   const std::vector<ByteRange> parts = Parts(file, threads);
-  if (parts.size() == 1) return DrawLines(file, mapper, decimal_separator, picture, edges);
+  if (parts.size() == 1) return DrawLines(file, mapper, picture, edges);
   std::vector<std::optional<Canvas>> pictures(parts.size());
   std::vector<TEdgeFlags> part_edges(parts.size());
   std::vector<PartEnd> ends(parts.size());
@@ -121,7 +121,7 @@ void DrawLinesInParts(TextFile& file, const PointMapper& mapper, char decimal_se
       parts.size(),
       [&](std::size_t i) {
         ends[i] = ReadPart(file, parts[i], [&](TextFile& part) {
-          DrawLines(part, mapper, decimal_separator, i == 0 ? picture : pictures[i].emplace(), part_edges[i]);
+          DrawLines(part, mapper, i == 0 ? picture : pictures[i].emplace(), part_edges[i]);
         });
       },
       threads.start_thread);

@@ -16,12 +16,12 @@
 namespace plt {
 
 // MeasureLines over the parts of `file`; one part is MeasureLines itself.
-TPlotExtent MeasureLinesInParts(TextFile& file, char decimal_separator, const RedrawThreads& threads);
+TPlotExtent MeasureLinesInParts(TextFile& file, const RedrawThreads& threads);
 
 // DrawLines over the parts of `file`; one part is DrawLines itself. Each
 // thread but the calling one, which draws into `picture`, holds a picture
 // of its own; every thread holds one read block.
-void DrawLinesInParts(TextFile& file, const PointMapper& mapper, char decimal_separator, Canvas& picture,
+void DrawLinesInParts(TextFile& file, const PointMapper& mapper, Canvas& picture,
                       TEdgeFlags& edges, const RedrawThreads& threads);
 
 }  // namespace plt

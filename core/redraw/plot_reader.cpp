@@ -4,10 +4,10 @@
 
 namespace plt {
 
-std::unique_ptr<MoveSource> OpenMoveSource(PlotReader reader, const std::string& path, char decimal_separator) {
+std::unique_ptr<MoveSource> OpenMoveSource(PlotReader reader, const std::string& path) {
   switch (reader) {
     case PlotReader::kLines:
-      return std::make_unique<LineSource>(path, decimal_separator);
+      return std::make_unique<LineSource>(path);
   }
   __builtin_unreachable();  // every reader has its case, as -Wswitch checks
 }

@@ -15,6 +15,6 @@ enum class PlotReader {
 
 // Opens `path` for one pass of `reader`. Raises the errors of TextFile's
 // open.
-std::unique_ptr<MoveSource> OpenMoveSource(PlotReader reader, const std::string& path, char decimal_separator);
+std::unique_ptr<MoveSource> OpenMoveSource(PlotReader reader, const std::string& path);
 
 }  // namespace plt

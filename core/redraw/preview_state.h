@@ -21,7 +21,6 @@ struct PreviewState {
   std::int32_t OffsetX = 0;
   std::int32_t OffsetY = 0;
   TEdgeFlags EdgeFlags;
-  char decimal_separator = '.';
   PlotReader reader = PlotReader::kLines;  // how the file is read
 };
 

@@ -5,13 +5,11 @@
 #include <utility>
 
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 
 #include "busy_cursor.h"
-#include "decimal_separator.h"
 #include "directory_list_box.h"
 #include "drive_combo_box.h"
 #include "error_box.h"
@@ -76,7 +74,6 @@ TForm1::TForm1(std::uintmax_t long_redraw_file_size) : long_redraw_file_size_(lo
   ConnectHandlers();
   move(kWindowPosition);
   resize(kClientSize);
-  state_.decimal_separator = LocaleDecimalSeparator();
   // The directory list is filled, then the file list with the current
   // directory's plot files and nothing selected, which starts the view.
   RunHandler([this] {
@@ -123,13 +120,6 @@ void TForm1::ShowAndOpen(const QString& file) {
   show();
   if (file.isEmpty()) return;
   QTimer::singleShot(0, this, [this, file] { RunHandler([&] { OpenFile(file); }); });
-}
-
-void TForm1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) {
-    state_.decimal_separator = LocaleDecimalSeparator();
-  }
-  QScrollArea::changeEvent(event);
 }
 
 QWidget* TForm1::CreateClientArea() {

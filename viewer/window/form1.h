@@ -51,9 +51,6 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   // the first handler of the message loop.
   void ShowAndOpen(const QString& file);
 
- protected:
-  void changeEvent(QEvent* event) override;
-
  private:
   QWidget* CreateClientArea();
   void CreateToolStrip(QWidget* client);
