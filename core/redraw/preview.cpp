@@ -129,6 +129,18 @@ TPlotExtent MeasureExtent(TextFile& file, char decimal_separator) {
   return extent;
 }
 
+TextFile OpenPlotFile(const std::string& path) { return TextFile(path, IsMoveHead); }
+
+namespace {
+
+// A reader of the whole plot file for one pass.
+TextFile OpenForPass(const PreviewState& state) {
+  if (state.open_plot != nullptr) return TextFile(*state.open_plot, ByteRange{0, UINT64_MAX});
+  return OpenPlotFile(state.PlotPath);
+}
+
+}  // namespace
+
 void ClearPicture(Canvas& picture) {
   static constexpr std::array<PixelPoint, 4> kBeyondPicture{{{-2, -2}, {-2, 510}, {635, 510}, {635, -2}}};
   picture.SetBrushColour(Colour::White);
@@ -144,11 +156,11 @@ void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step
   target.ShowPlotPath(state.PlotPath);
   TPlotExtent extent;
   {
-    TextFile file(state.PlotPath, IsMoveHead);
+    TextFile file = OpenForPass(state);
     ApplyPanStep(state, step);
     extent = passes.Measure(file, state.decimal_separator);
   }
-  TextFile file(state.PlotPath, IsMoveHead);
+  TextFile file = OpenForPass(state);
   state.EdgeFlags = TEdgeFlags{};
   target.ShowEdgeStrips(state.EdgeFlags);
   Canvas& picture = target.Picture();

@@ -12,6 +12,8 @@
 
 namespace plt {
 
+class TextFile;
+
 inline constexpr int PanStep = 10;     // pixels per pan click
 inline constexpr int PanLimit = 1100;  // largest pan offset, either sign
 
@@ -25,6 +27,9 @@ struct PreviewState {
   std::int32_t OffsetY = 0;
   TEdgeFlags EdgeFlags;
   char decimal_separator = '.';
+  // When set, both passes read this file, opened before (OpenPlotFile), each
+  // through a duplicate of its descriptor, and PlotPath is only shown.
+  const TextFile* open_plot = nullptr;
 };
 
 // What a redraw paints: the picture, the path label and the sides that the
@@ -39,7 +44,9 @@ class PreviewTarget {
   virtual void ShowEdgeStrips(const TEdgeFlags& reached) = 0;
 };
 
-class TextFile;
+// Opens the plot file at `path` as each pass of a redraw opens it, with the
+// errors of that open.
+TextFile OpenPlotFile(const std::string& path);
 
 // The first pass of a redraw: the extent of the moves of an open plot file,
 // read to its end. Raises the errors of that pass.

@@ -14,6 +14,7 @@
 #include "pixels.h"
 #include "plot_error.h"
 #include "temp_dir.h"
+#include "text_file.h"
 
 namespace plt {
 namespace {
@@ -140,6 +141,18 @@ TEST_F(RedrawPreviewTest, AFileThatCannotBeOpenedKeepsTheOffsets) {
   EXPECT_EQ(state.OffsetX, 40);
   EXPECT_EQ(target.label, state.PlotPath);
   EXPECT_TRUE(BlackPixels(target.picture).empty());
+}
+
+// A program that confines itself opens the file first and reads only through
+// that descriptor, whatever becomes of the path.
+TEST_F(RedrawPreviewTest, ReadsAFileOpenedBeforeThroughItsDescriptor) {
+  const std::string path = dir.Write("plot.plt", kLShape);
+  const TextFile open_plot = OpenPlotFile(path);
+  std::filesystem::remove(path);
+  state.open_plot = &open_plot;
+  ClearPicture(target.picture);
+  RedrawPreview(state, target, PanDirection::None);
+  EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(20, 250, 119, 250), PixelRun(120, 151, 120, 250)}));
 }
 
 TEST_F(RedrawPreviewTest, AMalformedLineStopsBeforeAnythingIsDrawn) {
