@@ -17,6 +17,7 @@
 
 #include "messages.h"
 #include "render_fixture.h"
+#include "sanitizer_build.h"
 #include "special_files.h"
 
 namespace plt {
@@ -181,6 +182,7 @@ TEST_F(RenderTest, ReplacesALinkAtTheOutputWithoutFollowingIt) {
 // never a signal, and leave no output behind when it fails.
 TEST_F(RenderTest, AnswersResourceLimitsWithAStatus) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to run the renderer as an unprivileged user, whom --nproc binds";
+  if (kWithAddressSanitizer) GTEST_SKIP() << "AddressSanitizer cannot run under an address-space limit";
   std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_exec |
                                                std::filesystem::perms::others_exec);
   std::filesystem::create_directory(dir.path() / "out");

@@ -12,13 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PLT_WITH_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PLT_WITH_ASAN 1
-#endif
-#endif
+#include "sanitizer_build.h"
 
 namespace plt {
 namespace {
@@ -104,10 +98,7 @@ bool RestrictSystemCalls() {
 }  // namespace
 
 Confinement ConfineTo(int output_folder) {
-#ifdef PLT_WITH_ASAN
-  (void)output_folder;
-  return Confinement{};
-#else
+  if (kWithAddressSanitizer) return Confinement{};
   // Both mechanisms need it; it also keeps any program that might still be
   // started from gaining privileges.
   if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return Confinement{};
@@ -115,7 +106,6 @@ Confinement ConfineTo(int output_folder) {
   confinement.landlock = RestrictFiles(output_folder);
   confinement.seccomp = RestrictSystemCalls();
   return confinement;
-#endif
 }
 
 }  // namespace plt

@@ -46,7 +46,9 @@ Attempts TryConfined(const std::filesystem::path& folder, const std::filesystem:
     const int open_file = open((outside / "secret").c_str(), O_RDONLY | O_CLOEXEC);
     const int folder_fd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     Attempts attempts;
+    const auto report = [&] { _exit(write(results[1], &attempts, sizeof attempts) == sizeof attempts ? 0 : 1); };
     attempts.confinement = ConfineTo(folder_fd);
+    if (!attempts.confinement.seccomp) report();  // nothing to try: an unconfined execv would succeed
     char byte = 0;
     attempts.read_open_file = ErrorOf(pread(open_file, &byte, 1, 0));
     attempts.create_in_folder = OpenAndClose(folder_fd, "new", O_WRONLY | O_CREAT | O_EXCL);
@@ -56,7 +58,7 @@ Attempts TryConfined(const std::filesystem::path& folder, const std::filesystem:
     char* const arguments[] = {const_cast<char*>("/bin/true"), nullptr};
     execv(arguments[0], arguments);
     attempts.execute = errno;
-    _exit(write(results[1], &attempts, sizeof attempts) == sizeof attempts ? 0 : 1);
+    report();
   }
   close(results[1]);
   Attempts attempts;
