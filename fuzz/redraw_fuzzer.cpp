@@ -64,9 +64,9 @@ Outcome GenericRedraw(const plt::PreviewState& state) {
   plt::Canvas picture;
   Outcome outcome;
   outcome.error = plt::testing::PlotErrorOf([&] {
-    plt::LineSource first(state.PlotPath);
+    plt::LineSource first(plt::PlotFile{state.PlotPath});
     const plt::TPlotExtent extent = plt::MeasureMoves(first);
-    plt::LineSource second(state.PlotPath);
+    plt::LineSource second(plt::PlotFile{state.PlotPath});
     plt::DrawMoves(second, plt::PointMapper(extent, state.OffsetX, state.OffsetY), picture, outcome.flags);
   });
   outcome.picture_hash = PictureHash(picture);

@@ -5,13 +5,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageWriter>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
-#include "canvas.h"
+#include "bmp_bytes.h"
 #include "plot_error.h"
 
 namespace plt {
@@ -46,26 +45,16 @@ PlotError CannotCreate(const QString& path, const QString& reason) {
   return PlotError(message.toStdString());
 }
 
-QImage ToImage(const Canvas& picture, int size) {
-  const QImage grey(picture.Bits(), Canvas::kSize, Canvas::kSize, Canvas::kStride, QImage::Format_Grayscale8);
-  const QImage colour = grey.convertToFormat(QImage::Format_RGB32);
-  if (size == Canvas::kSize) return colour;
-  return colour.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 }  // namespace
 
-void SavePicture(const Canvas& picture, const QString& path, PictureFormat format, int size) {
+void SavePictureAsBmp(const Canvas& picture, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     throw CannotCreate(path, CreateFailureReason(path, file.errorString()));
   }
-  QImageWriter writer(&file, format == PictureFormat::Png ? "png" : "bmp");
-  if (!writer.write(ToImage(picture, size)) || !file.commit()) throw PlotError("Stream write error");
-}
-
-void SavePictureAsBmp(const Canvas& picture, const QString& path) {
-  SavePicture(picture, path, PictureFormat::Bmp, Canvas::kSize);
+  const std::string bytes = BmpBytes(GreyPictureOf(picture));
+  const auto size = static_cast<qint64>(bytes.size());
+  if (file.write(bytes.data(), size) != size || !file.commit()) throw PlotError("Stream write error");
 }
 
 }  // namespace plt

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <cstring>
 #include <random>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "messages.h"
 #include "render_fixture.h"
+#include "sanitizer_build.h"
 
 namespace plt {
 namespace {
@@ -131,6 +133,77 @@ TEST_F(RenderTest, RefusesAPathThatIsNotAPlainFile) {
   const Result result = Render({dir.path().string(), Output()});
   EXPECT_EQ(result.err, "File access denied.\n");
   EXPECT_EQ(result.status, 1);
+}
+
+// A symbolic link at OUTPUT is replaced by the picture, never followed: the
+// file it names stays as it was, and a dangling one makes no file elsewhere.
+TEST_F(RenderTest, ReplacesALinkAtTheOutputWithoutFollowingIt) {
+  std::filesystem::create_directories(dir.path() / "victim");
+  std::filesystem::create_directories(dir.path() / "out");
+  const std::string victim = dir.Write("victim/notes.txt", "precious");
+  const std::string beside = dir.Write("out/other.bmp", "kept");
+  const std::filesystem::path link = dir.path() / "out" / "link.bmp";
+  const struct {
+    const char* what;
+    std::filesystem::path target;
+  } cases[] = {
+      {"a link to a file in another folder", "../victim/notes.txt"},
+      {"a dangling link into another folder", "../victim/new.txt"},
+      {"a link to a file beside it", "other.bmp"},
+      {"a link to a folder", "../victim"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(c.target, link);
+    const Result result = Render({Plot("PU0 0;\nPD2400 0;\n"), link.string()});
+    EXPECT_EQ(result.status, 0) << c.what << ": " << result.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(link))) << c.what;
+    EXPECT_EQ(ReadFile(victim), "precious") << c.what;
+    EXPECT_EQ(ReadFile(beside), "kept") << c.what;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "victim" / "new.txt")) << c.what;
+  }
+}
+
+// Limits on memory and processes end a render with a status and a message,
+// never a signal, and leave no output behind when it fails.
+TEST_F(RenderTest, AnswersResourceLimitsWithAStatus) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to run the renderer as an unprivileged user, whom --nproc binds";
+  if (kWithAddressSanitizer) GTEST_SKIP() << "AddressSanitizer cannot run under an address-space limit";
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_exec |
+                                               std::filesystem::perms::others_exec);
+  std::filesystem::create_directory(dir.path() / "out");
+  std::filesystem::permissions(dir.path() / "out", std::filesystem::perms::all);
+  std::string strokes;  // pen-up lines to cut the file at, for two threads
+  for (int y = 0; y < 2400; y += 24) strokes += "PU0 " + std::to_string(y) + ";\nPD2400 " + std::to_string(y) + ";\n";
+  const std::string small = dir.Write("small.plt", strokes);
+  // A move line of 128 MiB on a file of a few bytes on disk.
+  const std::string sparse = dir.Write("sparse.plt", "PD");
+  std::filesystem::resize_file(sparse, std::uint64_t{128} << 20);
+  const struct {
+    const char* what;
+    std::string limit;
+    std::string plot;
+    std::vector<std::string> options;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"one thread within --nproc=1", "--nproc=1", small, {}, 0, ""},
+      // The part of a thread that cannot start is read on the calling one.
+      {"a second thread under --nproc=1", "--nproc=1", small, {"--threads", "2"}, 0, ""},
+      {"a small plot under --as=32M", "--as=33554432", small, {}, 0, ""},
+      {"a 128 MiB line under --as=64M", "--as=67108864", sparse, {}, 1, "'' is not a valid floating point value.\n"},
+  };
+  const std::string output = (dir.path() / "out" / "picture.png").string();
+  for (const auto& c : cases) {
+    std::filesystem::remove(output);
+    std::vector<std::string> command = {"/usr/bin/prlimit", c.limit, PLT_RENDER};
+    command.insert(command.end(), c.options.begin(), c.options.end());
+    command.insert(command.end(), {"--size", "256", c.plot, output});
+    const Result result = testing::RunProcess(command, dir.path(), kNobody);
+    EXPECT_EQ(result.status, c.status) << c.what << ": " << result.err;
+    EXPECT_EQ(result.err, c.message) << c.what;
+    EXPECT_EQ(std::filesystem::exists(output), c.status == 0) << c.what;
+  }
 }
 
 // Saves that fail keep any existing file and leave nothing else behind.

@@ -1,17 +1,24 @@
 // plt-render: draws a plot file as the viewer does and writes the picture to
 // a BMP or PNG file.
-#include <QString>
+#include <algorithm>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "canvas.h"
+#include "confinement.h"
 #include "error_message.h"
+#include "output_file.h"
+#include "picture_bytes.h"
 #include "picture_only.h"
+#include "plot_file.h"
 #include "plot_error.h"
 #include "preview.h"
 #include "redraw_threads.h"
 #include "render_options.h"
-#include "save_bitmap.h"
+#include "text_file.h"
 
 namespace {
 
@@ -30,16 +37,37 @@ plt::RedrawThreads RedrawThreadsOf(const plt::RenderOptions& options) {
   return plt::RedrawThreads{options.threads, 1};
 }
 
-void Render(const plt::RenderOptions& options) {
+bool HasBlackPixel(const plt::Canvas& picture) {
+  for (int y = 0; y < plt::Canvas::kSize; ++y) {
+    const std::uint8_t* row = picture.Bits() + std::size_t{plt::Canvas::kStride} * y;
+    if (std::find(row, row + plt::Canvas::kSize, std::uint8_t{0}) != row + plt::Canvas::kSize) return true;
+  }
+  return false;
+}
+
+// Opens the input and the output's folder, confines the process, and only
+// then reads the plot. Returns the exit status.
+int Render(const plt::RenderOptions& options) {
+  const plt::TextFile input = plt::OpenPlotFile(options.input);
+  const plt::OutputFile output(options.output);
   plt::PreviewState state;
   state.PlotPath = options.input;
+  state.open_plot = &input;
   state.OffsetX = options.offset_x;
   state.OffsetY = options.offset_y;
+  const plt::RedrawThreads threads = RedrawThreadsOf(options);
+  plt::ConfineTo(output.Folder());
+
   plt::PictureOnly target;
   plt::ClearPicture(target.Picture());
-  plt::RedrawPreview(state, target, plt::PanDirection::kNone, RedrawThreadsOf(options));
-  plt::SavePicture(target.Picture(), QString::fromLocal8Bit(options.output), options.format, options.size);
+  plt::RedrawPreview(state, target, plt::PanDirection::kNone, threads);
+  if (options.fail_if_empty && !HasBlackPixel(target.Picture())) {
+    std::cerr << "Nothing drawn: no line of the plot lies inside the picture.\n";
+    return plt::kNothingDrawnStatus;
+  }
+  output.Replace(plt::PictureFileBytes(target.Picture(), options.format, options.size));
   std::cout << EdgesLine(state.EdgeFlags) << '\n';
+  return 0;
 }
 
 }  // namespace
@@ -56,11 +84,14 @@ int main(int argc, char** argv) {
     std::cout << (request.help ? plt::kRenderUsage : "plt-render " PLT_VERSION "\n");
     return 0;
   }
+  // Whatever stops the render, the answer is a message and a status, never
+  // a signal.
   try {
-    Render(request.options);
-  } catch (const plt::PlotError& error) {
+    return Render(request.options);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "Out of memory.\n";
+  } catch (const std::exception& error) {
     std::cerr << plt::WithFinalFullStop(error.what()) << '\n';
-    return 1;
   }
-  return 0;
+  return 1;
 }

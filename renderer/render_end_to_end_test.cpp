@@ -67,6 +67,31 @@ TEST_F(RenderTest, ReportsAnOutputThatCannotBeCreated) {
   EXPECT_FALSE(std::filesystem::exists(output));
 }
 
+// Under --fail-if-empty, as thumbnails are made, a picture without a black
+// pixel is no picture; without it, the white picture is written.
+TEST_F(RenderTest, FailsOnAnEmptyPictureOnlyWhenAsked) {
+  const struct {
+    const char* what;
+    std::string content;
+    bool drawn;
+  } cases[] = {
+      {"no moves", "IN;SP1;\n", false},
+      {"pen-up moves only", "PU0 0;\nPU2400 2400;\n", false},
+      {"every line below the picture", "PU0 -7200;\nPD2400 -7200;\n", false},
+      {"one pixel inside", "PU2400 0;\nPD2424 0;\n", true},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(Output());
+    const Result asked = Render({"--fail-if-empty", Plot(c.content), Output()});
+    EXPECT_EQ(asked.status, c.drawn ? 0 : 3) << c.what;
+    EXPECT_EQ(asked.err, c.drawn ? "" : "Nothing drawn: no line of the plot lies inside the picture.\n") << c.what;
+    EXPECT_EQ(std::filesystem::exists(Output()), c.drawn) << c.what;
+    const Result plain = Render({Plot(c.content), Output()});
+    EXPECT_EQ(plain.status, 0) << c.what;
+    EXPECT_EQ(BlackPixels(QImage(QString::fromStdString(Output()), "BMP")).empty(), !c.drawn) << c.what;
+  }
+}
+
 TEST_F(RenderTest, ExplainsItsUsage) {
   const Result usage = Render({"only-one-file"});
   EXPECT_EQ(usage.status, 2);

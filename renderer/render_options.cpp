@@ -69,6 +69,8 @@ RenderRequest ParseRenderArguments(const std::vector<std::string>& arguments) {
       files.push_back(argument);
     } else if (argument == "--") {
       options_ended = true;
+    } else if (argument == "--fail-if-empty") {
+      request.options.fail_if_empty = true;
     } else if (argument == "--help" || argument == "--version") {
       (argument == "--help" ? request.help : request.version) = true;
       return request;

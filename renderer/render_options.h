@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "save_bitmap.h"
+#include "picture_bytes.h"
 #include "view_mapping.h"
 
 namespace plt {
@@ -17,6 +17,7 @@ struct RenderOptions {
   PictureFormat format = PictureFormat::Bmp;
   int size = PictureSize;  // width and height of the written picture
   unsigned threads = 0;    // of the redraw; 0: one for each core
+  bool fail_if_empty = false;
   std::string input;
   std::string output;
 };
@@ -25,11 +26,19 @@ inline constexpr int kMinPictureFileSize = 16;
 inline constexpr int kMaxPictureFileSize = 1024;
 inline constexpr std::int32_t kMostRenderThreads = 256;
 
+// The exit status of a render that drew nothing under --fail-if-empty.
+inline constexpr int kNothingDrawnStatus = 3;
+
 inline constexpr const char* kRenderUsage =
     "Usage: plt-render [OPTION]... INPUT OUTPUT\n"
     "Renders the plot file INPUT into a 505 x 505 picture and writes it to\n"
     "OUTPUT. Prints the sides the drawing runs past, e.g. \"edges: right top\"\n"
     "or \"edges: none\".\n"
+    "\n"
+    "OUTPUT is written as a new file in its folder and renamed into place, so a\n"
+    "symbolic link named OUTPUT is replaced, not followed. Once INPUT and\n"
+    "OUTPUT's folder are open, the renderer confines itself where the kernel\n"
+    "allows: it opens no other file and makes no connection.\n"
     "\n"
     "Options:\n"
     "  --offset-x N    pan the drawing N pixels right, -1100 to 1100\n"
@@ -40,11 +49,16 @@ inline constexpr const char* kRenderUsage =
     "  --threads T     draw on T threads (1 to 256), the file cut into T parts\n"
     "                  whatever its size; by default one for each core, with\n"
     "                  small files on one\n"
+    "  --fail-if-empty\n"
+    "                  when no pixel of the picture is black (nothing of the\n"
+    "                  plot lies inside it), write no OUTPUT and exit with\n"
+    "                  status 3, as a thumbnailer should; without it, the\n"
+    "                  white picture is written\n"
     "  --help          print this help and exit\n"
     "  --version       print the version and exit\n"
     "\n"
     "Exit status: 0 rendered, 1 plot or output error (OUTPUT is left as it\n"
-    "was), 2 usage error.\n";
+    "was), 2 usage error, 3 nothing drawn under --fail-if-empty.\n";
 
 // What the command line asks for.
 struct RenderRequest {

@@ -17,6 +17,7 @@ TEST(ParseRenderArgumentsTest, ReadsOptionsAndFiles) {
     std::string input;
     std::string output;
     unsigned threads = 0;
+    bool fail_if_empty = false;
   } cases[] = {
       {{"in.plt", "out.bmp"}, 0, 0, PictureFormat::Bmp, 505, "in.plt", "out.bmp"},
       {{"--offset-x", "30", "in.plt", "out.bmp"}, 30, 0, PictureFormat::Bmp, 505, "in.plt", "out.bmp"},
@@ -32,6 +33,7 @@ TEST(ParseRenderArgumentsTest, ReadsOptionsAndFiles) {
       {{"--size", "1024", "in", "out.bmp"}, 0, 0, PictureFormat::Bmp, 1024, "in", "out.bmp"},
       {{"--threads", "4", "a", "b"}, 0, 0, PictureFormat::Bmp, 505, "a", "b", 4},
       {{"a", "--threads", "1", "b"}, 0, 0, PictureFormat::Bmp, 505, "a", "b", 1},
+      {{"--fail-if-empty", "a", "b"}, 0, 0, PictureFormat::Bmp, 505, "a", "b", 0, true},
   };
   for (const auto& c : cases) {
     const RenderRequest request = ParseRenderArguments(c.arguments);
@@ -45,6 +47,7 @@ TEST(ParseRenderArgumentsTest, ReadsOptionsAndFiles) {
     EXPECT_EQ(request.options.input, c.input);
     EXPECT_EQ(request.options.output, c.output);
     EXPECT_EQ(request.options.threads, c.threads);
+    EXPECT_EQ(request.options.fail_if_empty, c.fail_if_empty);
   }
 }
 

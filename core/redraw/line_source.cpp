@@ -6,7 +6,7 @@
 
 namespace plt {
 
-LineSource::LineSource(const std::string& path) : file_(path, IsMoveHead) {}
+LineSource::LineSource(const PlotFile& plot) : file_(plot.OpenForPass(IsMoveHead)) {}
 
 void LineSource::ReadMoves(MoveSink& sink) {
   file_.ForEachLine([&](std::string_view line) {

@@ -3,17 +3,16 @@
 // (parallel_redraw.h); ReadMoves parses each line by the rule.
 #pragma once
 
-#include <string>
-
 #include "move_source.h"
+#include "plot_file.h"
 #include "text_file.h"
 
 namespace plt {
 
 class LineSource final : public MoveSource {
  public:
-  // Opens `path` as TextFile does.
-  explicit LineSource(const std::string& path);
+  // Opens the file for the pass, with the errors of the open.
+  explicit LineSource(const PlotFile& plot);
 
   void ReadMoves(MoveSink& sink) override;
   TPlotExtent MeasureExtent(const RedrawThreads& threads) override;

@@ -128,7 +128,7 @@ TEST(PushReaderSourceTest, FeedsEveryByteInOrderWhateverTheBlockSize) {
   const std::string path = dir.Write("records", "12;7;300;4");
   for (const std::size_t block_size : {std::size_t{1}, std::size_t{3}, std::size_t{4}, TextFile::kBlockSize}) {
     SCOPED_TRACE(block_size);
-    PushReaderSource<RecordReader> source(path, block_size);
+    PushReaderSource<RecordReader> source(PlotFile{path}, block_size);
     RecordingSink sink;
     source.ReadMoves(sink);
     EXPECT_EQ(sink.items, "m12 m7 m300 f4 ");
@@ -150,9 +150,9 @@ PassesOutcome RunPasses(const std::string& path, bool generic) {
   PassesOutcome outcome;
   Canvas picture;
   try {
-    LineSource first(path);
+    LineSource first(PlotFile{path});
     const TPlotExtent extent = generic ? MeasureMoves(first) : first.MeasureExtent(RedrawThreads{});
-    LineSource second(path);
+    LineSource second(PlotFile{path});
     const PointMapper mapper(extent, 30, -20);
     if (generic) {
       DrawMoves(second, mapper, picture, outcome.edges);

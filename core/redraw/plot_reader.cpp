@@ -4,10 +4,10 @@
 
 namespace plt {
 
-std::unique_ptr<MoveSource> OpenMoveSource(PlotReader reader, const std::string& path) {
+std::unique_ptr<MoveSource> OpenMoveSource(PlotReader reader, const PlotFile& plot) {
   switch (reader) {
     case PlotReader::kLines:
-      return std::make_unique<LineSource>(path);
+      return std::make_unique<LineSource>(plot);
   }
   __builtin_unreachable();  // every reader has its case, as -Wswitch checks
 }

@@ -3,9 +3,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
-
 #include "move_source.h"
+#include "plot_file.h"
 
 namespace plt {
 
@@ -13,8 +12,7 @@ enum class PlotReader {
   kLines,  // one "PU"/"PD" move per line
 };
 
-// Opens `path` for one pass of `reader`. Raises the errors of TextFile's
-// open.
-std::unique_ptr<MoveSource> OpenMoveSource(PlotReader reader, const std::string& path);
+// Opens `plot` for one pass of `reader`. Raises the errors of the open.
+std::unique_ptr<MoveSource> OpenMoveSource(PlotReader reader, const PlotFile& plot);
 
 }  // namespace plt

@@ -17,7 +17,7 @@ namespace {
 constexpr std::array<PixelPoint, 4> kClearingPolygon{{{-2, -2}, {-2, 510}, {635, 510}, {635, -2}}};
 
 std::unique_ptr<MoveSource> Open(const PreviewState& state) {
-  return OpenMoveSource(state.reader, state.PlotPath);
+  return OpenMoveSource(state.reader, PlotFile{state.PlotPath, state.open_plot});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "plot_reader.h"
 #include "plot_types.h"
+#include "text_file.h"
 
 namespace plt {
 
@@ -22,6 +23,9 @@ struct PreviewState {
   std::int32_t OffsetY = 0;
   TEdgeFlags EdgeFlags;
   PlotReader reader = PlotReader::kLines;  // how the file is read
+  // When set, both passes read this file, opened before (OpenPlotFile), each
+  // through a duplicate of its descriptor, and PlotPath is only shown.
+  const TextFile* open_plot = nullptr;
 };
 
 // Moves the offsets one PanStep in `step`'s direction, holding them within

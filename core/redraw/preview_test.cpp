@@ -14,7 +14,9 @@
 #include "messages.h"
 #include "pixels.h"
 #include "plot_error.h"
+#include "plot_file.h"
 #include "temp_dir.h"
+#include "text_file.h"
 
 namespace plt {
 namespace {
@@ -125,6 +127,18 @@ TEST_F(RedrawPreviewTest, AFileThatCannotBeOpenedKeepsTheOffsets) {
   EXPECT_EQ(state.OffsetX, 40);
   EXPECT_EQ(target.label, state.PlotPath);
   EXPECT_TRUE(BlackPixels(target.picture).empty());
+}
+
+// A program that confines itself opens the file first and reads only through
+// that descriptor, whatever becomes of the path.
+TEST_F(RedrawPreviewTest, ReadsAFileOpenedBeforeThroughItsDescriptor) {
+  const std::string path = dir.Write("plot.plt", kCornerPlot);
+  const TextFile open_plot = OpenPlotFile(path);
+  std::filesystem::remove(path);
+  state.open_plot = &open_plot;
+  ClearPicture(target.picture);
+  RedrawPreview(state, target, PanDirection::kNone);
+  EXPECT_EQ(BlackPixels(target.picture), CornerPixels());
 }
 
 TEST_F(RedrawPreviewTest, AMalformedLineStopsBeforeAnythingIsDrawn) {

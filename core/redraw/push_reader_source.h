@@ -6,10 +6,10 @@
 #include <concepts>
 #include <functional>
 #include <span>
-#include <string>
 
 #include "move_sink.h"
 #include "move_source.h"
+#include "plot_file.h"
 #include "text_file.h"
 
 namespace plt {
@@ -30,9 +30,9 @@ concept PushReader = std::constructible_from<Reader, MoveSink&> &&
 template <PushReader Reader>
 class PushReaderSource final : public MoveSource {
  public:
-  // Opens `path` as TextFile does.
-  explicit PushReaderSource(const std::string& path, std::size_t block_size = TextFile::kBlockSize)
-      : file_(path), block_size_(block_size) {}
+  // Opens the file for the pass, with the errors of the open.
+  explicit PushReaderSource(const PlotFile& plot, std::size_t block_size = TextFile::kBlockSize)
+      : file_(plot.OpenForPass()), block_size_(block_size) {}
 
   void ReadMoves(MoveSink& sink) override {
     Reader reader(sink);
