@@ -17,8 +17,8 @@ struct LabelStyle {
   double run = 1, rise = 0;  // direction of the baseline; need not be of unit length
   double slant = 0;          // tangent of the slant angle
   int origin = 1;            // label origin: 1..9 and 11..19
-  double extra_space = 0;    // extra space between characters, in character widths
-  double extra_line = 0;     // extra space between lines, in line heights
+  double extra_space = 0;    // extra space between characters, in character cells (spaces)
+  double extra_line = 0;     // extra space between lines, in lines
   bool transparent = false;  // control characters are printed rather than acted on
 };
 
@@ -33,15 +33,23 @@ struct LabelPen {
 // LF, BS, HT and other control characters, acted on as a plotter does) in
 // the standard character set with the stroke font, as pen-up and pen-down
 // moves in plotter units handed to `sink`, starting from `pen`. Returns the
-// pen after the label, which depends on the label origin in force.
+// pen after the label, which depends on the label origin in force; the
+// moves end with a pen-up move there.
+//
+// A character is drawn in a cell 1.5 character widths wide and 2 cap heights
+// high (a space and a line), standing on the cell's bottom left; a character
+// without a glyph draws nothing and advances one space.
 LabelPen DrawLabel(std::string_view text, const LabelStyle& style, LabelPen pen, MoveSink& sink);
 
 // Moves the pen by `spaces` character cells along the baseline and `lines`
-// lines (positive = down the page relative to the label direction); draws
-// nothing.
+// lines (positive = down the page relative to the label direction; the
+// plotter's character plot counts lines upwards, so its reader passes the
+// negated count); draws nothing. A move across lines brings the
+// carriage-return point to the pen's new line.
 LabelPen CharacterPlot(double spaces, double lines, const LabelStyle& style, LabelPen pen);
 
-// Draws the symbol character `symbol` centred on `at` (symbol mode).
+// Draws the symbol character `symbol` centred on `at` (symbol mode); the
+// moves end with a pen-up move back to `at`.
 void DrawSymbol(char symbol, const LabelStyle& style, PlotPoint at, MoveSink& sink);
 
 }  // namespace plt
