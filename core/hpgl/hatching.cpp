@@ -7,19 +7,23 @@
 namespace plt::hpgl {
 namespace {
 
-double CrossingCount(const FilledArea& area, PlotPoint normal, double spacing) {
-  double count = 0;
+// Hands `edge(a, b)` every edge of the area, the closing ones too.
+template <typename Edge>
+void ForEachEdge(const FilledArea& area, Edge&& edge) {
   std::size_t start = 0;
   for (const std::uint32_t size : area.ring_sizes) {
-    for (std::size_t i = 0; i < size; ++i) {
-      const PlotPoint a = area.corners[start + i];
-      const PlotPoint b = area.corners[start + (i + 1) % size];
-      const double sa = (a.X * normal.X + a.Y * normal.Y) / spacing;
-      const double sb = (b.X * normal.X + b.Y * normal.Y) / spacing;
-      count += std::abs(std::floor(sb) - std::floor(sa));
-    }
+    for (std::size_t i = 0; i < size; ++i) edge(area.corners[start + i], area.corners[start + (i + 1) % size]);
     start += size;
   }
+}
+
+double Dot(PlotPoint a, PlotPoint b) { return a.X * b.X + a.Y * b.Y; }
+
+double CrossingCount(const FilledArea& area, PlotPoint normal, double spacing) {
+  double count = 0;
+  ForEachEdge(area, [&](PlotPoint a, PlotPoint b) {
+    count += std::abs(std::floor(Dot(b, normal) / spacing) - std::floor(Dot(a, normal) / spacing));
+  });
   return count;
 }
 
@@ -35,24 +39,16 @@ void Hatching::Hatch(const FilledArea& area, double spacing, double degrees,
   if (count > kMaxCrossings) spacing *= count / kMaxCrossings * 1.01;
 
   crossings_.clear();
-  std::size_t start = 0;
-  for (const std::uint32_t size : area.ring_sizes) {
-    for (std::size_t i = 0; i < size; ++i) {
-      const PlotPoint a = area.corners[start + i];
-      const PlotPoint b = area.corners[start + (i + 1) % size];
-      const double sa = (a.X * normal.X + a.Y * normal.Y) / spacing;
-      const double sb = (b.X * normal.X + b.Y * normal.Y) / spacing;
-      const double ta = a.X * direction.X + a.Y * direction.Y;
-      const double tb = b.X * direction.X + b.Y * direction.Y;
-      // The lines k with sa < k <= sb (or sb < k <= sa) cross this edge.
-      const int winding = sb > sa ? 1 : -1;
-      const double low = std::min(sa, sb), high = std::max(sa, sb);
-      for (double k = std::floor(low) + 1; k <= high && crossings_.size() < kMaxCrossings; ++k) {
-        crossings_.push_back({k, ta + (tb - ta) * (k - sa) / (sb - sa), winding});
-      }
+  ForEachEdge(area, [&](PlotPoint a, PlotPoint b) {
+    const double sa = Dot(a, normal) / spacing, sb = Dot(b, normal) / spacing;
+    const double ta = Dot(a, direction), tb = Dot(b, direction);
+    // The lines k with sa < k <= sb (or sb < k <= sa) cross this edge.
+    const int winding = sb > sa ? 1 : -1;
+    const double low = std::min(sa, sb), high = std::max(sa, sb);
+    for (double k = std::floor(low) + 1; k <= high && crossings_.size() < kMaxCrossings; ++k) {
+      crossings_.push_back({k, ta + (tb - ta) * (k - sa) / (sb - sa), winding});
     }
-    start += size;
-  }
+  });
   std::sort(crossings_.begin(), crossings_.end(), [](const Crossing& x, const Crossing& y) {
     return x.line != y.line ? x.line < y.line : x.along < y.along;
   });
