@@ -35,9 +35,10 @@ std::vector<Edge> EdgesInRows(std::span<const PixelPoint> corners, std::span<con
     for (std::size_t i = 0; i < size; ++i) {
       const PixelPoint& a = corners[start + i];
       const PixelPoint& b = corners[start + (i + 1) % size];
+      if (a.y == b.y) continue;  // crosses no row; and below, the larger y is above the least, so y - 1 fits
       const std::int64_t first_row = std::max<std::int64_t>(std::min(a.y, b.y), 0);
       const std::int64_t last_row = std::min<std::int64_t>(std::max(a.y, b.y) - 1, kLastPixel);
-      if (a.y == b.y || first_row > last_row || std::min(a.x, b.x) > kLastPixel) continue;
+      if (first_row > last_row || std::min(a.x, b.x) > kLastPixel) continue;
       edges.push_back({first_row, last_row, static_cast<long double>(a.x), static_cast<long double>(a.y),
                        static_cast<long double>(b.x) - a.x, static_cast<long double>(b.y) - a.y, a.y < b.y ? 1 : -1});
     }
