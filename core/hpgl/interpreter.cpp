@@ -19,6 +19,7 @@ Syntax Interpreter::Begin(Mnemonic mnemonic) {
       if (mnemonic == "PU"_mn || mnemonic == "PD"_mn) pen_down_ = mnemonic == "PD"_mn;
       if (mnemonic == "PA"_mn || mnemonic == "PR"_mn) relative_ = mnemonic == "PR"_mn;
       streams_pairs_ = true;
+      plain_pairs_ = PlainPairs();
       break;
     case "LB"_mn:
       label_bytes_ = 0;

@@ -75,8 +75,21 @@ class Interpreter {
       pending_x_ = value;
       return;
     }
-    PlotTo({*pending_x_, value});
+    const PlotPoint pair{*pending_x_, value};
     pending_x_.reset();
+    if (!plain_pairs_) return PlotTo(pair);
+    // The quick way for a command whose moves need no scaling, pattern,
+    // window, polygon buffer or symbol: what PlotTo does, in short.
+    const PlotPoint to = relative_ ? PlotPoint{position_.X + pair.X, position_.Y + pair.Y} : pair;
+    pen_down_ ? output_.Down(position_, to) : output_.Up(to);
+    position_ = to;
+    carriage_return_stale_ = true;
+  }
+  // Whether the moves of a command may take the quick way; nothing that the
+  // answer depends on changes within a command.
+  bool PlainPairs() const {
+    return scaling_.identity() && !polygon_mode_ && !labels_.symbol && pattern_.solid() && pen_ != 0 &&
+           !output_.window();
   }
   void PlotTo(PlotPoint user);
   void MovePen(PlotPoint to);   // a move of PA, PD, PU, PR, PE: draws a symbol in symbol mode
@@ -145,6 +158,7 @@ class Interpreter {
   // The command in progress.
   Mnemonic command_ = 0;
   bool streams_pairs_ = false;
+  bool plain_pairs_ = false;
   std::optional<double> pending_x_;
   std::array<double, kMaxParameters> parameters_{};
   int count_ = 0;

@@ -13,10 +13,13 @@
 //   char LabelTerminator() const;
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
+#include "digit_words.h"
 #include "escape_sequence.h"
 #include "mnemonic.h"
 #include "number_scan.h"
@@ -70,6 +73,10 @@ class Tokenizer {
         EndNumber();
       }
       if (StartsNumber(byte)) {
+        if (const char* after = ScanWholeInteger(at, end)) {
+          at = after;
+          continue;
+        }
         number_.Start(byte);
       } else if (byte == ';') {
         EndCommand();
@@ -81,6 +88,29 @@ class Tokenizer {
       ++at;
     }
     return at;
+  }
+
+  // The quick way through the commonest number, an integer of up to seven
+  // digits that ends within this piece: gives what NumberScan gives, and the
+  // byte after it; nothing for every other number, which NumberScan takes.
+  // The digits are read eight bytes at a time where the piece holds them.
+  const char* ScanWholeInteger(const char* at, const char* end) {
+    const char* const digits = at + (*at == '-' || *at == '+');
+    if (end - digits < 8) return nullptr;
+    std::uint64_t word;
+    std::memcpy(&word, digits, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    // The top bit of each byte that is no digit: a byte below '0' wraps
+    // round, one above '9' reaches 0x80 with 0x76 added. A borrow or carry
+    // only reaches bytes after the first non-digit.
+    const std::uint64_t offset = word - 0x30 * kEachByte;
+    const std::uint64_t non_digits = ((offset + 0x76 * kEachByte) | offset) & 0x80 * kEachByte;
+    const auto length = static_cast<unsigned>(std::countr_zero(non_digits)) / 8;
+    if (length == 0 || length == 8 || digits[length] == '.') return nullptr;
+    const auto magnitude = static_cast<double>(EightDigitsValue(word << (8 * (8 - length))));
+    handler_.Number(*at == '-' ? -magnitude : magnitude);
+    // A comma or blank after it only separates it from the next number.
+    return digits + length + (digits[length] == ',' || digits[length] == ' ');
   }
 
   const char* TakeOther(const char* at, const char* end) {
