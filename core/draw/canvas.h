@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "move_sink.h"
 #include "picture_geometry.h"
 #include "plot_types.h"
 
@@ -29,6 +30,12 @@ class Canvas {
   // coordinates, left and top edges inclusive) with the brush colour, then
   // outlines it with the black pen. The pen position is kept.
   void Polygon(std::span<const PixelPoint> corners);
+
+  // Paints black every pixel whose centre lies inside the area by `rule`:
+  // rings of `corners`, one after another, `ring_sizes` corners each, each
+  // closing back to its own first corner; left and top edges inclusive as in
+  // Polygon. No outline; the pen position is kept.
+  void FillArea(std::span<const PixelPoint> corners, std::span<const std::uint32_t> ring_sizes, FillRule rule);
 
   // Sets the pen position; paints nothing.
   void MoveTo(PixelPoint point) { pen_ = point; }
@@ -101,7 +108,9 @@ class Canvas {
       DrawLine(bits, from, to);
     }
   }
-  void FillRow(std::int64_t y, std::int64_t from_x, std::int64_t to_x);
+  void FillRow(std::int64_t y, std::int64_t from_x, std::int64_t to_x, Colour colour);
+  void FillRings(std::span<const PixelPoint> corners, std::span<const std::uint32_t> ring_sizes, FillRule rule,
+                 Colour colour);
   static void DrawLine(std::uint8_t* bits, PixelPoint from, PixelPoint to);  // from and to differ
 
   std::vector<std::uint8_t> bits_;

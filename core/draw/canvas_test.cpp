@@ -204,5 +204,102 @@ TEST(CanvasTest, PolygonFillsItsInteriorAndKeepsThePen) {
   EXPECT_EQ(canvas.Pixel(9, 15), Colour::kBlack);  // outside keeps the old colour
 }
 
+// Areas by their rings; pixels by the rectangles they make up, left and top
+// edges inside, right and bottom edges outside.
+TEST(CanvasTest, FillAreaPaintsTheInsideByItsRule) {
+  using enum FillRule;
+  constexpr std::int64_t kFar = std::int64_t{1} << 62;
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  const Pixels square = Sorted({PixelRun(10, 10, 19, 19)});
+  const Pixels frame =
+      Sorted({PixelRun(10, 10, 29, 14), PixelRun(10, 25, 29, 29), PixelRun(10, 15, 14, 24), PixelRun(25, 15, 29, 24)});
+  const Pixels picture = Sorted({PixelRun(0, 0, kLastPixel, kLastPixel)});
+  const struct {
+    const char* why;
+    std::vector<PixelPoint> corners;
+    std::vector<std::uint32_t> ring_sizes;
+    FillRule rule;
+    Pixels expected;
+  } cases[] = {
+      {"square", {{10, 10}, {20, 10}, {20, 20}, {10, 20}}, {4}, kEvenOdd, square},
+      {"square, non-zero", {{10, 20}, {20, 20}, {20, 10}, {10, 10}}, {4}, kNonZero, square},
+      {"hole, even-odd",
+       {{10, 10}, {30, 10}, {30, 30}, {10, 30}, {15, 15}, {25, 15}, {25, 25}, {15, 25}},
+       {4, 4},
+       kEvenOdd,
+       frame},
+      {"hole wound the same way, non-zero: filled",
+       {{10, 10}, {30, 10}, {30, 30}, {10, 30}, {15, 15}, {25, 15}, {25, 25}, {15, 25}},
+       {4, 4},
+       kNonZero,
+       Sorted({PixelRun(10, 10, 29, 29)})},
+      {"hole wound the other way, non-zero",
+       {{10, 10}, {30, 10}, {30, 30}, {10, 30}, {15, 15}, {15, 25}, {25, 25}, {25, 15}},
+       {4, 4},
+       kNonZero,
+       frame},
+      {"square wound twice, even-odd: empty",
+       {{10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {20, 10}, {20, 20}, {10, 20}},
+       {8},
+       kEvenOdd,
+       {}},
+      {"square wound twice, non-zero",
+       {{10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {20, 10}, {20, 20}, {10, 20}},
+       {8},
+       kNonZero,
+       square},
+      {"rings far right and far left",
+       {{kFar, 10}, {kFar + 9, 10}, {kFar, 20}, {-kFar, 10}, {-kFar + 9, 10}, {-kFar, 20}},
+       {3, 3},
+       kNonZero,
+       {}},
+      {"rings above and below",
+       {{10, -kFar}, {20, -kFar}, {20, -5}, {10, kFar}, {20, kFar}, {20, 600}},
+       {3, 3},
+       kEvenOdd,
+       {}},
+      {"huge square", {{-kFar, -kFar}, {kFar, -kFar}, {kFar, kFar}, {-kFar, kFar}}, {4}, kEvenOdd, picture},
+      {"the whole 64-bit plane", {{kMin, kMin}, {kMax, kMin}, {kMax, kMax}, {kMin, kMax}}, {4}, kNonZero, picture},
+      {"a huge triangle cut by the diagonal x = y: row y keeps x < y",
+       {{-kFar, -kFar}, {kFar, kFar}, {-kFar, kFar}},
+       {3},
+       kEvenOdd,
+       [] {
+         Pixels all;
+         for (std::int64_t y = 1; y <= kLastPixel; ++y) {
+           const Pixels row = PixelRun(0, y, y - 1, y);
+           all.insert(all.end(), row.begin(), row.end());
+         }
+         return all;
+       }()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Canvas canvas;
+    canvas.MoveTo({7, 9});
+    canvas.FillArea(c.corners, c.ring_sizes, c.rule);
+    EXPECT_EQ(BlackPixels(canvas), c.expected);
+    EXPECT_EQ(canvas.PenPosition(), (PixelPoint{7, 9}));
+  }
+}
+
+// A pentagram crosses itself: its middle is wound twice.
+TEST(CanvasTest, FillAreaTellsTheRulesApartOnAStar) {
+  const PixelPoint star[] = {{100, 10}, {153, 172}, {15, 72}, {185, 72}, {47, 172}};
+  const std::uint32_t ring[] = {5};
+  const struct {
+    FillRule rule;
+    Colour middle;
+  } cases[] = {{FillRule::kEvenOdd, Colour::kWhite}, {FillRule::kNonZero, Colour::kBlack}};
+  for (const auto& c : cases) {
+    Canvas canvas;
+    canvas.FillArea(star, ring, c.rule);
+    EXPECT_EQ(canvas.Pixel(100, 100), c.middle);
+    EXPECT_EQ(canvas.Pixel(100, 40), Colour::kBlack);   // the top point, wound once
+    EXPECT_EQ(canvas.Pixel(100, 180), Colour::kWhite);  // between the feet
+  }
+}
+
 }  // namespace
 }  // namespace plt

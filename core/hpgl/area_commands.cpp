@@ -1,0 +1,123 @@
+// Rectangles (EA, ER, RA, RR), wedges (EW, WG), polygon mode (PM, EP, FP)
+// and the fill type (FT).
+#include <cmath>
+
+#include "arcs.h"
+#include "interpreter.h"
+
+namespace plt::hpgl {
+
+bool Interpreter::RunArea(Mnemonic mnemonic) {
+  switch (mnemonic) {
+    case "EA"_mn:
+    case "RA"_mn:
+      if (count() >= 2) Rectangle(Pair(0), mnemonic == "RA"_mn);
+      return true;
+    case "ER"_mn:
+    case "RR"_mn:
+      if (count() >= 2) {
+        const PlotPoint from = UserPosition();
+        Rectangle({from.X + Parameter(0), from.Y + Parameter(1)}, mnemonic == "RR"_mn);
+      }
+      return true;
+    case "EW"_mn:
+    case "WG"_mn:
+      if (count() >= 3) Wedge(mnemonic == "WG"_mn);
+      return true;
+    case "PM"_mn:
+      PolygonMode(count() >= 1 ? static_cast<int>(Parameter(0)) : 0);
+      return true;
+    case "EP"_mn:
+      if (!polygon_mode_) EdgeShape(polygon_);
+      return true;
+    case "FP"_mn:
+      if (!polygon_mode_)
+        FillShape(polygon_, count() >= 1 && Parameter(0) == 1 ? FillRule::kNonZero : FillRule::kEvenOdd);
+      return true;
+    case "FT"_mn:
+      SetFillType();
+      return true;
+  }
+  return false;
+}
+
+void Interpreter::Rectangle(PlotPoint corner, bool fill) {
+  const PlotPoint from = UserPosition();
+  shape_.Clear();
+  shape_.StartRing(position_);
+  shape_.Add(ToPage({corner.X, from.Y}), true);
+  shape_.Add(ToPage(corner), true);
+  shape_.Add(ToPage({from.X, corner.Y}), true);
+  shape_.CloseRing();
+  fill ? FillShape(shape_, FillRule::kEvenOdd) : EdgeShape(shape_);
+}
+
+void Interpreter::Wedge(bool fill) {
+  const PlotPoint centre = UserPosition();
+  const double radius = Parameter(0);
+  // A negative radius starts the wedge on the opposite side.
+  const Arc arc{centre, std::abs(radius), Parameter(1) + (radius < 0 ? 180 : 0), Parameter(2)};
+  const double chord_angle = ChordAngle(Optional(3), chord_tolerance_, arc.radius);
+  shape_.Clear();
+  const bool whole_turn = std::abs(arc.sweep) >= 360;
+  shape_.StartRing(whole_turn ? ToPage(arc.At(arc.start)) : position_);
+  if (!whole_turn) shape_.Add(ToPage(arc.At(arc.start)), true);
+  ForEachChordEnd(arc, chord_angle, [this](PlotPoint user) { shape_.Add(ToPage(user), true); });
+  shape_.CloseRing();
+  fill ? FillShape(shape_, FillRule::kEvenOdd) : EdgeShape(shape_);
+}
+
+void Interpreter::PolygonMode(int mode) {
+  switch (mode) {
+    case 0:
+      polygon_.Clear();
+      polygon_.StartRing(position_);
+      polygon_start_ = position_;
+      polygon_mode_ = true;
+      break;
+    case 1:
+      if (polygon_mode_) polygon_.CloseRing();
+      break;
+    case 2:
+      if (!polygon_mode_) break;
+      polygon_.CloseRing();
+      polygon_mode_ = false;
+      position_ = polygon_start_;
+      output_.Up(position_);
+      break;
+  }
+}
+
+void Interpreter::EdgeShape(const PolygonBuffer& shape) {
+  shape.ForEachDrawnEdge([this](PlotPoint a, PlotPoint b) { Draw(a, b); });
+}
+
+void Interpreter::FillShape(const PolygonBuffer& shape, FillRule rule) {
+  if (pen_ == 0 || shape.empty()) return;
+  const FilledArea area = shape.Area(rule);
+  if (fill_.type != 3 && fill_.type != 4) return output_.Fill(area);
+  const double spacing = HatchSpacing();
+  const double angle = fill_.angle + scaling_.rotation();
+  const auto line = [this](PlotPoint a, PlotPoint b) { Draw(a, b); };
+  hatching_.Hatch(area, spacing, angle, line);
+  if (fill_.type == 4) hatching_.Hatch(area, spacing, angle + 90, line);
+}
+
+double Interpreter::HatchSpacing() const {
+  if (fill_.spacing == 0) return scaling_.P1P2Diagonal() / 100;
+  const PlotPoint unit = scaling_.UserToPage().Linear({1, 0});
+  return std::abs(fill_.spacing) * std::hypot(unit.X, unit.Y);
+}
+
+void Interpreter::SetFillType() {
+  if (count() == 0) {
+    fill_.type = 1;
+    return;
+  }
+  fill_.type = static_cast<int>(Parameter(0));
+  if (fill_.type != 3 && fill_.type != 4) return;
+  if (const auto spacing = Optional(1)) fill_.spacing = std::abs(*spacing);
+  if (const auto angle = Optional(2)) fill_.angle = *angle;
+}
+
+}  // namespace plt::hpgl

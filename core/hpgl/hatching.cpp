@@ -1,0 +1,71 @@
+#include "hatching.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace plt::hpgl {
+namespace {
+
+// Hands `edge(a, b)` every edge of the area, the closing ones too.
+template <typename Edge>
+void ForEachEdge(const FilledArea& area, Edge&& edge) {
+  std::size_t start = 0;
+  for (const std::uint32_t size : area.ring_sizes) {
+    for (std::size_t i = 0; i < size; ++i) edge(area.corners[start + i], area.corners[start + (i + 1) % size]);
+    start += size;
+  }
+}
+
+double Dot(PlotPoint a, PlotPoint b) { return a.X * b.X + a.Y * b.Y; }
+
+double CrossingCount(const FilledArea& area, PlotPoint normal, double spacing) {
+  double count = 0;
+  ForEachEdge(area, [&](PlotPoint a, PlotPoint b) {
+    count += std::abs(std::floor(Dot(b, normal) / spacing) - std::floor(Dot(a, normal) / spacing));
+  });
+  return count;
+}
+
+}  // namespace
+
+void Hatching::Hatch(const FilledArea& area, double spacing, double degrees,
+                     const std::function<void(PlotPoint, PlotPoint)>& line) {
+  const double radians = degrees * std::numbers::pi / 180;
+  const PlotPoint direction{std::cos(radians), std::sin(radians)};
+  const PlotPoint normal{-direction.Y, direction.X};
+  const double count = CrossingCount(area, normal, spacing);
+  if (!std::isfinite(count)) return;
+  if (count > kMaxCrossings) spacing *= count / kMaxCrossings * 1.01;
+
+  crossings_.clear();
+  ForEachEdge(area, [&](PlotPoint a, PlotPoint b) {
+    const double sa = Dot(a, normal) / spacing, sb = Dot(b, normal) / spacing;
+    const double ta = Dot(a, direction), tb = Dot(b, direction);
+    // The lines k with sa < k <= sb (or sb < k <= sa) cross this edge.
+    const int winding = sb > sa ? 1 : -1;
+    const double low = std::min(sa, sb), high = std::max(sa, sb);
+    for (double k = std::floor(low) + 1; k <= high && crossings_.size() < kMaxCrossings; ++k) {
+      crossings_.push_back({k, ta + (tb - ta) * (k - sa) / (sb - sa), winding});
+    }
+  });
+  std::sort(crossings_.begin(), crossings_.end(), [](const Crossing& x, const Crossing& y) {
+    return x.line != y.line ? x.line < y.line : x.along < y.along;
+  });
+  int inside = 0;
+  for (std::size_t i = 0; i + 1 < crossings_.size(); ++i) {
+    const Crossing& here = crossings_[i];
+    inside = area.rule == FillRule::kEvenOdd ? inside ^ 1 : inside + here.winding;
+    if (crossings_[i + 1].line != here.line) {
+      inside = 0;
+      continue;
+    }
+    if (inside == 0 || crossings_[i + 1].along == here.along) continue;
+    const double offset = here.line * spacing;
+    const PlotPoint base{normal.X * offset, normal.Y * offset};
+    line({base.X + direction.X * here.along, base.Y + direction.Y * here.along},
+         {base.X + direction.X * crossings_[i + 1].along, base.Y + direction.Y * crossings_[i + 1].along});
+  }
+}
+
+}  // namespace plt::hpgl

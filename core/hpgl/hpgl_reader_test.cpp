@@ -1,0 +1,299 @@
+#include "hpgl_reader.h"
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "label_layout.h"
+#include "hatching.h"
+#include "interpreter.h"
+#include "move_record.h"
+
+namespace plt {
+namespace {
+
+using testing::MoveRecord;
+
+// What the reader hands on for `file`, fed in pieces of `piece` bytes (the
+// whole file when 0).
+std::string Read(std::string_view file, std::size_t piece = 0) {
+  MoveRecord record;
+  HpglReader reader(record);
+  if (piece == 0) piece = file.size() + 1;
+  for (std::size_t at = 0; at < file.size(); at += piece) reader.Feed(file.substr(at, piece));
+  reader.Finish();
+  return record.text();
+}
+
+struct Case {
+  const char* file;
+  const char* items;
+};
+
+template <std::size_t N>
+void ExpectItems(const Case (&cases)[N]) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(Read(c.file), c.items);
+  }
+}
+
+TEST(HpglReaderTest, MovesThePen) {
+  const Case cases[] = {
+      {"IN;PA;PU0,0;PD100,0,100,100;", "U0,0 D100,0 D100,100"},  // the pen starts at the origin
+      {"PU10 20;PD 30 40", "U10,20 D30,40"},                     // blanks separate, no final terminator
+      {"PU100,100;PR;PD50,0,0,50;", "U100,100 D150,100 D150,150"},
+      {"PU5,5PD10,5", "U5,5 D10,5"},      // no terminators
+      {"pu5,5;pd10,5;", "U5,5 D10,5"},    // lower-case mnemonics
+      {"PD10-20", "U0,0 D10,-20"},        // a sign starts the next number
+      {"PD10,20,30;PD;", "U0,0 D10,20"},  // an odd X is left out
+      {"PD1.5,.25,-.5,+2", "U0,0 D1.5,0.25 D-0.5,2"},
+      {"SP0;PD100,0;SP1;PD200,0;", "U100,0 D200,0"},   // pen 0 moves without drawing
+      {"PU;PA10,10;PD;PA20,10;", "U10,10 D20,10"},     // PA moves with the pen as it stands
+      {"PD99999999999999,0;", "U0,0 D1.07374e+09,0"},  // parameters clamp at 2^30
+  };
+  ExpectItems(cases);
+}
+
+TEST(HpglReaderTest, PassesOverControlSequencesAndUnknownCommands) {
+  const Case cases[] = {
+      {"\x1b%-12345X@PJL ENTER LANGUAGE=HPGL2\r\n\x1b"
+       "E\x1b%0BIN;PU5,5;PD10,10;\x1b%0A\x1b%-12345X",
+       "U5,5 D10,10"},
+      {"\x1b.(\x1b.I81;;17:\x1b.@;1:PU5,5;PD10,10;", "U5,5 D10,10"},  // device controls
+      {"\x1b*b3WPD1PU5,5;PD10,10;", "U5,5 D10,10"},                   // three data bytes after ESC*b3W
+      {"ZZ1,2;PU5,5;XX;PD10,10;", "U5,5 D10,10"},
+      {"CO\"PD1,1;\";PU5,5;PD10,10;NP8;PC1,255,0,0;PW0.35;LA1,4;WU0;", "U5,5 D10,10"},
+  };
+  ExpectItems(cases);
+}
+
+// PE: each number is twice its magnitude plus its sign bit, in base 64
+// (bytes 63.. low digits, 191.. the last) or base 32 after the 7 flag
+// (63.. low, 95.. last), least significant digit first.
+TEST(HpglReaderTest, DecodesEncodedPolylines) {
+  const Case cases[] = {
+      // '<' pen up, '=' absolute to 0,0 (191 = 0); then 100 -> 200 = 8 + 3*64 -> 'G' (63+8), 194 (191+3).
+      {"PE<=\xbf\xbfG\xc2\xbf;", "U0,0 D100,0"},
+      // -50 -> 101 = 37 + 1*64 -> 'd', 192.
+      {"PU10,10;PEd\xc0\xbf;", "U10,10 D-40,10"},
+      // 7-bit: 0 -> '_' (95), 100 -> 200 = 8 + 6*32 -> 'G', 'e' (95+6).
+      {"PE7<=__Ge_;", "U0,0 D100,0"},
+      // '>' one fractional bit (2 -> 193): 400 -> 'O' (63+16), 197 (191+6) is 200 halves.
+      {"PE>\xc1=O\xc5\xbf;", "U0,0 D100,0"},
+      // ':' pen 0 (191): the move is made without drawing.
+      {"PE:\xbf=G\xc2\xbf;", "U100,0"},
+      {"PE;PD5,0", "U0,0 D5,0"},  // no data
+  };
+  ExpectItems(cases);
+}
+
+// Chord ends at the chord angle from the start; the chord angle of a full
+// circle of 90 degrees gives its four quarter points.
+TEST(HpglReaderTest, DrawsArcsAndCircles) {
+  const Case cases[] = {
+      // 90 degrees around 0,0 from 100,0 in chords of 30: 30, 60 and 90 degrees.
+      {"PU100,0;PD;AA0,0,90,30;", "U100,0 D86.6,50 D50,86.6 D0,100"},
+      {"PU100,0;PD;AR-100,0,90,45;", "U100,0 D70.71,70.71 D0,100"},
+      {"PU100,0;AA0,0,90,45;", "U100,0 U70.71,70.71 U0,100"},  // pen up: moves along the arc
+      // Through 50,50 to 100,0 from 0,0: the circle around 50,0, clockwise.
+      {"PD;AT50,50,100,0,90;", "U0,0 D50,50 D100,0"},
+      {"PU0,0;PD;RT50,50,100,0,90;", "U0,0 D50,50 D100,0"},
+      {"PD;AT50,0,100,0;", "U0,0 D100,0"},  // three points on a line: a straight line
+      // The pen goes up to the start, round, and up back to the centre.
+      {"PU5,5;CI10,90;", "U5,5 U15,5 D5,15 D-5,5 D5,-5 D15,5 U5,5"},
+      // Tolerance 29.29 of radius 100: 2*acos(1 - 0.2929) = 90 degrees.
+      {"CT1;CI100,29.2894;", "U100,0 D0,100 D-100,0 D0,-100 D100,0 U0,0"},
+      {"CI10,500;", "U10,0 D-10,0 D10,0 U0,0"},  // chord angle clamped to 180
+  };
+  ExpectItems(cases);
+}
+
+TEST(HpglReaderTest, DrawsRectanglesWedgesAndPolygons) {
+  const Case cases[] = {
+      {"PU10,10;EA30,20;", "U10,10 D30,10 D30,20 D10,20 D10,10"},
+      {"PU10,10;ER20,10;PD40,10;", "U10,10 D30,10 D30,20 D10,20 D10,10 D40,10"},  // the pen stays at 10,10
+      {"PU10,10;RA30,20;", "U10,10 F[10,10 30,10 30,20 10,20]e"},
+      {"PU10,10;RR20,10;", "U10,10 F[10,10 30,10 30,20 10,20]e"},
+      // A quarter wedge of radius 100 in chords of 45 degrees.
+      {"WG100,0,90,45;", "F[0,0 100,0 70.71,70.71 0,100]e"},
+      {"EW100,0,90,45;", "U0,0 D100,0 D70.71,70.71 D0,100 D0,0"},
+      {"PM0;PD100,0,100,100;PM2;FP;", "U0,0 F[0,0 100,0 100,100]e"},
+      {"PM0;PD100,0,100,100;PM2;FP1;", "U0,0 F[0,0 100,0 100,100]n"},
+      {"PM0;PD100,0,100,100;PM1;PU20,20;PD30,20,30,30;PM2;FP;", "U0,0 F[0,0 100,0 100,100|20,20 30,20 30,30]e"},
+      {"PM0;PD100,0;PU100,100;PD0,100;PM2;EP;", "U0,0 D100,0 U100,100 D0,100 D0,0"},  // a pen-up edge is not drawn
+      {"PU10,10;PM0;CI5,90;PM2;FP;", "U10,10 F[15,10 10,15 5,10 10,5]e"},
+      // Hatching at 25 units, horizontal: the lines at 25, 50, 75 and 100 cross the square.
+      {"FT3,25,0;RA100,100;", "U0,25 D100,25 U0,50 D100,50 U0,75 D100,75 U0,100 D100,100"},
+      {"FT4,50,0;RA100,100;", "U0,50 D100,50 U0,100 D100,100 U50,0 D50,100 U0,0 D0,100"},
+      {"FT10,50;RA10,10;", "F[0,0 10,0 10,10 0,10]e"},  // shading fills solid
+      {"SP0;RA10,10;", ""},
+  };
+  ExpectItems(cases);
+}
+
+// Pattern length 10 mm = 400 units; type 2 is half down, half up.
+TEST(HpglReaderTest, DashesLinesByTheirType) {
+  const Case cases[] = {
+      {"LT2,10,1;PD800,0;", "U0,0 D200,0 U400,0 D600,0"},
+      {"LT2,10,1;PD300,0,600,0;", "U0,0 D200,0 U400,0 D600,0"},  // the pattern runs on into the next line
+      {"LT-2,10,1;PD500,0;", "U0,0 D250,0"},                     // adaptive: one whole pattern of 500
+      {"LT0;PD100,0;", "U100,0 D100,0"},                         // a dot at the point
+      // Type 4 is 80 down, 10 up, a dot, 10 up.
+      {"LT4,10,1;PD400,0;", "U0,0 D320,0 U360,0 D360,0"},
+      {"LT2,10,1;LT;PD800,0;", "U0,0 D800,0"},  // LT alone: solid
+      // 4 percent of the diagonal of 0,0..3000,4000 is 200.
+      {"IP0,0,3000,4000;LT2;PD400,0;", "U0,0 D100,0 U200,0 D300,0"},
+  };
+  ExpectItems(cases);
+}
+
+TEST(HpglReaderTest, ScalesRotatesAndClips) {
+  const Case cases[] = {
+      {"IP0,0,1000,1000;SC0,10,0,10;PU1,1;PD2,2;", "U100,100 D200,200"},
+      {"IP0,0,1000,1000;SC0,10,0,10;PU1,1;PR;PD1,0;", "U100,100 D200,100"},
+      // Isotropic: 100 units per user unit; the spare 1000 across is shared half and half.
+      {"IP0,0,2000,1000;SC0,10,0,10,1;PU0,0;PD10,10;", "U500,0 D1500,1000"},
+      {"IP0,0,2000,1000;SC0,10,0,10,1,0,0;PU0,0;PD10,10;", "U0,0 D1000,1000"},
+      {"IP100,100,200,200;SC0,2,0,3,2;PU10,10;", "U120,130"},  // point factors
+      {"SC0,100,0,100;PU100,100;", "U11880,8400"},             // the default P1 and P2: the sheet's corners
+      {"IR0,0,50,50;SC0,1,0,1;PU1,1;", "U5940,4200"},
+      {"SC0,1,1,1;PU5,5;", "U5,5"},  // a scale that maps nothing is left out
+      // Rotated by 90 degrees: the frame's origin is the sheet's lower right, X runs up the sheet.
+      {"RO90;PU0,0;PD100,0;", "U11880,0 D11880,100"},
+      {"RO180;PU0,0;", "U11880,8400"},
+      {"IW0,0,100,100;PU-50,50;PD150,50;", "U0,50 D100,50"},
+      {"IW0,0,50,50;RA100,100;", "F[0,50 0,0 50,0 50,50]e"},
+      {"IW0,0,50,50;IW;PD100,0;", "U0,0 D100,0"},
+  };
+  ExpectItems(cases);
+}
+
+// Only the first page is read; a page with nothing drawn does not count.
+TEST(HpglReaderTest, ReadsTheFirstPage) {
+  const Case cases[] = {
+      {"PD10,0;PG;PD20,0;", "U0,0 D10,0"},
+      {"PG;PD10,0;PG1;PD20,0;", "U0,0 D10,0"},
+      {"IN;PD10,0;IN;PD20,0;", "U0,0 D10,0 U0,0 D20,0"},
+  };
+  ExpectItems(cases);
+}
+
+// The moves of `text` as the font lays it out with `style` from `pen`.
+std::string LabelMoves(std::string_view text, const LabelStyle& style, PlotPoint at) {
+  MoveRecord record;
+  DrawLabel(text, style, {at, at}, record);
+  return record.text();
+}
+
+TEST(HpglReaderTest, DrawsLabelsInTheirStyle) {
+  LabelStyle standard;
+  standard.width = 0.19 * 400;  // SI default: 0.19 by 0.27 cm, 400 units a centimetre
+  standard.height = 0.27 * 400;
+  LabelStyle sized = standard;
+  sized.width = 400;
+  sized.height = 800;
+  sized.run = 0;
+  sized.rise = 1;
+  sized.origin = 5;
+  LabelStyle relative = standard;
+  relative.width = 0.01 * 11880;  // SR1,2: percent of P2 - P1
+  relative.height = 0.02 * 8400;
+
+  const std::string at_100 = "U100,100 " + LabelMoves("AB", standard, {100, 100});
+  EXPECT_EQ(Read("PU100,100;LBAB\x03"), at_100);
+  EXPECT_EQ(Read("PU100,100;DT#;LBAB#"), at_100);
+  EXPECT_EQ(Read("PU100,100;LBAB"), at_100);  // unterminated: drawn at the end of the file
+  EXPECT_EQ(Read("SI1,2;DI0,1;LO5;LBAB\x03"), LabelMoves("AB", sized, {0, 0}));
+  EXPECT_EQ(Read("SR1,2;LBA\x03"), LabelMoves("A", relative, {0, 0}));
+  EXPECT_EQ(Read("DT#,0;LBA#"), LabelMoves("A#", standard, {0, 0}));  // mode 0: the terminator is printed
+  EXPECT_NE(Read("SM*;PD100,100;"), Read("PD100,100;"));              // symbol mode draws at each point
+}
+
+TEST(HpglReaderTest, GivesTheSameItemsForAnySplitOfTheFile) {
+  const std::string files[] = {
+      "\x1b%-12345X@PJL ENTER LANGUAGE=HPGL2\r\n\x1b"
+      "E\x1b%0BIN;SP1;PU123.25,-45;PD100,0,0 100;\x1b*b3WabcPR10,10;",
+      "IN;SC0,10,0,10;PU1,1;PE7<=__Ge_;PE<=\xbf\xbfG\xc2\xbf;AA0,0,90,10;CI3;",
+      "FT3,0.5,45;PM0;PD5,0,5,5;PM2;FP;EP;LT-3,2;EW3,10,200;DT#;LBAB\r\nC#SM+;PA7,7;",
+  };
+  for (const std::string& file : files) {
+    const std::string whole = Read(file);
+    for (std::size_t piece = 1; piece <= file.size(); ++piece) {
+      ASSERT_EQ(Read(file, piece), whole) << file << " in pieces of " << piece;
+    }
+  }
+}
+
+// Counts what the reader hands on, keeping none of it.
+class MoveCount : public MoveSink {
+ public:
+  void Move(const TPlotCommand&) override { ++items; }
+  void Fill(const FilledArea& area) override { items += area.corners.size(); }
+  std::uint64_t items = 0;
+};
+
+// A file too large to hold: its head, then `repeats` times `body`, then its tail.
+struct StreamedFile {
+  std::string head;
+  std::string body;
+  std::uint64_t repeats;
+  std::string tail;
+};
+
+std::uint64_t CountItems(const StreamedFile& file) {
+  MoveCount count;
+  HpglReader reader(count);
+  reader.Feed(file.head);
+  for (std::uint64_t i = 0; i < file.repeats; ++i) reader.Feed(file.body);
+  reader.Feed(file.tail);
+  reader.Finish();
+  return count.items;
+}
+
+std::string Repeat(std::string_view text, std::size_t times) {
+  std::string repeated;
+  for (std::size_t i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+// Each file ends, within a bound of items that does not grow with the
+// parameters; the reader's own memory holds no more than a label piece, the
+// polygon buffer and the hatch crossings.
+TEST(HpglReaderTest, StaysBoundedOnHostileFiles) {
+  const std::string kilobyte_of_pairs = Repeat("1,2,", 256);
+  const std::string megabyte_of_label = std::string(1 << 20, 'A');
+  std::mt19937 random(19);
+  std::string junk(1 << 20, '\0');
+  for (char& byte : junk) byte = static_cast<char>(random());
+  const struct {
+    const char* name;
+    StreamedFile file;
+    std::uint64_t max_items;
+  } cases[] = {
+      {"ten million parameters in one PD", {"PD", kilobyte_of_pairs, 10'000'000 / 512, ";"}, 5'000'001},
+      {"a label of 100 MB, unterminated", {"LB", megabyte_of_label, 100, ""}, 20 * hpgl::Interpreter::kMaxLabelBytes},
+      {"a circle of the largest radius in chords of 0.0001 degrees", {"", "", 0, "CI1073741824,0.0001;"}, 723},
+      {"PE with an enormous number, unterminated", {"PE", std::string(1 << 20, '?'), 8, ""}, 0},
+      {"hatching at a spacing of 0.0001",
+       {"FT3,0.0001;RA", "", 0, "1000000000,1000000000;"},
+       2 * hpgl::Hatching::kMaxCrossings},
+      {"dashes of 0.0001 mm on a long line", {"LT2,0.0001,1;PD", "", 0, "1000000000,0;"}, 2},
+      {"binary junk", {"", junk, 4, ""}, 50'000'000},
+      {"only escape sequences",
+       {"",
+        Repeat("\x1b"
+               "E\x1b%-12345X",
+               1000),
+        100, ""},
+       0},
+  };
+  for (const auto& c : cases) EXPECT_LE(CountItems(c.file), c.max_items) << c.name;
+}
+
+}  // namespace
+}  // namespace plt

@@ -1,0 +1,190 @@
+// Carries out the commands of the plotter language that the tokenizer finds,
+// keeping the plotter's state (pen, position, scaling, line and fill types,
+// polygon buffer, label settings) and handing what the pen does to a
+// MoveOutput in page units. A command with a bad parameter, or one it does
+// not know, changes nothing; nothing here throws for a file's content.
+// Its members are defined by command group: interpreter.cpp (dispatch),
+// vector_commands.cpp, area_commands.cpp, setup_commands.cpp and
+// label_commands.cpp.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "arcs.h"
+#include "hatching.h"
+#include "label_settings.h"
+#include "line_pattern.h"
+#include "mnemonic.h"
+#include "move_output.h"
+#include "move_sink.h"
+#include "encoded_polyline.h"
+#include "polygon_buffer.h"
+#include "scaling.h"
+
+namespace plt::hpgl {
+
+class Interpreter {
+ public:
+  // A command keeps its first kMaxParameters numbers; the moves of PA, PD,
+  // PU and PR are taken pair by pair, any number of them.
+  static constexpr int kMaxParameters = 32;
+  // A label is drawn in pieces of at most kLabelPiece bytes (a label origin
+  // other than the left ones places each piece by itself), and only its
+  // first kMaxLabelBytes bytes are drawn.
+  static constexpr std::size_t kLabelPiece = 4096;
+  static constexpr std::size_t kMaxLabelBytes = std::size_t{1} << 16;
+
+  explicit Interpreter(MoveSink& sink);
+
+  // The tokenizer's handler (tokenizer.h).
+  Syntax Begin(Mnemonic mnemonic);
+  void Number(double value) {
+    if (streams_pairs_) return TakeCoordinate(value);
+    if (count_ < kMaxParameters) parameters_[count_] = value;
+    ++count_;
+  }
+  void Character(char character);
+  void Text(std::string_view text);
+  void End();
+  char LabelTerminator() const { return labels_.terminator; }
+
+  // True after the first page has ended: nothing more is drawn.
+  bool finished() const { return finished_; }
+
+ private:
+  // The numbers of the command in progress.
+  int count() const { return count_ < kMaxParameters ? count_ : kMaxParameters; }
+  double Parameter(int index) const { return parameters_[index]; }
+  std::optional<double> Optional(int index) const {
+    return index < count() ? std::optional<double>(parameters_[index]) : std::nullopt;
+  }
+  PlotPoint Pair(int index) const { return {parameters_[index], parameters_[index + 1]}; }
+
+  void Run(Mnemonic mnemonic);
+  bool RunVector(Mnemonic mnemonic);
+  bool RunArea(Mnemonic mnemonic);
+  bool RunSetup(Mnemonic mnemonic);
+  bool RunLabel(Mnemonic mnemonic);
+
+  // The pen: moves in page units.
+  void TakeCoordinate(double value) {
+    if (!pending_x_) {
+      pending_x_ = value;
+      return;
+    }
+    const PlotPoint pair{*pending_x_, value};
+    pending_x_.reset();
+    if (!plain_pairs_) return PlotTo(pair);
+    // The quick way for a command whose moves need no scaling, pattern,
+    // window, polygon buffer or symbol: what PlotTo does, in short.
+    const PlotPoint to = relative_ ? PlotPoint{position_.X + pair.X, position_.Y + pair.Y} : pair;
+    pen_down_ ? output_.Down(position_, to) : output_.Up(to);
+    position_ = to;
+    carriage_return_stale_ = true;
+  }
+  // Whether the moves of a command may take the quick way; nothing that the
+  // answer depends on changes within a command.
+  bool PlainPairs() const {
+    return scaling_.identity() && !polygon_mode_ && !labels_.symbol && pattern_.solid() && pen_ != 0 &&
+           !output_.window();
+  }
+  void PlotTo(PlotPoint user);
+  void MovePen(PlotPoint to);   // a move of PA, PD, PU, PR, PE: draws a symbol in symbol mode
+  void TracePen(PlotPoint to);  // the pen goes to `to`, up or down, into the polygon buffer in polygon mode
+  void Draw(PlotPoint from, PlotPoint to);
+  PlotPoint UserPosition() const { return scaling_.PageToUser()(position_); }
+  PlotPoint ToPage(PlotPoint user) const { return scaling_.UserToPage()(user); }
+
+  // Vector group.
+  void ArcAround(PlotPoint centre, double sweep, std::optional<double> chord);
+  void ArcThroughPoints(PlotPoint middle, PlotPoint end, std::optional<double> chord);
+  void TraceArc(const Arc& arc, double chord_angle);
+  void Circle(double radius, std::optional<double> chord);
+  void TakeEncoded(std::string_view data);
+
+  // Rectangles, wedges, polygons and fills.
+  void Rectangle(PlotPoint corner, bool fill);
+  void Wedge(bool fill);
+  void PolygonMode(int mode);
+  void EdgeShape(const PolygonBuffer& shape);
+  void FillShape(const PolygonBuffer& shape, FillRule rule);
+  void SetFillType();
+  double HatchSpacing() const;
+
+  // Set-up: initialisation, scaling, window, line types, pens.
+  void Initialize();
+  void SetDefaults();
+  void InputP1P2(bool relative);
+  void Scale();
+  void InputWindow();
+  void SetLineType();
+  void UpdatePattern();
+
+  // Labels.
+  void DrawLabelPiece();
+  void EndLabel();
+  LabelPen CurrentLabelPen();
+  void TakeLabelPen(const LabelPen& pen);
+  void PlotCharacters();
+
+  // Takes the moves of labels and symbols, which keep the pen's number but
+  // not its line type.
+  class LabelSink : public MoveSink {
+   public:
+    explicit LabelSink(Interpreter& interpreter) : interpreter_(interpreter) {}
+    void Move(const TPlotCommand& move) override;
+    void Fill(const FilledArea& area) override { interpreter_.output_.Fill(area); }
+
+   private:
+    Interpreter& interpreter_;
+    PlotPoint last_;
+  };
+
+  MoveOutput output_;
+  LabelSink label_sink_{*this};
+  Scaling scaling_;
+  LinePattern pattern_;
+  PolygonBuffer polygon_;
+  PolygonBuffer shape_;  // rectangles, wedges and circles to edge or fill
+  Hatching hatching_;
+  EncodedPolyline encoded_;
+  LabelSettings labels_;
+  std::string label_text_;
+  std::size_t label_bytes_ = 0;
+
+  // The command in progress.
+  Mnemonic command_ = 0;
+  bool streams_pairs_ = false;
+  bool plain_pairs_ = false;
+  std::optional<double> pending_x_;
+  std::array<double, kMaxParameters> parameters_{};
+  int count_ = 0;
+  std::optional<char> character_;
+
+  // The plotter's state.
+  PlotPoint position_;
+  bool pen_down_ = false;
+  bool relative_ = false;
+  int pen_ = 1;
+  bool polygon_mode_ = false;
+  PlotPoint polygon_start_;
+  bool chord_tolerance_ = false;
+  struct LineType {
+    std::optional<int> type;  // nothing: solid
+    double length = 4;        // percent of the P1-P2 diagonal, or millimetres
+    bool absolute = false;
+  } line_type_, previous_line_type_;
+  struct FillType {
+    int type = 1;
+    double spacing = 0;  // user units; 0: 1 percent of the P1-P2 diagonal
+    double angle = 0;
+  } fill_;
+  PlotPoint carriage_return_;
+  bool carriage_return_stale_ = true;  // the pen moved since the last label
+  bool finished_ = false;
+};
+
+}  // namespace plt::hpgl

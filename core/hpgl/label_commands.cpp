@@ -1,0 +1,110 @@
+// Labels (LB) and their settings (DT, SI, SR, DI, DR, SL, LO, ES, TD, CP, SM),
+// drawn with the stroke font; character sets other than the standard one
+// (CS, CA, SS, SA) are read and the standard set is kept.
+#include <cmath>
+
+#include "interpreter.h"
+#include "label_layout.h"
+
+namespace plt::hpgl {
+
+bool Interpreter::RunLabel(Mnemonic mnemonic) {
+  switch (mnemonic) {
+    case "LB"_mn:
+      EndLabel();
+      return true;
+    case "DT"_mn:
+      labels_.terminator = character_.value_or(0x03);
+      labels_.print_terminator = character_ && count() >= 1 && Parameter(0) == 0;
+      return true;
+    case "SM"_mn:
+      labels_.symbol = character_;
+      return true;
+    case "SI"_mn:
+    case "SR"_mn:
+      labels_.relative_size = mnemonic == "SR"_mn;
+      if (count() >= 2) {
+        labels_.width = Parameter(0);
+        labels_.height = Parameter(1);
+      } else if (count() == 0) {
+        labels_.width = labels_.relative_size ? 0.75 : LabelSettings::kDefaultWidth;
+        labels_.height = labels_.relative_size ? 1.5 : LabelSettings::kDefaultHeight;
+      }
+      return true;
+    case "DI"_mn:
+    case "DR"_mn:
+      if (count() >= 2 && (Parameter(0) != 0 || Parameter(1) != 0)) {
+        labels_.relative_direction = mnemonic == "DR"_mn;
+        labels_.run = Parameter(0);
+        labels_.rise = Parameter(1);
+      } else if (count() == 0) {
+        labels_.relative_direction = mnemonic == "DR"_mn;
+        labels_.run = 1;
+        labels_.rise = 0;
+      }
+      return true;
+    case "SL"_mn:
+      labels_.slant = count() >= 1 ? Parameter(0) : 0;
+      return true;
+    case "LO"_mn: {
+      const int origin = count() >= 1 ? static_cast<int>(Parameter(0)) : 1;
+      if ((origin >= 1 && origin <= 9) || (origin >= 11 && origin <= 19)) labels_.origin = origin;
+      return true;
+    }
+    case "ES"_mn:
+      labels_.extra_space = count() >= 1 ? Parameter(0) : 0;
+      labels_.extra_line = count() >= 2 ? Parameter(1) : 0;
+      return true;
+    case "TD"_mn:
+      labels_.transparent = count() >= 1 && Parameter(0) == 1;
+      return true;
+    case "CP"_mn:
+      PlotCharacters();
+      return true;
+  }
+  return false;
+}
+
+void Interpreter::LabelSink::Move(const TPlotCommand& move) {
+  const PlotPoint to{move.X, move.Y};
+  if (move.PenUp || interpreter_.pen_ == 0) {
+    interpreter_.output_.Up(to);
+  } else {
+    interpreter_.output_.Down(last_, to);
+  }
+  last_ = to;
+}
+
+LabelPen Interpreter::CurrentLabelPen() {
+  if (carriage_return_stale_) carriage_return_ = position_;
+  return {position_, carriage_return_};
+}
+
+void Interpreter::TakeLabelPen(const LabelPen& pen) {
+  position_ = pen.position;
+  carriage_return_ = pen.carriage_return;
+  carriage_return_stale_ = false;
+}
+
+void Interpreter::DrawLabelPiece() {
+  if (label_text_.empty()) return;
+  TakeLabelPen(DrawLabel(label_text_, labels_.Style(scaling_), CurrentLabelPen(), label_sink_));
+  label_text_.clear();
+}
+
+void Interpreter::EndLabel() {
+  if (labels_.print_terminator && label_bytes_ < kMaxLabelBytes) label_text_.push_back(labels_.terminator);
+  DrawLabelPiece();
+}
+
+void Interpreter::PlotCharacters() {
+  const LabelStyle style = labels_.Style(scaling_);
+  if (count() < 2) {
+    // No parameters: a carriage return and a line feed.
+    TakeLabelPen(DrawLabel("\r\n", style, CurrentLabelPen(), label_sink_));
+    return;
+  }
+  TakeLabelPen(CharacterPlot(Parameter(0), -Parameter(1), style, CurrentLabelPen()));
+}
+
+}  // namespace plt::hpgl

@@ -1,0 +1,36 @@
+// The state of the label commands and its conversion into the style the
+// stroke font takes: sizes absolute (SI, in centimetres) or relative to
+// P1-P2 (SR, in percent), direction absolute (DI) or relative to P1-P2 (DR),
+// slant (SL), origin (LO), extra space (ES), transparent data (TD), the
+// terminator (DT) and symbol mode (SM).
+#pragma once
+
+#include <optional>
+
+#include "label_layout.h"
+#include "scaling.h"
+
+namespace plt::hpgl {
+
+struct LabelSettings {
+  // The default size: 0.19 cm wide, 0.27 cm high.
+  static constexpr double kDefaultWidth = 0.19, kDefaultHeight = 0.27;
+
+  bool relative_size = false;
+  double width = kDefaultWidth, height = kDefaultHeight;  // cm, or percent of P2 - P1
+  bool relative_direction = false;
+  double run = 1, rise = 0;  // DI, or percent of P2 - P1 for DR
+  double slant = 0;
+  int origin = 1;
+  double extra_space = 0, extra_line = 0;
+  bool transparent = false;
+  char terminator = 0x03;  // ETX
+  bool print_terminator = false;
+  std::optional<char> symbol;
+
+  // The style in page units under `scaling`: sizes and direction in the
+  // rotated frame, turned onto the sheet.
+  LabelStyle Style(const Scaling& scaling) const;
+};
+
+}  // namespace plt::hpgl

@@ -1,0 +1,94 @@
+// Line types (LT): the eight patterns of the reference, fixed (the pattern
+// runs on from line to line) or adaptive (each line holds a whole number of
+// patterns), and type 0, a dot at each point. A line is cut into the
+// pen-down pieces of its pattern.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "move_sink.h"
+
+namespace plt::hpgl {
+
+class LinePattern {
+ public:
+  // A line that would hold more patterns than this is drawn solid: at such a
+  // density the dashes are far below a pixel, and the count of moves stays
+  // bounded.
+  static constexpr double kMaxPatternsPerLine = 1000;
+
+  void SetSolid() { type_ = kSolid; }
+  // Type -8..8 and the pattern length in page units (> 0).
+  void Select(int type, double length) {
+    type_ = type;
+    length_ = length;
+    Restart();
+  }
+  // Starts the pattern afresh (a new pen, new line type, ...).
+  void Restart() {
+    gap_ = 0;
+    into_gap_ = 0;
+  }
+  bool solid() const { return type_ == kSolid; }
+
+  // Hands `piece(a, b)` each pen-down piece of the line from `from` to `to`.
+  template <typename Piece>
+  void Stroke(PlotPoint from, PlotPoint to, Piece&& piece) {
+    if (type_ == kSolid) return piece(from, to);
+    if (type_ == 0) return piece(to, to);
+    const double length = std::hypot(to.X - from.X, to.Y - from.Y);
+    double pattern = length_;
+    if (type_ < 0) {
+      pattern = length / std::max(1.0, std::round(length / length_));
+      Restart();
+    }
+    if (!(length / pattern <= kMaxPatternsPerLine)) return piece(from, to);
+    Walk(from, to, length, pattern, piece);
+  }
+
+ private:
+  static constexpr int kSolid = 100;
+  static constexpr int kMaxGaps = 8;
+  // Each pattern in percent of its length: pen down, pen up, pen down, ...;
+  // a zero pen-down part is a dot.
+  struct Gaps {
+    int count;
+    std::array<double, kMaxGaps> percent;
+  };
+  static const Gaps& GapsOf(int type);
+
+  template <typename Piece>
+  void Walk(PlotPoint from, PlotPoint to, double length, double pattern, Piece& piece) {
+    const Gaps& gaps = GapsOf(std::abs(type_));
+    const auto at = [&](double distance) {
+      const double t = length == 0 ? 0 : distance / length;
+      return PlotPoint{from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t};
+    };
+    double done = 0;
+    while (true) {
+      const double gap_length = gaps.percent[gap_] / 100 * pattern;
+      const double left_in_gap = gap_length - into_gap_;
+      const double left_in_line = length - done;
+      const bool pen_down = gap_ % 2 == 0;
+      if (left_in_gap > left_in_line) {  // the line ends inside this part
+        if (pen_down && left_in_line > 0) piece(at(done), to);
+        into_gap_ += left_in_line;
+        return;
+      }
+      if (pen_down) piece(at(done), at(done + left_in_gap));  // a dot where the part is empty
+      done += left_in_gap;
+      gap_ = (gap_ + 1) % gaps.count;
+      into_gap_ = 0;
+    }
+  }
+
+  int type_ = kSolid;
+  double length_ = 1;
+  int gap_ = 0;
+  double into_gap_ = 0;
+};
+
+}  // namespace plt::hpgl

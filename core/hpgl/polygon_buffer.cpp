@@ -1,0 +1,44 @@
+#include "polygon_buffer.h"
+
+namespace plt::hpgl {
+
+void PolygonBuffer::Clear() {
+  corners_.clear();
+  drawn_.clear();
+  ring_sizes_.clear();
+  ring_open_ = false;
+}
+
+void PolygonBuffer::StartRing(PlotPoint at) {
+  CloseRing();
+  open_start_ = corners_.size();
+  ring_open_ = true;
+  Add(at, false);
+}
+
+void PolygonBuffer::Add(PlotPoint corner, bool drawn) {
+  if (!ring_open_) return StartRing(corner);
+  if (corners_.size() >= kMaxPoints) return;
+  corners_.push_back(corner);
+  drawn_.push_back(drawn ? 1 : 0);
+}
+
+void PolygonBuffer::CloseRing() {
+  if (!ring_open_) return;
+  ring_open_ = false;
+  const std::size_t size = corners_.size() - open_start_;
+  if (size > 1 && corners_.back() == corners_[open_start_]) {
+    // A ring that returns to its start closes there.
+    corners_.pop_back();
+    drawn_.pop_back();
+  }
+  const std::size_t kept = corners_.size() - open_start_;
+  if (kept < 2) {
+    corners_.resize(open_start_);
+    drawn_.resize(open_start_);
+    return;
+  }
+  ring_sizes_.push_back(static_cast<std::uint32_t>(kept));
+}
+
+}  // namespace plt::hpgl

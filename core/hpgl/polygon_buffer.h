@@ -1,0 +1,52 @@
+// The polygon buffer: the rings of polygon mode (PM), of rectangles, wedges
+// and circles, in page units, with which edges the pen drew. It holds at
+// most kMaxPoints points; a point beyond that is dropped, as a plotter whose
+// buffer is full drops it, and the polygon is filled and edged as far as it
+// got.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "move_sink.h"
+
+namespace plt::hpgl {
+
+class PolygonBuffer {
+ public:
+  static constexpr std::size_t kMaxPoints = 1 << 16;
+
+  void Clear();
+  // Starts a ring at `at` (the pen's position).
+  void StartRing(PlotPoint at);
+  // The next corner; `drawn` for an edge that the pen draws (EP draws it).
+  void Add(PlotPoint corner, bool drawn);
+  // Closes the ring in progress: its closing edge is drawn, and a ring of
+  // one point is left out.
+  void CloseRing();
+
+  bool empty() const { return corners_.empty(); }
+  FilledArea Area(FillRule rule) const { return {corners_, ring_sizes_, rule}; }
+  // Hands `edge(a, b)` every drawn edge, ring by ring, the closing edges too.
+  template <typename Edge>
+  void ForEachDrawnEdge(Edge&& edge) const {
+    std::size_t start = 0;
+    for (const std::uint32_t size : ring_sizes_) {
+      for (std::size_t i = 1; i <= size; ++i) {
+        const std::size_t at = start + (i == size ? 0 : i);
+        if (i == size || drawn_[at] != 0) edge(corners_[start + i - 1], corners_[at]);
+      }
+      start += size;
+    }
+  }
+
+ private:
+  std::vector<PlotPoint> corners_;
+  std::vector<std::uint8_t> drawn_;  // per corner: the edge into it is drawn
+  std::vector<std::uint32_t> ring_sizes_;
+  std::size_t open_start_ = 0;  // first corner of the ring in progress
+  bool ring_open_ = false;
+};
+
+}  // namespace plt::hpgl

@@ -1,0 +1,40 @@
+// Which reader draws a file: the line reader, which reads one move per line,
+// or the reader of the plotter language. The line format is a subset of the
+// plotter language, so every file that the line reader draws stays with it,
+// and so does its error where the file is plainly meant in that format.
+//
+// | line reader's first pass                                    | reader |
+// |-------------------------------------------------------------|--------|
+// | no error, at least one pen-down move                        | lines  |
+// | no error, no pen-down move (nothing drawn)                  | hpgl   |
+// | error on a move line of the line format's shape, a typo in  | lines  |
+// |   a number (PD12a 5;, PD1.2.5 3400;): the error is shown     |        |
+// | error on any other line (PD1200,3400;, PU;, PD1 2;PU3 4;,   | hpgl   |
+// |   PD10 20 30 40;: the file plainly is the plotter language) |        |
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace plt {
+
+// What a first pass of the line reader found.
+struct LineReaderVerdict {
+  bool failed = false;                  // it stopped on an error
+  bool failed_on_typo_in_move = false;  // on a line that IsMoveWithTypo holds
+  std::uint64_t pen_down_moves = 0;     // pen-down moves read before the end or the error
+};
+
+enum class ReaderKind { kLines, kHpgl };
+
+ReaderKind ChooseReader(const LineReaderVerdict& verdict);
+
+// Whether `line` (without its line break), on which the line reader failed,
+// is a move in the line format's shape: "PD" or "PU", an X text, one blank,
+// a Y text and one terminating character, where both texts hold a digit and
+// nothing that belongs to the plotter language rather than to a mistyped
+// number: no comma (unless it is the decimal separator), no semicolon and no
+// blank between two numbers (PD10 20 30 40; is the plotter language).
+bool IsMoveWithTypo(std::string_view line, char decimal_separator);
+
+}  // namespace plt

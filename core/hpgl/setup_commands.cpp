@@ -1,0 +1,145 @@
+// Initialisation and pages (IN, DF, PG), scaling (IP, IR, SC, RO), the input
+// window (IW), chord tolerance (CT), line types (LT) and pens (SP).
+#include <cmath>
+#include <cstdlib>
+
+#include "interpreter.h"
+#include "sheet.h"
+
+namespace plt::hpgl {
+
+bool Interpreter::RunSetup(Mnemonic mnemonic) {
+  switch (mnemonic) {
+    case "IN"_mn:
+      Initialize();
+      return true;
+    case "DF"_mn:
+      SetDefaults();
+      return true;
+    case "PG"_mn:
+    case "FR"_mn:
+      // The first page is the one shown; an empty page does not count.
+      finished_ = output_.drawn();
+      return true;
+    case "IP"_mn:
+    case "IR"_mn:
+      InputP1P2(mnemonic == "IR"_mn);
+      return true;
+    case "SC"_mn:
+      Scale();
+      return true;
+    case "RO"_mn:
+      if (scaling_.Rotate(count() >= 1 ? static_cast<int>(Parameter(0)) : 0)) UpdatePattern();
+      return true;
+    case "IW"_mn:
+      InputWindow();
+      return true;
+    case "CT"_mn:
+      chord_tolerance_ = count() >= 1 && Parameter(0) == 1;
+      return true;
+    case "LT"_mn:
+      SetLineType();
+      return true;
+    case "SP"_mn:
+      pen_ = count() >= 1 ? static_cast<int>(Parameter(0)) : 0;
+      pattern_.Restart();
+      return true;
+  }
+  return false;
+}
+
+void Interpreter::Initialize() {
+  scaling_.Reset();
+  SetDefaults();
+  polygon_.Clear();
+  pen_down_ = false;
+  position_ = {0, 0};
+  carriage_return_stale_ = true;
+}
+
+void Interpreter::SetDefaults() {
+  scaling_.UserScaleOff();
+  output_.SetWindow(std::nullopt);
+  relative_ = false;
+  polygon_mode_ = false;
+  chord_tolerance_ = false;
+  line_type_ = previous_line_type_ = LineType{};
+  UpdatePattern();
+  fill_ = FillType{};
+  labels_ = LabelSettings{};
+}
+
+void Interpreter::InputP1P2(bool relative) {
+  const PlotPoint frame = scaling_.FrameSize();
+  const auto place = [&](PlotPoint p) { return relative ? PlotPoint{p.X / 100 * frame.X, p.Y / 100 * frame.Y} : p; };
+  if (count() == 0) {
+    scaling_.DefaultP1P2();
+  } else if (count() == 2 || count() == 3) {
+    scaling_.SetP1(place(Pair(0)));
+  } else if (count() >= 4) {
+    scaling_.SetP1P2(place(Pair(0)), place(Pair(2)));
+  } else {
+    return;
+  }
+  UpdatePattern();
+}
+
+void Interpreter::Scale() {
+  if (count() == 0) return scaling_.UserScaleOff();
+  if (count() < 4) return;
+  UserScale scale{UserScale::Kind::kAnisotropic, Parameter(0), Parameter(1), Parameter(2), Parameter(3)};
+  const int kind = count() >= 5 ? static_cast<int>(Parameter(4)) : 0;
+  if (kind == 1) {
+    scale.kind = UserScale::Kind::kIsotropic;
+    if (count() >= 7) {
+      scale.left = Parameter(5);
+      scale.bottom = Parameter(6);
+    }
+  } else if (kind == 2) {
+    scale.kind = UserScale::Kind::kPointFactor;
+  } else if (kind != 0) {
+    return;
+  }
+  scaling_.SetUserScale(scale);
+}
+
+void Interpreter::InputWindow() {
+  if (count() == 0) return output_.SetWindow(std::nullopt);
+  if (count() < 4) return;
+  const PlotPoint a = ToPage(Pair(0));
+  const PlotPoint b = ToPage(Pair(2));
+  output_.SetWindow(Window{{std::min(a.X, b.X), std::min(a.Y, b.Y)}, {std::max(a.X, b.X), std::max(a.Y, b.Y)}});
+}
+
+void Interpreter::SetLineType() {
+  if (count() == 0) {
+    if (line_type_.type) previous_line_type_ = line_type_;
+    line_type_.type.reset();
+  } else if (Parameter(0) == 99) {
+    if (!line_type_.type) line_type_ = previous_line_type_;
+  } else {
+    const int type = static_cast<int>(Parameter(0));
+    if (std::abs(type) > 8) return;
+    LineType chosen = line_type_;
+    chosen.type = type;
+    if (const auto length = Optional(1)) {
+      if (*length <= 0) return;
+      chosen.length = *length;
+    }
+    if (const auto mode = Optional(2)) {
+      if (*mode != 0 && *mode != 1) return;
+      chosen.absolute = *mode == 1;
+    }
+    line_type_ = chosen;
+  }
+  UpdatePattern();
+}
+
+void Interpreter::UpdatePattern() {
+  if (!line_type_.type) return pattern_.SetSolid();
+  const double length =
+      line_type_.absolute ? line_type_.length * kUnitsPerMillimetre : line_type_.length / 100 * scaling_.P1P2Diagonal();
+  pattern_.Select(*line_type_.type, length);
+}
+
+}  // namespace plt::hpgl

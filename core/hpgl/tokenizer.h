@@ -1,0 +1,246 @@
+// The push tokenizer of the plotter language: takes the file in pieces of
+// any size, split anywhere, and tells a handler of each command, its numbers,
+// its text and its end. It holds no buffer: a number split between pieces
+// is carried in a NumberScan, text is handed on in the pieces it came in.
+// Control sequences (PCL and device escapes, @PJL lines) are passed over.
+//
+// The handler provides:
+//   Syntax Begin(Mnemonic);   a command starts; how its parameters are written
+//   void Number(double);      a numeric parameter, clamped
+//   void Character(char);     the character parameter of a kCharacter command
+//   void Text(std::string_view);  a piece of label or encoded text
+//   void End();               the command ends (terminator, next command, escape or end of file)
+//   char LabelTerminator() const;
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string_view>
+
+#include "digit_words.h"
+#include "escape_sequence.h"
+#include "mnemonic.h"
+#include "number_scan.h"
+
+namespace plt::hpgl {
+
+inline constexpr char kEscape = 0x1B;
+
+template <typename Handler>
+class Tokenizer {
+ public:
+  explicit Tokenizer(Handler& handler) : handler_(handler) {}
+
+  void Feed(std::span<const char> bytes) {
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at != end) at = mode_ == Mode::kNumbers ? ScanNumbers(at, end) : TakeOther(at, end);
+  }
+
+  // Ends the command in progress at the end of the file.
+  void Finish() { EndCommand(); }
+
+ private:
+  enum class Mode : std::uint8_t {
+    kBetween,       // no command open: a letter starts one
+    kSecondLetter,  // the first letter of a mnemonic read
+    kNumbers,       // a command's numbers
+    kLabel,         // label text up to the terminator
+    kEncoded,       // encoded data up to a semicolon
+    kCharacter,     // the character parameter
+    kQuoteOpen,     // blanks before a quoted string
+    kQuoted,        // a quoted string
+    kEscape,        // a control sequence
+    kRestOfLine     // an @PJL line
+  };
+
+  static bool IsLetter(char byte) { return static_cast<unsigned char>((byte | 0x20) - 'a') < 26; }
+  static bool StartsNumber(char byte) {
+    return static_cast<unsigned char>(byte - '0') < 10 || byte == '-' || byte == '+' || byte == '.';
+  }
+
+  // The hot path: the numbers of a command, one byte after another.
+  const char* ScanNumbers(const char* at, const char* end) {
+    while (at != end) {
+      const char byte = *at;
+      if (number_.active()) {
+        if (number_.Add(byte)) {
+          ++at;
+          continue;
+        }
+        EndNumber();
+      }
+      if (StartsNumber(byte)) {
+        if (const char* after = ScanWholeInteger(at, end)) {
+          at = after;
+          continue;
+        }
+        number_.Start(byte);
+      } else if (byte == ';') {
+        EndCommand();
+        return at + 1;
+      } else if (IsLetter(byte) || byte == kEscape || byte == '@') {
+        EndCommand();
+        return at;  // the next command or sequence starts here
+      }             // commas, blanks, line ends and other bytes separate numbers
+      ++at;
+    }
+    return at;
+  }
+
+  // The quick way through the commonest number, an integer of up to seven
+  // digits that ends within this piece: gives what NumberScan gives, and the
+  // byte after it; nothing for every other number, which NumberScan takes.
+  // The digits are read eight bytes at a time where the piece holds them.
+  const char* ScanWholeInteger(const char* at, const char* end) {
+    const char* const digits = at + (*at == '-' || *at == '+');
+    if (end - digits < 8) return nullptr;
+    std::uint64_t word;
+    std::memcpy(&word, digits, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    // The top bit of each byte that is no digit: a byte below '0' wraps
+    // round, one above '9' reaches 0x80 with 0x76 added. A borrow or carry
+    // only reaches bytes after the first non-digit.
+    const std::uint64_t offset = word - 0x30 * kEachByte;
+    const std::uint64_t non_digits = ((offset + 0x76 * kEachByte) | offset) & 0x80 * kEachByte;
+    const auto length = static_cast<unsigned>(std::countr_zero(non_digits)) / 8;
+    if (length == 0 || length == 8 || digits[length] == '.') return nullptr;
+    const auto magnitude = static_cast<double>(EightDigitsValue(word << (8 * (8 - length))));
+    handler_.Number(*at == '-' ? -magnitude : magnitude);
+    // A comma or blank after it only separates it from the next number.
+    return digits + length + (digits[length] == ',' || digits[length] == ' ');
+  }
+
+  const char* TakeOther(const char* at, const char* end) {
+    const char byte = *at;
+    switch (mode_) {
+      case Mode::kBetween:
+        if (IsLetter(byte)) {
+          first_letter_ = byte;
+          mode_ = Mode::kSecondLetter;
+        } else {
+          StartControl(byte);
+        }
+        return at + 1;
+      case Mode::kSecondLetter:
+        if (!IsLetter(byte)) {
+          mode_ = Mode::kBetween;  // a lone letter is no command
+          return at;
+        }
+        Begin(MnemonicOf(first_letter_, byte));
+        return at + 1;
+      case Mode::kLabel:
+        return TakeText(at, end, handler_.LabelTerminator());
+      case Mode::kEncoded:
+        return TakeText(at, end, ';');
+      case Mode::kCharacter:
+        if (byte == kEscape || byte == ';') {
+          mode_ = Mode::kNumbers;
+          return at;
+        }
+        handler_.Character(byte);
+        mode_ = Mode::kNumbers;
+        return at + 1;
+      case Mode::kQuoteOpen:
+        if (byte == '"') {
+          mode_ = Mode::kQuoted;
+        } else if (byte != ' ') {
+          mode_ = Mode::kNumbers;
+          return at;
+        }
+        return at + 1;
+      case Mode::kQuoted:
+        if (byte == '"') mode_ = Mode::kNumbers;
+        return at + 1;
+      case Mode::kEscape:
+        return TakeEscape(at);
+      case Mode::kRestOfLine:
+        if (byte == '\n') mode_ = Mode::kBetween;
+        return at + 1;
+      case Mode::kNumbers:
+        break;
+    }
+    return ScanNumbers(at, end);
+  }
+
+  // Between commands: an escape, an @PJL line, or a byte passed over.
+  void StartControl(char byte) {
+    if (byte == kEscape) {
+      escape_ = EscapeSequence{};
+      mode_ = Mode::kEscape;
+    } else if (byte == '@') {
+      mode_ = Mode::kRestOfLine;
+    }
+  }
+
+  void Begin(Mnemonic mnemonic) {
+    command_open_ = true;
+    switch (handler_.Begin(mnemonic)) {
+      case Syntax::kNumbers:
+        mode_ = Mode::kNumbers;
+        break;
+      case Syntax::kLabel:
+        mode_ = Mode::kLabel;
+        break;
+      case Syntax::kEncoded:
+        mode_ = Mode::kEncoded;
+        break;
+      case Syntax::kCharacter:
+        mode_ = Mode::kCharacter;
+        break;
+      case Syntax::kQuoted:
+        mode_ = Mode::kQuoteOpen;
+        break;
+    }
+  }
+
+  // Text up to `terminator` (not part of it) or an escape, which ends the
+  // command as well.
+  const char* TakeText(const char* at, const char* end, char terminator) {
+    const char* stop = at;
+    while (stop != end && *stop != terminator && *stop != kEscape) ++stop;
+    if (stop != at) handler_.Text(std::string_view(at, static_cast<std::size_t>(stop - at)));
+    if (stop == end) return stop;
+    EndCommand();
+    return *stop == terminator ? stop + 1 : stop;
+  }
+
+  const char* TakeEscape(const char* at) {
+    switch (escape_.Take(static_cast<unsigned char>(*at))) {
+      case EscapeStep::kGoOn:
+        return at + 1;
+      case EscapeStep::kDone:
+        mode_ = Mode::kBetween;
+        return at + 1;
+      case EscapeStep::kNotMine:
+        break;
+    }
+    mode_ = Mode::kBetween;
+    return at;
+  }
+
+  void EndNumber() {
+    double value;
+    if (number_.Finish(value)) handler_.Number(value);
+  }
+
+  void EndCommand() {
+    if (number_.active()) EndNumber();
+    if (command_open_) {
+      command_open_ = false;
+      handler_.End();
+    }
+    mode_ = Mode::kBetween;
+  }
+
+  Handler& handler_;
+  Mode mode_ = Mode::kBetween;
+  bool command_open_ = false;
+  char first_letter_ = 0;
+  NumberScan number_;
+  EscapeSequence escape_;
+};
+
+}  // namespace plt::hpgl

@@ -1,0 +1,3 @@
+IN;SP1;PE<=?|ÀGMÀYÅiÃiÃcÄyÀsÄVÀOÄZÃ{ÂnÅGÁxÆÓlÆþ^ÅVÀjÃìnÁ?ÀTÀMÂè_ÄüGÆzÀkÆTÂwÅdÃoÃTÄkÀTÄlÀdÃpÃTÂxÅzÀlÆüHÆè`ÄTÀNÂnÁ@ÀjÃë^ÅUÀlÆýxÆÔnÅHÁZÃ|ÂVÀPÄyÀtÄiÃdÄYÅjÃoÅ`ÂoÄdÁkÂJÁEÀdÁRÀhÂ~ÁHÄ\ÂdÅnÁ^ÆþZÆYÀLÅoÂ@ÃeÄJÀgÅmÀgÅ?ÃwÄMÄkÃEÄcÂkÂuÁUÀuÁVÀcÂlÂkÃFÄwÄNÄgÅ@ÃgÅnÀeÄIÀoÂ?ÃYÀKÅþYÆnÁ]Æ\ÂcÅ~ÁGÄRÀgÂEÀcÁkÂIÁoÄcÁoÅ_Â;
+PE7>a<=ONtW\aYkIhIhCjYbSjVaOiZg[fNlGcXnsLn^`^kVaJhL`Nd?aTaMeH`?j\`GmZbKnTeWlDhOhTiKbTiLbDhPhTeXlZbLn\`HmH`@jTaNeNd@aJhK`^kUaLn]`XntNlHcZg\fVaPiYbTjIhDjYkJhOl@fOjDdKfJcEaDdRaHf^dHi\eDlNd^m^`ZmYaLkOf@gEjJaGlMbGl?gWjMiKhEiCfKfUdUaUdVaCfLfKhFiWjNiGl@gGlNbEjIaOf?gYaKk^`YmNd]m\eCl^dGiRaGfEaCdKfIcOjCdOl?f;
+PU0,0;PG;
