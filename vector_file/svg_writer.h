@@ -1,0 +1,50 @@
+// Writes a drawing as an SVG 1.1 document, streamed as the moves come.
+#pragma once
+
+#include <optional>
+#include <ostream>
+
+#include "move_sink.h"
+#include "plot_bounds.h"
+#include "text_block.h"
+
+namespace plt {
+
+// Takes the moves and fills of one pass and writes them to `out` in
+// plotter units, Y up: each run of pen-down lines as a path of black
+// strokes one screen pixel wide at any zoom, each filled area as a black
+// path filled by its rule. A pen-down move that no move precedes draws
+// from kPenStart. The document's frame comes from `bounds`, which a first
+// pass measures (DrawnBounds); nothing is clipped to it.
+//
+// Memory stays flat: text goes to `out` in blocks of 64 KiB, and a long
+// run of lines is cut into paths of at most kPointsPerPath points, which
+// keeps each attribute far below the limits of XML readers. Errors of `out`
+// are left in its state for the caller to check.
+class SvgWriter final : public MoveSink {
+ public:
+  static constexpr int kPointsPerPath = 1000;
+
+  // Writes the document's head.
+  SvgWriter(std::ostream& out, const std::optional<PlotBounds>& bounds);
+
+  void Move(const TPlotCommand& move) override;
+  void Fill(const FilledArea& area) override;
+
+  // Writes the document's end and hands all the text to `out`; call it
+  // once, after the last move.
+  void Finish();
+
+ private:
+  void Line(const PlotPoint& to);
+  void ClosePath();
+  void AppendPoint(const PlotPoint& point);
+
+  std::ostream& out_;
+  TextBlock text_;
+  PlotPoint pen_ = kPenStart;
+  int points_in_path_ = 0;    // 0 when no path of lines is open
+  bool path_at_pen_ = false;  // the open path's last point is the pen, reached by a line
+};
+
+}  // namespace plt

@@ -1,0 +1,258 @@
+#include "svg_writer.h"
+
+#include <bit>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "process.h"
+#include "temp_dir.h"
+
+namespace plt {
+namespace {
+
+TPlotCommand Up(double x, double y) { return TPlotCommand{true, x, y}; }
+TPlotCommand Down(double x, double y) { return TPlotCommand{false, x, y}; }
+
+// What a drawing shows, in the order it is drawn: lines, and filled areas
+// as rings of corners.
+struct Line {
+  PlotPoint from;
+  PlotPoint to;
+  friend bool operator==(const Line&, const Line&) = default;
+};
+struct Area {
+  std::vector<std::vector<PlotPoint>> rings;
+  FillRule rule = FillRule::kEvenOdd;
+  friend bool operator==(const Area&, const Area&) = default;
+};
+using Drawn = std::variant<Line, Area>;
+
+// What the writer is fed: a move, or an area.
+using Item = std::variant<TPlotCommand, Area>;
+
+void Feed(SvgWriter& writer, const std::vector<Item>& items) {
+  for (const Item& item : items) {
+    if (const auto* move = std::get_if<TPlotCommand>(&item)) {
+      writer.Move(*move);
+      continue;
+    }
+    const Area& area = std::get<Area>(item);
+    std::vector<PlotPoint> corners;
+    std::vector<std::uint32_t> ring_sizes;
+    for (const auto& ring : area.rings) {
+      corners.insert(corners.end(), ring.begin(), ring.end());
+      ring_sizes.push_back(static_cast<std::uint32_t>(ring.size()));
+    }
+    writer.Fill(FilledArea{corners, ring_sizes, area.rule});
+  }
+}
+
+std::string SvgOf(const std::vector<Item>& items, const std::optional<PlotBounds>& bounds) {
+  std::ostringstream out;
+  SvgWriter writer(out, bounds);
+  Feed(writer, items);
+  writer.Finish();
+  return out.str();
+}
+
+// The lines of the pen-down moves and the areas with a corner, as fed.
+std::vector<Drawn> DrawnBy(const std::vector<Item>& items) {
+  std::vector<Drawn> drawn;
+  PlotPoint pen = kPenStart;
+  for (const Item& item : items) {
+    if (const auto* move = std::get_if<TPlotCommand>(&item)) {
+      const PlotPoint to{move->X, move->Y};
+      if (!move->PenUp) drawn.push_back(Line{pen, to});
+      pen = to;
+    } else if (!std::get<Area>(item).rings.empty()) {
+      drawn.push_back(std::get<Area>(item));
+    }
+  }
+  return drawn;
+}
+
+// A reader of the path data the writer writes: M, L and Z, and numbers
+// that repeat the command before them.
+class PathData {
+ public:
+  explicit PathData(std::string_view data) : data_(data) {}
+
+  // The subpaths, each the points it runs through.
+  std::vector<std::vector<PlotPoint>> Subpaths() {
+    std::vector<std::vector<PlotPoint>> subpaths;
+    while (SkipSpaces()) {
+      const char command = data_[at_];
+      if (command == 'Z') {
+        ++at_;
+      } else if (command == 'M' || command == 'L') {
+        ++at_;
+        if (command == 'M') subpaths.emplace_back();
+        subpaths.back().push_back(Point());
+      } else {
+        subpaths.back().push_back(Point());
+      }
+    }
+    return subpaths;
+  }
+
+ private:
+  bool SkipSpaces() {
+    while (at_ < data_.size() && data_[at_] == ' ') ++at_;
+    return at_ < data_.size();
+  }
+  double Number() {
+    SkipSpaces();
+    double number = 0;
+    const auto read = std::from_chars(data_.data() + at_, data_.data() + data_.size(), number);
+    EXPECT_EQ(read.ec, std::errc()) << data_.substr(at_);
+    at_ = static_cast<std::size_t>(read.ptr - data_.data());
+    return number;
+  }
+  PlotPoint Point() {
+    const double x = Number();
+    return PlotPoint{x, Number()};
+  }
+
+  std::string_view data_;
+  std::size_t at_ = 0;
+};
+
+std::string_view AttributeOf(std::string_view element, std::string_view name) {
+  const std::string key = " " + std::string(name) + "=\"";
+  const std::size_t start = element.find(key);
+  if (start == std::string_view::npos) return {};
+  const std::size_t value = start + key.size();
+  return element.substr(value, element.find('"', value) - value);
+}
+
+// Reads back what the paths of an SVG document draw.
+std::vector<Drawn> DrawnIn(std::string_view svg) {
+  std::vector<Drawn> drawn;
+  for (std::size_t start = svg.find("<path "); start != std::string_view::npos; start = svg.find("<path ", start + 1)) {
+    const std::string_view element = svg.substr(start, svg.find("/>", start) - start);
+    auto subpaths = PathData(AttributeOf(element, "d")).Subpaths();
+    const std::string_view rule = AttributeOf(element, "fill-rule");
+    if (!rule.empty()) {
+      drawn.push_back(Area{std::move(subpaths), rule == "nonzero" ? FillRule::kNonZero : FillRule::kEvenOdd});
+      continue;
+    }
+    EXPECT_EQ(AttributeOf(element, "vector-effect"), "non-scaling-stroke");
+    for (const auto& subpath : subpaths) {
+      for (std::size_t i = 1; i < subpath.size(); ++i) drawn.push_back(Line{subpath[i - 1], subpath[i]});
+    }
+  }
+  return drawn;
+}
+
+void ExpectReadsBack(const std::vector<Item>& items) {
+  const std::string svg = SvgOf(items, PlotBounds{{-1, -1}, {1, 1}});
+  EXPECT_EQ(DrawnIn(svg), DrawnBy(items)) << svg;
+}
+
+TEST(SvgWriterTest, PathDataReadsBackAsTheLinesAndAreasFed) {
+  const Area square{{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}, FillRule::kEvenOdd};
+  const Area rings{{{{0, 0}, {9, 0}, {0, 9}}, {{1, 1}}, {{-2.5, 3}, {4, -1e-7}}}, FillRule::kNonZero};
+  const struct {
+    const char* why;
+    std::vector<Item> items;
+  } cases[] = {
+      {"nothing", {}},
+      {"pen-up moves only", {Up(5, 5), Up(6, 6)}},
+      {"the first line from the origin", {Down(2400, 0), Down(2400, 2400)}},
+      {"polylines", {Up(1, 2), Down(3, 4), Down(5, -6), Up(7, 8), Up(9, 10), Down(11, 12)}},
+      {"a line to where the pen stands", {Up(1, 1), Down(1, 1), Down(1, 1)}},
+      {"an area between lines of one polyline", {Up(0, 0), Down(5, 5), square, Down(6, 0)}},
+      {"rings, one of a corner", {rings, Down(1, 1)}},
+      {"an area of no corners", {Down(1, 1), Area{}, Down(2, 2)}},
+      {"numbers of every kind",
+       {Down(0.1, -0.0), Down(1.0 / 3, -123456789.123), Down(DBL_MAX, -DBL_MAX), Down(5e-324, 1e-320),
+        Down(-1e300, 2.5e-8)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    ExpectReadsBack(c.items);
+  }
+}
+
+// Any finite double, from its bits.
+double AnyDouble(std::mt19937_64& random) {
+  for (;;) {
+    const double value = std::bit_cast<double>(random());
+    if (std::isfinite(value)) return value;
+  }
+}
+
+TEST(SvgWriterTest, LongRunsOfRandomMovesReadBack) {
+  std::mt19937_64 random(3);
+  std::vector<Item> items;
+  for (int i = 0; i < 3 * SvgWriter::kPointsPerPath; ++i) {
+    const bool pen_up = random() % 50 == 0;
+    items.push_back(TPlotCommand{pen_up, AnyDouble(random), random() % 2 == 0 ? AnyDouble(random) : i * 0.1});
+  }
+  ExpectReadsBack(items);
+}
+
+TEST(SvgWriterTest, WritesAHeadInMillimetresAndAViewBoxInPlotterUnitsYUp) {
+  // 6400 x 3200 units with a margin of 100, 0.025 mm a unit.
+  const std::string svg =
+      SvgOf({Up(0, 0), Down(6400, 3200), Area{{{{0, 0}, {1, 0}, {0, 1}}}}}, PlotBounds{{0, 0}, {6400, 3200}});
+  EXPECT_EQ(svg,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"165mm\" height=\"85mm\" "
+            "viewBox=\"-100 -3300 6600 3400\">\n"
+            "<g transform=\"scale(1,-1)\" fill=\"none\" stroke=\"#000\" stroke-width=\"1\" "
+            "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n"
+            "<path vector-effect=\"non-scaling-stroke\" d=\"M0 0L6400 3200\"/>\n"
+            "<path fill=\"#000\" stroke=\"none\" fill-rule=\"evenodd\" d=\"M0 0L1 0 0 1Z\"/>\n"
+            "</g>\n"
+            "</svg>\n");
+}
+
+TEST(SvgWriterTest, CutsLongRunsIntoPathsOfBoundedLength) {
+  std::vector<Item> items;
+  for (int i = 0; i < 5 * SvgWriter::kPointsPerPath; ++i) items.push_back(Down(i, i % 7));
+  const std::string svg = SvgOf(items, std::nullopt);
+  std::size_t paths = 0;
+  for (std::size_t start = svg.find("<path "); start != std::string::npos; start = svg.find("<path ", start + 1)) {
+    ++paths;
+    const std::size_t points =
+        PathData(AttributeOf(svg.substr(start, svg.find("/>", start) - start), "d")).Subpaths().front().size();
+    EXPECT_LE(points, static_cast<std::size_t>(SvgWriter::kPointsPerPath));
+  }
+  EXPECT_GE(paths, 5u);
+}
+
+TEST(SvgWriterTest, WritesWellFormedXml) {
+  const struct {
+    const char* why;
+    std::vector<Item> items;
+    std::optional<PlotBounds> bounds;
+  } cases[] = {
+      {"nothing drawn", {}, std::nullopt},
+      {"lines and an area",
+       {Up(0, 0), Down(10, 10), Area{{{{0, 0}, {5, 0}, {0, 5}}}, FillRule::kNonZero}, Down(-3, 4)},
+       PlotBounds{{-3, 0}, {10, 10}}},
+      {"huge coordinates", {Up(-DBL_MAX, 0), Down(DBL_MAX, 1e-300)}, PlotBounds{{-DBL_MAX, 0}, {DBL_MAX, 1e-300}}},
+  };
+  const testing::TempDir scratch;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const std::string file = scratch.Write("drawing.svg", SvgOf(c.items, c.bounds));
+    const testing::ProcessResult lint = testing::RunProcess({"/usr/bin/xmllint", "--noout", file}, scratch.path());
+    EXPECT_EQ(lint.status, 0);
+    EXPECT_EQ(lint.err, "");
+  }
+}
+
+}  // namespace
+}  // namespace plt
