@@ -15,10 +15,6 @@ namespace {
 // flickers over a folder of the usual size.
 constexpr std::chrono::milliseconds kBusyCursorDelay{250};
 
-std::string NoAnswerMessage(const QString& source) {
-  return "No answer from " + source.toStdString() + " within " + std::to_string(kAnswerLimit.count()) + " seconds";
-}
-
 }  // namespace
 
 void AwaitAnswer(const std::function<bool()>& answered, const QString& source) {
@@ -27,7 +23,7 @@ void AwaitAnswer(const std::function<bool()>& answered, const QString& source) {
   std::optional<BusyCursor> busy;
   while (!answered()) {
     const std::chrono::milliseconds elapsed(waited.elapsed());
-    if (elapsed >= kAnswerLimit) throw PlotError(NoAnswerMessage(source));
+    if (elapsed >= kAnswerLimit) throw PlotError(NoAnswerMessage(source.toStdString()));
     if (!busy && elapsed >= kBusyCursorDelay) busy.emplace();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
