@@ -8,7 +8,7 @@
 // Requests may come from several threads; they are answered one at a time.
 // While a request waits, the thread that made the client calls `pump`
 // (such as a function that paints the window) every few milliseconds; other
-// threads just wait.
+// threads just wait. The pump must make no request of the client.
 #pragma once
 
 #include <chrono>

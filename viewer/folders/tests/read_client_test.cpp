@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "helper_file.h"
@@ -95,30 +96,46 @@ TEST_F(ReadClientTest, AHelperThatCannotStartIsAnError) {
             "Cannot start /nonexistent/plt-read-helper: No such file or directory");
 }
 
+// Runs `body` in a child process and returns its exit status; fails the
+// test when the child does not exit (a guard against hanging, not a
+// measure of speed).
+int ExitStatusInChild(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) _exit(body());
+  int status = -1;
+  for (int tries = 0; tries < 1000; ++tries) {
+    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  ADD_FAILURE() << "the process did not exit";
+  return -1;
+}
+
 // A window whose read got no answer exits at once, its helper still
 // stalled.
 TEST_F(ReadClientTest, TheWindowsProcessExitsWhileItsHelperIsStalled) {
-  const pid_t window = fork();
-  if (window == 0) {
-    {
-      ReadClient client(PLT_STALLING_READ_HELPER, kShortLimit);
-      try {
-        client.Stat("/stall-here", "/");
-      } catch (const PlotError&) {
-      }
-    }
-    _exit(0);
-  }
-  int status = -1;
-  for (int tries = 0; tries < 1000 && waitpid(window, &status, WNOHANG) == 0; ++tries) {
-    std::this_thread::sleep_for(milliseconds(10));
-  }
-  if (kill(window, 0) == 0 && waitpid(window, &status, WNOHANG) == 0) {
-    kill(window, SIGKILL);
-    waitpid(window, &status, 0);
-    FAIL() << "the process did not exit";
-  }
-  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(ExitStatusInChild([] {
+              ReadClient client(PLT_STALLING_READ_HELPER, kShortLimit);
+              return testing::PlotErrorOf([&] { client.Stat("/stall-here", "/"); }).empty() ? 1 : 0;
+            }),
+            0);
+}
+
+// A window started without standard input (as some desktops start
+// programs) hands the helper its descriptors all the same.
+TEST_F(ReadClientTest, StartsTheHelperWithTheStandardDescriptorsClosed) {
+  const std::string file = dir_.Write("a.plt", "PU0 0;\n");
+  EXPECT_EQ(ExitStatusInChild([&file] {
+              close(STDIN_FILENO);
+              for (int fd = 3; fd < 16; ++fd) close(fd);
+              ReadClient client(PLT_READ_HELPER);
+              const HelperFile opened(client, file, file);
+              char bytes[8];
+              return opened.ReadAt(0, bytes, sizeof bytes) == 7 ? 0 : 1;
+            }),
+            0);
 }
 
 }  // namespace
