@@ -15,11 +15,6 @@ namespace {
 // flickers over a folder of the usual size.
 constexpr std::chrono::milliseconds kBusyCursorDelay{250};
 
-std::string NoAnswerMessage(const QString& source, std::chrono::milliseconds limit) {
-  const QString seconds = QString::number(static_cast<double>(limit.count()) / 1000);
-  return QStringLiteral("No answer from %1 within %2 seconds").arg(source, seconds).toStdString();
-}
-
 }  // namespace
 
 void AwaitAnswer(const std::function<bool()>& answered, const QString& source, std::chrono::milliseconds limit) {
@@ -28,7 +23,7 @@ void AwaitAnswer(const std::function<bool()>& answered, const QString& source, s
   std::optional<BusyCursor> busy;
   while (!answered()) {
     const std::chrono::milliseconds elapsed(waited.elapsed());
-    if (elapsed >= limit) throw PlotError(NoAnswerMessage(source, limit));
+    if (elapsed >= limit) throw PlotError(NoAnswerMessage(source.toStdString(), limit));
     if (!busy && elapsed >= kBusyCursorDelay) busy.emplace();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }

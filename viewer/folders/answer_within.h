@@ -13,9 +13,9 @@
 
 #include <QString>
 
-namespace plt {
+#include "answer_limit.h"
 
-inline constexpr std::chrono::seconds kAnswerLimit{3};
+namespace plt {
 
 // Waits until `answered` (which may block for a few milliseconds) says yes,
 // handling the window's events other than user input meanwhile, with the

@@ -1,13 +1,6 @@
 #include "folder_listing.h"
 
-#include <dirent.h>
-#include <strings.h>
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,34 +10,6 @@
 
 namespace plt {
 namespace {
-
-struct CloseFolder {
-  void operator()(DIR* stream) const { closedir(stream); }
-};
-// An open folder, closed also when listing it raises.
-using FolderStream = std::unique_ptr<DIR, CloseFolder>;
-
-bool HasPlotExtension(const char* name) {
-  const std::size_t length = std::strlen(name);
-  return length >= 4 && strcasecmp(name + length - 4, ".plt") == 0;
-}
-
-bool NameFits(const char* name, EntryKind kind) {
-  if (name[0] == '.') return false;  // hidden, or "." and ".."
-  return kind == EntryKind::Folder || HasPlotExtension(name);
-}
-
-// The entry's type from the folder itself; a link, or a file system that
-// does not tell, costs a look at the entry.
-bool TypeFits(DIR* stream, const dirent& entry, EntryKind kind) {
-  unsigned char type = entry.d_type;
-  if (type == DT_LNK || type == DT_UNKNOWN) {
-    struct stat status;
-    if (fstatat(dirfd(stream), entry.d_name, &status, 0) != 0) return false;
-    type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
-  }
-  return type == (kind == EntryKind::Folder ? DT_DIR : DT_REG);
-}
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -88,14 +53,11 @@ QStringList SortedWithoutCase(std::vector<SortedName> keyed) {
 }  // namespace
 
 FolderListing ListFolder(const QString& folder, EntryKind kind) {
-  const FolderStream stream(opendir(QFile::encodeName(folder).constData()));
-  if (stream == nullptr) return {errno, {}};
+  FolderEntries entries = ReadFolderEntries(QFile::encodeName(folder).toStdString(), kind);
   std::vector<SortedName> keyed;
-  while (const dirent* entry = readdir(stream.get())) {
-    if (!NameFits(entry->d_name, kind) || !TypeFits(stream.get(), *entry, kind)) continue;
-    keyed.push_back(KeyedName(entry->d_name));
-  }
-  return {0, SortedWithoutCase(std::move(keyed))};
+  keyed.reserve(entries.names.size());
+  for (std::string& name : entries.names) keyed.push_back(KeyedName(std::move(name)));
+  return {entries.open_error, SortedWithoutCase(std::move(keyed))};
 }
 
 }  // namespace plt

@@ -1,18 +1,14 @@
-// Listing one folder: the names of its entries of one kind, sorted without
-// regard to case. It reads the folder once and looks up an entry's type
-// only where the folder does not give it, so that a folder of 100,000 files
-// lists in a fraction of a second.
+// Listing one folder: the names of its entries of one kind (see
+// ReadFolderEntries), sorted without regard to case, so that a folder of
+// 100,000 files lists in a fraction of a second.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
-namespace plt {
+#include "folder_entries.h"
 
-enum class EntryKind {
-  Folder,    // folders that are not hidden, "." and ".." left out
-  PlotFile,  // files that are not hidden, whose names end in ".plt" in any case
-};
+namespace plt {
 
 struct FolderListing {
   int open_error = 0;  // the errno value when the folder cannot be opened

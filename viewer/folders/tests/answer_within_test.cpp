@@ -45,7 +45,7 @@ TEST_F(AnswerWithinTest, AReadThatBlocksEndsInTheMessageOfTheLimit) {
     AnswerWithin<int>(StalledRead(), "/mnt/share", kLimit);
     ADD_FAILURE() << "a stalled read answered";
   } catch (const PlotError& error) {
-    EXPECT_STREQ(error.what(), "No answer from /mnt/share within 0.05 seconds");
+    EXPECT_STREQ(error.what(), "No answer from /mnt/share within 50 milliseconds");
   }
 }
 

@@ -1,0 +1,142 @@
+#include "read_client.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "helper_file.h"
+#include "messages.h"
+#include "temp_dir.h"
+
+namespace plt {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds kShortLimit{100};
+
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(NoAnswerMessageTest, SaysTheLimit) {
+  EXPECT_EQ(NoAnswerMessage("/mnt/share"), "No answer from /mnt/share within 3 seconds");
+  EXPECT_EQ(NoAnswerMessage("/mnt/share", milliseconds(100)), "No answer from /mnt/share within 100 milliseconds");
+}
+
+class ReadClientTest : public ::testing::Test {
+ protected:
+  testing::TempDir dir_;
+};
+
+TEST_F(ReadClientTest, StatsFilesAndFolders) {
+  ReadClient client(PLT_READ_HELPER);
+  const std::string file = dir_.Write("a.plt", "PU0 0;\n");
+  const FileStatus file_status = client.Stat(file, file);
+  EXPECT_EQ(file_status.error, 0);
+  EXPECT_EQ(file_status.type, FileType::kFile);
+  EXPECT_EQ(file_status.size, 7u);
+  EXPECT_EQ(client.Stat(dir_.path(), "dir").type, FileType::kFolder);
+  EXPECT_EQ(client.Stat(dir_.path() / "missing.plt", "missing").error, ENOENT);
+}
+
+// Names that are not UTF-8 come back as the very bytes the folder holds.
+TEST_F(ReadClientTest, ListsFoldersAndPlotFilesByTheirBytes) {
+  dir_.Write("caf\xe9.plt", "");
+  dir_.Write("b.PLT", "");
+  dir_.Write("notes.txt", "");
+  dir_.Write(".hidden.plt", "");
+  std::filesystem::create_directory(dir_.path() / "d\xe9j\xe0");
+  ReadClient client(PLT_READ_HELPER);
+  const FolderEntries files = client.List(dir_.path(), EntryKind::PlotFile, "dir");
+  EXPECT_EQ(files.open_error, 0);
+  EXPECT_EQ(Sorted(files.names), (std::vector<std::string>{"b.PLT", "caf\xe9.plt"}));
+  EXPECT_EQ(client.List(dir_.path(), EntryKind::Folder, "dir").names, std::vector<std::string>{"d\xe9j\xe0"});
+  EXPECT_EQ(client.List(dir_.path() / "missing", EntryKind::Folder, "missing").open_error, ENOENT);
+}
+
+TEST_F(ReadClientTest, GivesUpOnAHelperThatDoesNotAnswerAndStartsAFreshOne) {
+  int pumped = 0;
+  ReadClient client(PLT_STALLING_READ_HELPER, kShortLimit, [&pumped] { ++pumped; });
+  const std::string file = dir_.Write("a.plt", "PU0 0;\n");
+  EXPECT_EQ(testing::PlotErrorOf([&] { client.Stat("/mnt/stall-here/a.plt", "/mnt/stall-here"); }),
+            "No answer from /mnt/stall-here within 100 milliseconds");
+  EXPECT_GT(pumped, 0);
+  EXPECT_EQ(client.Stat(file, file).size, 7u);
+}
+
+// Once its helper is abandoned, a file is not asked for again: the drive
+// that held it did not answer.
+TEST_F(ReadClientTest, AFileOfAnAbandonedHelperReadsNoMore) {
+  ReadClient client(PLT_STALLING_READ_HELPER, kShortLimit);
+  const HelperFile file(client, dir_.Write("a.plt", "PU0 0;\n"), "a.plt");
+  EXPECT_NE(testing::PlotErrorOf([&] { client.Stat("/stall-here", "/"); }), "");
+  char byte;
+  EXPECT_EQ(testing::PlotErrorOf([&] { file.ReadAt(0, &byte, 1); }), "No answer from a.plt within 100 milliseconds");
+}
+
+TEST_F(ReadClientTest, AHelperThatEndsIsAnIoError) {
+  ReadClient client("/bin/true");
+  EXPECT_EQ(testing::PlotErrorOf([&] { client.Stat("/", "/"); }), "I/O error 5");
+}
+
+TEST_F(ReadClientTest, AHelperThatCannotStartIsAnError) {
+  ReadClient client("/nonexistent/plt-read-helper");
+  EXPECT_EQ(testing::PlotErrorOf([&] { client.Stat("/", "/"); }),
+            "Cannot start /nonexistent/plt-read-helper: No such file or directory");
+}
+
+// Runs `body` in a child process and returns its exit status; fails the
+// test when the child does not exit (a guard against hanging, not a
+// measure of speed).
+int ExitStatusInChild(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) _exit(body());
+  int status = -1;
+  for (int tries = 0; tries < 1000; ++tries) {
+    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  ADD_FAILURE() << "the process did not exit";
+  return -1;
+}
+
+// A window whose read got no answer exits at once, its helper still
+// stalled.
+TEST_F(ReadClientTest, TheWindowsProcessExitsWhileItsHelperIsStalled) {
+  EXPECT_EQ(ExitStatusInChild([] {
+              ReadClient client(PLT_STALLING_READ_HELPER, kShortLimit);
+              return testing::PlotErrorOf([&] { client.Stat("/stall-here", "/"); }).empty() ? 1 : 0;
+            }),
+            0);
+}
+
+// A window started without standard input (as some desktops start
+// programs) hands the helper its descriptors all the same.
+TEST_F(ReadClientTest, StartsTheHelperWithTheStandardDescriptorsClosed) {
+  const std::string file = dir_.Write("a.plt", "PU0 0;\n");
+  EXPECT_EQ(ExitStatusInChild([&file] {
+              close(STDIN_FILENO);
+              for (int fd = 3; fd < 16; ++fd) close(fd);
+              ReadClient client(PLT_READ_HELPER);
+              const HelperFile opened(client, file, file);
+              char bytes[8];
+              return opened.ReadAt(0, bytes, sizeof bytes) == 7 ? 0 : 1;
+            }),
+            0);
+}
+
+}  // namespace
+}  // namespace plt
