@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include "busy_cursor.h"
+#include "file_names.h"
 #include "plot_error.h"
 
 namespace plt {
@@ -17,7 +18,7 @@ constexpr std::chrono::milliseconds kBusyCursorDelay{250};
 
 std::string NoAnswerMessage(const QString& source, std::chrono::milliseconds limit) {
   const QString seconds = QString::number(static_cast<double>(limit.count()) / 1000);
-  return QStringLiteral("No answer from %1 within %2 seconds").arg(source, seconds).toStdString();
+  return QStringLiteral("No answer from %1 within %2 seconds").arg(DisplayName(source), seconds).toStdString();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include <QFile>
+#include "file_names.h"
 
 namespace plt {
 namespace {
@@ -27,11 +27,6 @@ using FolderStream = std::unique_ptr<DIR, CloseFolder>;
 bool HasPlotExtension(const char* name) {
   const std::size_t length = std::strlen(name);
   return length >= 4 && strcasecmp(name + length - 4, ".plt") == 0;
-}
-
-bool NameFits(const char* name, EntryKind kind) {
-  if (name[0] == '.') return false;  // hidden, or "." and ".."
-  return kind == EntryKind::Folder || HasPlotExtension(name);
 }
 
 // The entry's type from the folder itself; a link, or a file system that
@@ -66,14 +61,14 @@ SortedName KeyedName(std::string name) {
     key = name;
     std::transform(key.begin(), key.end(), key.begin(), AsciiLower);
   } else {
-    key = QFile::decodeName(name.c_str()).toCaseFolded().toStdString();
+    key = DecodedName(QByteArray::fromStdString(name)).toCaseFolded().toStdString();
   }
   return {std::move(key), std::move(name)};
 }
 
 QString Decoded(const std::string& name) {
   return IsAscii(name) ? QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))
-                       : QFile::decodeName(name.c_str());
+                       : DecodedName(QByteArray::fromStdString(name));
 }
 
 // Sorted by the case-folded name, then by the name itself.
@@ -87,8 +82,13 @@ QStringList SortedWithoutCase(std::vector<SortedName> keyed) {
 
 }  // namespace
 
+bool NameFits(const char* name, EntryKind kind) {
+  if (name[0] == '.') return false;  // hidden, or "." and ".."
+  return kind == EntryKind::Folder || HasPlotExtension(name);
+}
+
 FolderListing ListFolder(const QString& folder, EntryKind kind) {
-  const FolderStream stream(opendir(QFile::encodeName(folder).constData()));
+  const FolderStream stream(opendir(EncodedName(folder).constData()));
   if (stream == nullptr) return {errno, {}};
   std::vector<SortedName> keyed;
   while (const dirent* entry = readdir(stream.get())) {

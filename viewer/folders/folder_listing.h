@@ -16,8 +16,12 @@ enum class EntryKind {
 
 struct FolderListing {
   int open_error = 0;  // the errno value when the folder cannot be opened
-  QStringList names;   // sorted without regard to case
+  QStringList names;   // sorted without regard to case, every byte kept (DecodedName)
 };
+
+// True when an entry named `name` (bytes) of the right type is listed as
+// `kind`: not hidden, and for plot files ending in ".plt" in any case.
+bool NameFits(const char* name, EntryKind kind);
 
 // The entries of `kind` in `folder`; links count as what they point to.
 FolderListing ListFolder(const QString& folder, EntryKind kind);
