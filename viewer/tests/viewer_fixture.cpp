@@ -27,7 +27,13 @@ Pixels BlackPixels(const QImage& picture) {
 
 ViewerTest::ViewerTest() : previous_directory_(QDir::currentPath()) {}
 
-ViewerTest::~ViewerTest() { QDir::setCurrent(previous_directory_); }
+// The folder goes by its bytes: QTemporaryDir would leave the names that are
+// not valid UTF-8 behind.
+ViewerTest::~ViewerTest() {
+  window_.reset();
+  QDir::setCurrent(previous_directory_);
+  std::filesystem::remove_all(folder_.path().toStdString());
+}
 
 QString ViewerTest::FolderPath(const QString& name) const { return folder_.filePath(name); }
 
