@@ -192,20 +192,24 @@ void TForm1::CreateFileLists(QWidget* client) {
   FileListBox1 = Placed(new FileListBox(client), "FileListBox1", QRect(520, 280, 113, 257));
 }
 
-// What each button does, for its tooltip and for screen readers: the
-// captions are symbols, and the save button's is Russian.
+// What each button does, for screen readers and, with its key, for its
+// tooltip: the captions are symbols, and the save button's is Russian.
 void TForm1::DescribeButtons() {
-  const std::pair<QPushButton*, QString> descriptions[] = {
-      {Button2, tr("Save the picture as a BMP file (Ctrl+S)")},
-      {Button6, tr("Move the drawing 10 pixels left (Left arrow on the picture)")},
-      {Button7, tr("Move the drawing 10 pixels right (Right arrow on the picture)")},
-      {Button8, tr("Move the drawing 10 pixels up (Up arrow on the picture)")},
-      {Button9, tr("Move the drawing 10 pixels down (Down arrow on the picture)")},
-      {Button3, tr("Close the viewer")},
+  const struct {
+    QPushButton* button;
+    QString name;
+    QString key;  // empty for none
+  } descriptions[] = {
+      {Button2, tr("Save the picture as a BMP file"), tr("Ctrl+S")},
+      {Button6, tr("Move the drawing 10 pixels left"), tr("Left arrow on the picture")},
+      {Button7, tr("Move the drawing 10 pixels right"), tr("Right arrow on the picture")},
+      {Button8, tr("Move the drawing 10 pixels up"), tr("Up arrow on the picture")},
+      {Button9, tr("Move the drawing 10 pixels down"), tr("Down arrow on the picture")},
+      {Button3, tr("Close the viewer"), {}},
   };
-  for (const auto& [button, description] : descriptions) {
-    button->setToolTip(description);
-    button->setAccessibleName(description.section(" (", 0, 0));
+  for (const auto& [button, name, key] : descriptions) {
+    button->setAccessibleName(name);
+    button->setToolTip(key.isEmpty() ? name : tr("%1 (%2)").arg(name, key));
   }
 }
 
