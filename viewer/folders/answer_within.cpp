@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include "busy_cursor.h"
+#include "file_names.h"
 #include "plot_error.h"
 
 namespace plt {
@@ -23,7 +24,7 @@ void AwaitAnswer(const std::function<bool()>& answered, const QString& source, s
   std::optional<BusyCursor> busy;
   while (!answered()) {
     const std::chrono::milliseconds elapsed(waited.elapsed());
-    if (elapsed >= limit) throw PlotError(NoAnswerMessage(source.toStdString(), limit));
+    if (elapsed >= limit) throw PlotError(NoAnswerMessage(DisplayName(source).toStdString(), limit));
     if (!busy && elapsed >= kBusyCursorDelay) busy.emplace();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }

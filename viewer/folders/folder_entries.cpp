@@ -22,11 +22,6 @@ bool HasPlotExtension(const char* name) {
   return length >= 4 && strcasecmp(name + length - 4, ".plt") == 0;
 }
 
-bool NameFits(const char* name, EntryKind kind) {
-  if (name[0] == '.') return false;  // hidden, or "." and ".."
-  return kind == EntryKind::Folder || HasPlotExtension(name);
-}
-
 // The entry's type from the folder itself; a link, or a file system that
 // does not tell, costs a look at the entry.
 bool TypeFits(DIR* stream, const dirent& entry, EntryKind kind) {
@@ -40,6 +35,11 @@ bool TypeFits(DIR* stream, const dirent& entry, EntryKind kind) {
 }
 
 }  // namespace
+
+bool NameFits(const char* name, EntryKind kind) {
+  if (name[0] == '.') return false;  // hidden, or "." and ".."
+  return kind == EntryKind::Folder || HasPlotExtension(name);
+}
 
 FolderEntries ReadFolderEntries(const std::string& folder, EntryKind kind) {
   const FolderStream stream(opendir(folder.c_str()));

@@ -19,6 +19,10 @@ struct FolderEntries {
   std::vector<std::string> names;  // unsorted
 };
 
+// True when an entry named `name` (bytes) of the right type is listed as
+// `kind`: not hidden, and for plot files ending in ".plt" in any case.
+bool NameFits(const char* name, EntryKind kind);
+
 // The entries of `kind` in `folder`; links count as what they point to. The
 // folder is read once, and an entry's type is looked up only where the
 // folder does not give it.

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include <QFile>
+#include "file_names.h"
 
 namespace plt {
 namespace {
@@ -31,14 +31,14 @@ SortedName KeyedName(std::string name) {
     key = name;
     std::transform(key.begin(), key.end(), key.begin(), AsciiLower);
   } else {
-    key = QFile::decodeName(name.c_str()).toCaseFolded().toStdString();
+    key = DecodedName(QByteArray::fromStdString(name)).toCaseFolded().toStdString();
   }
   return {std::move(key), std::move(name)};
 }
 
 QString Decoded(const std::string& name) {
   return IsAscii(name) ? QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))
-                       : QFile::decodeName(name.c_str());
+                       : DecodedName(QByteArray::fromStdString(name));
 }
 
 // Sorted by the case-folded name, then by the name itself.
@@ -53,7 +53,7 @@ QStringList SortedWithoutCase(std::vector<SortedName> keyed) {
 }  // namespace
 
 FolderListing ListFolder(const QString& folder, EntryKind kind) {
-  FolderEntries entries = ReadFolderEntries(QFile::encodeName(folder).toStdString(), kind);
+  FolderEntries entries = ReadFolderEntries(EncodedName(folder).toStdString(), kind);
   std::vector<SortedName> keyed;
   keyed.reserve(entries.names.size());
   for (std::string& name : entries.names) keyed.push_back(KeyedName(std::move(name)));

@@ -12,7 +12,7 @@ namespace plt {
 
 struct FolderListing {
   int open_error = 0;  // the errno value when the folder cannot be opened
-  QStringList names;   // sorted without regard to case
+  QStringList names;   // sorted without regard to case, every byte kept (DecodedName)
 };
 
 // The entries of `kind` in `folder`; links count as what they point to.

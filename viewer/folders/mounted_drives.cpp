@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "file_names.h"
+
 namespace plt {
 namespace {
 
@@ -36,7 +38,7 @@ QString Unescaped(const QByteArray& field) {
     }
     text += field[i];
   }
-  return QFile::decodeName(text);
+  return DecodedName(text);
 }
 
 }  // namespace

@@ -63,14 +63,16 @@ TEST_F(WindowTest, CaptionPlaceFontsAndTabOrder) {
     EXPECT_TRUE(button->font().bold());
     EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
   }
+  // From the file list Tab comes back to the save button, with no stop in
+  // between that shows nothing.
   QStringList focus_chain;
   Find<QWidget>("Button2")->setFocus();
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < 10; ++i) {
     focus_chain.append(QApplication::focusWidget()->objectName());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   EXPECT_EQ(focus_chain, QStringList({"Button2", "Button3", "Button6", "Button7", "Button8", "Button9",
-                                      "DriveComboBox1", "DirectoryListBox1", "FileListBox1"}));
+                                      "DriveComboBox1", "DirectoryListBox1", "FileListBox1", "Button2"}));
 }
 
 TEST_F(WindowTest, StartsWithTheCurrentDirectoryAndAWhitePicture) {

@@ -32,14 +32,6 @@ class OpenFileTest : public ViewerTest {
     }
     return "";
   }
-
-  QStringList SelectedFiles() const {
-    QStringList names;
-    for (const QListWidgetItem* item : Find<QListWidget>("FileListBox1")->selectedItems()) {
-      names.append(item->text());
-    }
-    return names;
-  }
 };
 
 TEST_F(OpenFileTest, MovesToTheFolderAndChoosesTheFile) {

@@ -1,4 +1,6 @@
 // The four pan buttons: their steps, their clamp and the strips following.
+#include <QTest>
+
 #include "modal_answers.h"
 #include "viewer_fixture.h"
 
@@ -21,22 +23,32 @@ class PanTest : public ViewerTest {
   }
 };
 
-TEST_F(PanTest, EachClickMovesTheDrawingTenPixels) {
+// The arrow keys pan as the buttons do once a click gave the picture the
+// focus.
+TEST_F(PanTest, EachClickOrArrowKeyMovesTheDrawingTenPixels) {
   struct Case {
     const char* button;
+    Qt::Key key;
     int dx;
     int dy;
   };
   const Case cases[] = {
-      {"Button6", -30, 0},  // "<"
-      {"Button7", 30, 0},   // ">"
-      {"Button8", 0, -30},  // "/\"
-      {"Button9", 0, 30},   // "\/"
+      {"Button6", Qt::Key_Left, -30, 0},  // "<"
+      {"Button7", Qt::Key_Right, 30, 0},  // ">"
+      {"Button8", Qt::Key_Up, 0, -30},    // "/\"
+      {"Button9", Qt::Key_Down, 0, 30},   // "\/"
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     StartWithVerticalLine();
     Click(c.button, 3);
+    EXPECT_EQ(BlackPixels(Picture()), VerticalLineShiftedBy(c.dx, c.dy));
+
+    StartWithVerticalLine();
+    auto* picture = Find<QWidget>("Image1");
+    QTest::mouseClick(picture, Qt::LeftButton);
+    ASSERT_TRUE(picture->hasFocus());
+    for (int i = 0; i < 3; ++i) QTest::keyClick(picture, c.key);
     EXPECT_EQ(BlackPixels(Picture()), VerticalLineShiftedBy(c.dx, c.dy));
   }
 }

@@ -104,6 +104,14 @@ TEST_F(SaveTest, WritesTheFileNamedInTheDialog) {
   }
 }
 
+TEST_F(SaveTest, CtrlSSavesAsTheButtonDoes) {
+  StartWithCorner();
+  EXPECT_EQ(RunAnsweringModals([&] { QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier); },
+                               {TypeFileName(folder_.path(), "drawing")}),
+            1);
+  ExpectSavedPicture(FolderPath("drawing.bmp"));
+}
+
 TEST_F(SaveTest, ReplacesAnExistingFileWithoutAQuestion) {
   WriteFile("old.bmp", "not a picture");
   StartWithCorner();

@@ -1,11 +1,15 @@
 #include "viewer_fixture.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <QAbstractButton>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+
+#include "file_names.h"
 
 namespace plt::testing {
 
@@ -23,17 +27,35 @@ Pixels BlackPixels(const QImage& picture) {
 
 ViewerTest::ViewerTest() : previous_directory_(QDir::currentPath()) {}
 
-ViewerTest::~ViewerTest() { QDir::setCurrent(previous_directory_); }
+// The folder goes by its bytes: QTemporaryDir would leave the names that are
+// not valid UTF-8 behind.
+ViewerTest::~ViewerTest() {
+  window_.reset();
+  QDir::setCurrent(previous_directory_);
+  std::filesystem::remove_all(folder_.path().toStdString());
+}
 
 QString ViewerTest::FolderPath(const QString& name) const { return folder_.filePath(name); }
 
 void ViewerTest::WriteFile(const QString& name, const QByteArray& text) const {
-  QFile file(FolderPath(name));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(text);
+  std::ofstream file(EncodedName(FolderPath(name)).toStdString(), std::ios::binary | std::ios::trunc);
+  ASSERT_TRUE(file.write(text.constData(), text.size()).flush()) << name.toStdString();
 }
 
-void ViewerTest::MakeFolder(const QString& name) const { ASSERT_TRUE(QDir(folder_.path()).mkpath(name)); }
+void ViewerTest::ReplaceFile(const QString& name, const QByteArray& text) const {
+  const QString temporary = name + ".partial";
+  WriteFile(temporary, text);
+  std::error_code error;
+  std::filesystem::rename(EncodedName(FolderPath(temporary)).toStdString(), EncodedName(FolderPath(name)).toStdString(),
+                          error);
+  ASSERT_FALSE(error) << error.message();
+}
+
+void ViewerTest::MakeFolder(const QString& name) const {
+  std::error_code error;
+  std::filesystem::create_directories(EncodedName(FolderPath(name)).toStdString(), error);
+  ASSERT_FALSE(error) << error.message();
+}
 
 void ViewerTest::StartWindow(const QString& folder, std::uintmax_t long_redraw_file_size) {
   ASSERT_TRUE(QDir::setCurrent(folder));
@@ -75,6 +97,12 @@ void ViewerTest::DoubleClickEntry(const char* list, const QString& entry) {
 void ViewerTest::Click(const char* button, int times) {
   auto* widget = Find<QAbstractButton>(button);
   for (int i = 0; i < times; ++i) QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+QStringList ViewerTest::SelectedFiles() const {
+  QStringList names;
+  for (const QListWidgetItem* item : Find<QListWidget>("FileListBox1")->selectedItems()) names.append(item->text());
+  return names;
 }
 
 QString ViewerTest::LabelText() const { return Find<QLabel>("Label1")->text(); }

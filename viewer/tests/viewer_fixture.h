@@ -33,9 +33,13 @@ class ViewerTest : public ::testing::Test {
   ViewerTest();
   ~ViewerTest() override;
 
-  // The full path of `name` in the folder; writes `text` into that file.
+  // The full path of `name` in the folder; writes `text` into that file (in
+  // place, as an editor that truncates does), or into a new file that is
+  // renamed over it (as a program that writes a temporary file does). Names
+  // keep every byte (DecodedName).
   QString FolderPath(const QString& name) const;
   void WriteFile(const QString& name, const QByteArray& text) const;
+  void ReplaceFile(const QString& name, const QByteArray& text) const;
   void MakeFolder(const QString& name) const;
 
   // Creates and shows the window with `folder` as the current directory.
@@ -54,6 +58,8 @@ class ViewerTest : public ::testing::Test {
   void DoubleClickEntry(const char* list, const QString& entry);
   void Click(const char* button, int times = 1);
   void ChooseFile(const QString& name) { ClickEntry("FileListBox1", name); }
+  // The names of the selected files.
+  QStringList SelectedFiles() const;
 
   QString LabelText() const;
   QImage Picture() const;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QKeyEvent>
 
+#include "file_names.h"
 #include "folder_reads.h"
 #include "list_row_delegate.h"
 
@@ -36,6 +37,21 @@ bool DirectoryListBox::SetDrive(const QString& drive) {
   drive_ = drive;
   MoveTo(directory, subdirectories);
   return true;
+}
+
+void DirectoryListBox::Refresh() {
+  const QString selected = currentItem() ? currentItem()->data(Qt::UserRole).toString() : QString();
+  Fill(SubfolderNames(directory_));
+  for (int row = 0; row < count(); ++row) {
+    if (item(row)->data(Qt::UserRole).toString() == selected) setCurrentRow(row);
+  }
+}
+
+bool DirectoryListBox::ListsSubdirectory(const QString& name) const {
+  for (int row = Depth() + 1; row < count(); ++row) {
+    if (LastPart(item(row)->data(Qt::UserRole).toString()) == name) return true;
+  }
+  return false;
 }
 
 bool DirectoryListBox::OpenDirectory(const QString& directory) {
@@ -74,8 +90,11 @@ void DirectoryListBox::Fill(const QStringList& subdirectories) {
   }
 }
 
+// The row of the current directory: the root's row, then one for each level.
+int DirectoryListBox::Depth() const { return static_cast<int>(LevelsBelow(drive_, directory_).size()); }
+
 void DirectoryListBox::AddEntry(const QString& name, const QString& path, int level, QStyle::StandardPixmap icon) {
-  auto* item = new QListWidgetItem(style()->standardIcon(icon), name, this);
+  auto* item = new QListWidgetItem(style()->standardIcon(icon), DisplayName(name), this);
   item->setData(Qt::UserRole, path);
   item->setData(ListRowDelegate::kLevelRole, level);
 }

@@ -2,7 +2,8 @@
 // current directory, then the current directory's subdirectories that are
 // not hidden, sorted. A click selects an entry; a double click or Enter asks
 // to open it (OpenRequested), which the list leaves to its owner. The
-// setters emit nothing.
+// setters emit nothing. Entries show their names' display form and keep the
+// paths' every byte.
 #pragma once
 
 #include <QHash>
@@ -30,6 +31,15 @@ class DirectoryListBox : public QListWidget {
   // that does not answer in time, and then stays where it was.
   bool SetDrive(const QString& drive);
 
+  // Reads the current directory again, keeping the selected entry where it
+  // is still listed. Raises the error of a directory that does not answer in
+  // time.
+  void Refresh();
+
+  // True when the list shows the subdirectory `name` (every byte kept) of the
+  // current directory.
+  bool ListsSubdirectory(const QString& name) const;
+
   // Makes `directory` current and returns true; the current directory itself
   // changes nothing and returns false. Raises the errors of SetDrive.
   bool OpenDirectory(const QString& directory);
@@ -44,6 +54,7 @@ class DirectoryListBox : public QListWidget {
  private:
   void MoveTo(const QString& directory, const QStringList& subdirectories);
   void Fill(const QStringList& subdirectories);
+  int Depth() const;
   void AddEntry(const QString& name, const QString& path, int level, QStyle::StandardPixmap icon);
   void RequestOpen(const QListWidgetItem* item);
 

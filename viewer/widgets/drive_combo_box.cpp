@@ -1,15 +1,15 @@
 #include "drive_combo_box.h"
 
-#include <QDir>
 #include <QSignalBlocker>
 
+#include "file_names.h"
 #include "mounted_drives.h"
 
 namespace plt {
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
   addItems(MountedDrives());
-  SelectDriveOf(QDir::currentPath());
+  SelectDriveOf(CurrentFolder());
   connect(this, &QComboBox::currentIndexChanged, this, &DriveComboBox::Changed);
 }
 

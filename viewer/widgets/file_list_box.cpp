@@ -1,10 +1,10 @@
 #include "file_list_box.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include "file_names.h"
 #include "folder_reads.h"
 #include "list_row_delegate.h"
 
@@ -26,24 +26,29 @@ bool FileListBox::SetDirectory(const QString& directory) {
   if (directory == directory_) return false;
   const QStringList files = PlotFileNames(directory);
   directory_ = directory;
-  const QSignalBlocker quiet(this);
-  clear();
-  addItems(files);
+  Fill(files);
   return true;
 }
 
+void FileListBox::Refresh() {
+  const QString selected = FileName();
+  Fill(PlotFileNames(directory_));
+  if (!selected.isEmpty()) SelectFile(selected);
+}
+
+bool FileListBox::Lists(const QString& name) const { return EntryOf(name) != nullptr; }
+
 QString FileListBox::FileName() const {
   const QList<QListWidgetItem*> selected = selectedItems();
-  return selected.isEmpty() ? QString() : QDir(directory_).filePath(selected.front()->text());
+  return selected.isEmpty() ? QString() : QDir(directory_).filePath(ListRowDelegate::NameOf(*selected.front()));
 }
 
 bool FileListBox::SelectFile(const QString& path) {
-  const QFileInfo file(path);
-  if (file.absolutePath() != QDir(directory_).absolutePath()) return false;
-  const QList<QListWidgetItem*> entries = findItems(file.fileName(), Qt::MatchExactly);
-  if (entries.isEmpty()) return false;
+  if (ParentFolder(path) != QDir::cleanPath(directory_)) return false;
+  QListWidgetItem* const entry = EntryOf(LastPart(path));
+  if (entry == nullptr) return false;
   const QSignalBlocker quiet(this);
-  setCurrentItem(entries.front());
+  setCurrentItem(entry);
   return true;
 }
 
@@ -56,6 +61,26 @@ void FileListBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QListWidget::keyPressEvent(event);
+}
+
+// The names that show as they are, nearly all, need no second copy.
+void FileListBox::Fill(const QStringList& names) {
+  QStringList shown;
+  shown.reserve(names.size());
+  for (const QString& name : names) shown.append(DisplayName(name));
+  const QSignalBlocker quiet(this);
+  clear();
+  addItems(shown);
+  for (int row = 0; row < count(); ++row) {
+    if (shown[row] != names[row]) item(row)->setData(ListRowDelegate::kNameRole, names[row]);
+  }
+}
+
+QListWidgetItem* FileListBox::EntryOf(const QString& name) const {
+  for (int row = 0; row < count(); ++row) {
+    if (ListRowDelegate::NameOf(*item(row)) == name) return item(row);
+  }
+  return nullptr;
 }
 
 }  // namespace plt

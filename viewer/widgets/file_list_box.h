@@ -1,6 +1,7 @@
 // The file list: the files of one directory whose names match "*.plt"
 // without regard to case, sorted, hidden files left out, one selectable at a
-// time. Emits Changed() whenever the user selects another entry; the setters
+// time. Each entry shows its name's display form and keeps the name's every
+// byte. Emits Changed() whenever the user selects another entry; the setters
 // emit nothing.
 #pragma once
 
@@ -14,11 +15,20 @@ class FileListBox : public QListWidget {
  public:
   explicit FileListBox(QWidget* parent);
 
+  QString Directory() const { return directory_; }
+
   // Shows the files of `directory` with nothing selected and returns true;
   // the directory already shown changes nothing and returns false. Raises
   // the error of a directory that does not answer in time, and then stays
   // as it was.
   bool SetDirectory(const QString& directory);
+
+  // Reads the directory again, keeping the selected entry where its file is
+  // still listed. Raises the errors of SetDirectory.
+  void Refresh();
+
+  // True when the list shows the file `name` (every byte kept).
+  bool Lists(const QString& name) const;
 
   // The directory and the selected entry joined by "/"; empty when nothing is
   // selected.
@@ -35,6 +45,9 @@ class FileListBox : public QListWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void Fill(const QStringList& names);
+  QListWidgetItem* EntryOf(const QString& name) const;
+
   QString directory_;
 };
 

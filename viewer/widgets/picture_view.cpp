@@ -1,6 +1,7 @@
 #include "picture_view.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace plt {
@@ -8,6 +9,7 @@ namespace plt {
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
   setFixedSize(Canvas::kSize, Canvas::kSize);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 Canvas& PictureView::PictureToDraw() {
@@ -18,6 +20,19 @@ Canvas& PictureView::PictureToDraw() {
 void PictureView::paintEvent(QPaintEvent* /*event*/) {
   const QImage image(picture_.Bits(), Canvas::kSize, Canvas::kSize, Canvas::kStride, QImage::Format_Grayscale8);
   QPainter(this).drawImage(0, 0, image);
+}
+
+void PictureView::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      emit ArrowKeyPressed(event->key());
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 }  // namespace plt

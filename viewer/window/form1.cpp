@@ -4,16 +4,22 @@
 #include <optional>
 #include <utility>
 
+#include <QApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include "busy_cursor.h"
 #include "directory_list_box.h"
 #include "drive_combo_box.h"
+#include "dropped_file.h"
 #include "error_box.h"
 #include "file_list_box.h"
+#include "file_names.h"
+#include "folder_watch.h"
 #include "redraw_threads.h"
 #include "path_label.h"
 #include "raised_panel.h"
@@ -64,19 +70,24 @@ QPushButton* NewPanButton(QWidget* parent, const char* name, const QString& capt
 
 TForm1::TForm1(std::uintmax_t long_redraw_file_size) : long_redraw_file_size_(long_redraw_file_size) {
   setObjectName("Form1");
+  // The scroll area itself takes no focus: it would be a Tab stop that shows
+  // nothing.
+  setFocusPolicy(Qt::NoFocus);
+  setAcceptDrops(true);
   setWindowTitle("Предпросмотр файлов PLT");
   setFont(TahomaFont(11, false));
   setFrameShape(QFrame::NoFrame);
   viewport()->setBackgroundRole(QPalette::Button);
   viewport()->setAutoFillBackground(true);
   setWidget(CreateClientArea());
+  DescribeButtons();
   SetTabOrder();
   ConnectHandlers();
   move(kWindowPosition);
   resize(kClientSize);
   // The directory list is filled, then the file list with the current
   // directory's plot files and nothing selected, which starts the view.
-  RunHandler([this] {
+  RunFormHandler([this] {
     DirectoryListBox1->FillAtStart();
     DirectoryListBox1Change();
   });
@@ -85,7 +96,7 @@ TForm1::TForm1(std::uintmax_t long_redraw_file_size) : long_redraw_file_size_(lo
 Canvas& TForm1::Picture() { return Image1->PictureToDraw(); }
 
 void TForm1::ShowPlotPath(const std::string& path) {
-  Label1->SetPath(QFile::decodeName(QByteArray::fromStdString(path)));
+  Label1->SetPath(DisplayName(DecodedName(QByteArray::fromStdString(path))));
 }
 
 // An edge reached is shown red, every other in the button-face colour.
@@ -101,25 +112,36 @@ void TForm1::ShowEdgeStrips(const TEdgeFlags& reached) {
 // where it happens. They run also when a list did not move, so that lists
 // left apart by an earlier error come together again.
 void TForm1::OpenFile(const QString& path) {
-  const QFileInfo file(path);
-  const QString folder = file.absolutePath();
-  if (QFileInfo(folder).isDir()) {
+  const QString file = AbsolutePath(path);
+  const QString folder = ParentFolder(file);
+  if (IsFolder(folder)) {
     DriveComboBox1->SelectDriveOf(folder);
     DriveComboBox1Change();
     DirectoryListBox1->OpenDirectory(folder);
     DirectoryListBox1Change();
   }
-  if (FileListBox1->SelectFile(file.absoluteFilePath())) {
+  if (FileListBox1->SelectFile(file)) {
     FileListBox1Change();
   } else {
-    ShowPlot(file.absoluteFilePath());
+    ShowPlot(file);
   }
 }
 
 void TForm1::ShowAndOpen(const QString& file) {
   show();
   if (file.isEmpty()) return;
-  QTimer::singleShot(0, this, [this, file] { RunHandler([&] { OpenFile(file); }); });
+  QTimer::singleShot(0, this, [this, file] { RunFormHandler([&] { OpenFile(file); }); });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(*event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(*event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  RunFormHandler([&] { Form1DragDrop(path); });
 }
 
 QWidget* TForm1::CreateClientArea() {
@@ -155,9 +177,30 @@ void TForm1::CreatePictureAndStrips(QWidget* client) {
 
 void TForm1::CreateFileLists(QWidget* client) {
   DriveComboBox1 = Placed(new DriveComboBox(client), "DriveComboBox1", QRect(520, 0, 113, 19));
-  DirectoryListBox1 = Placed(new DirectoryListBox(DriveComboBox1->Drive(), QDir::currentPath(), client),
+  DirectoryListBox1 = Placed(new DirectoryListBox(DriveComboBox1->Drive(), CurrentFolder(), client),
                              "DirectoryListBox1", QRect(520, 32, 113, 241));
   FileListBox1 = Placed(new FileListBox(client), "FileListBox1", QRect(520, 280, 113, 257));
+}
+
+// What each button does, for screen readers and, with its key, for its
+// tooltip: the captions are symbols, and the save button's is Russian.
+void TForm1::DescribeButtons() {
+  const struct {
+    QPushButton* button;
+    QString name;
+    QString key;  // empty for none
+  } descriptions[] = {
+      {Button2, tr("Save the picture as a BMP file"), tr("Ctrl+S")},
+      {Button6, tr("Move the drawing 10 pixels left"), tr("Left arrow on the picture")},
+      {Button7, tr("Move the drawing 10 pixels right"), tr("Right arrow on the picture")},
+      {Button8, tr("Move the drawing 10 pixels up"), tr("Up arrow on the picture")},
+      {Button9, tr("Move the drawing 10 pixels down"), tr("Down arrow on the picture")},
+      {Button3, tr("Close the viewer"), {}},
+  };
+  for (const auto& [button, name, key] : descriptions) {
+    button->setAccessibleName(name);
+    button->setToolTip(key.isEmpty() ? name : tr("%1 (%2)").arg(name, key));
+  }
 }
 
 void TForm1::SetTabOrder() {
@@ -176,13 +219,33 @@ void TForm1::ConnectHandlers() {
   ConnectHandler(DriveComboBox1, &DriveComboBox::Changed, &TForm1::DriveComboBox1Change);
   ConnectHandler(DirectoryListBox1, &DirectoryListBox::OpenRequested, &TForm1::DirectoryListBox1Open);
   ConnectHandler(FileListBox1, &FileListBox::Changed, &TForm1::FileListBox1Change);
+  ConnectHandler(Image1, &PictureView::ArrowKeyPressed, &TForm1::Image1KeyDown);
+  ConnectHandler(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, &TForm1::Button2Click);
+  ConnectHandler(new QShortcut(Qt::Key_F5, this), &QShortcut::activated, &TForm1::Form1Reload);
+  watch_ = new FolderWatch([this] { return running_handlers_ == 0 && !QApplication::activeModalWidget(); }, this);
+  ConnectHandler(watch_, &FolderWatch::Settled, &TForm1::FolderContentsChange);
 }
 
-// Each event runs its handler to the end; errors end at this edge.
 template <typename Sender, typename Signal, typename... Arguments>
 void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)(Arguments...)) {
   connect(sender, signal, this,
-          [this, handler](Arguments... arguments) { RunHandler([&] { (this->*handler)(arguments...); }); });
+          [this, handler](Arguments... arguments) { RunFormHandler([&] { (this->*handler)(arguments...); }); });
+}
+
+// Each event runs its handler to the end; errors end at this edge. Then the
+// folders that the lists show are the ones followed on the disk.
+void TForm1::RunFormHandler(const std::function<void()>& handler) {
+  ++running_handlers_;
+  RunHandler(handler);
+  --running_handlers_;
+  watch_->WatchFolders(ShownFolders());
+}
+
+QStringList TForm1::ShownFolders() const {
+  QStringList folders{DirectoryListBox1->Directory(), FileListBox1->Directory()};
+  folders.removeDuplicates();
+  folders.removeAll(QString());
+  return folders;
 }
 
 // The dialog lives only while it is open, so that it reads no folder before
@@ -216,12 +279,56 @@ void TForm1::DirectoryListBox1Change() {
 
 void TForm1::FileListBox1Change() { ShowPlot(FileListBox1->FileName()); }
 
+// The arrow keys on the picture pan as the buttons do.
+void TForm1::Image1KeyDown(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return Button6Click();
+    case Qt::Key_Right:
+      return Button7Click();
+    case Qt::Key_Up:
+      return Button8Click();
+    case Qt::Key_Down:
+      return Button9Click();
+  }
+}
+
+void TForm1::Form1DragDrop(const QString& path) { OpenFile(path); }
+
+// Everything in the shown folders may have changed.
+void TForm1::Form1Reload() {
+  const FolderChanges anything{.anything = true, .entries = {}};
+  for (const QString& folder : ShownFolders()) FolderContentsChange(folder, anything);
+}
+
+// The lists read their folder again only when the changes touch what they
+// list; the plot is drawn again, with its offsets, when its file changed and
+// is there. A plot file that went leaves the picture as it was.
+void TForm1::FolderContentsChange(const QString& folder, const FolderChanges& changes) {
+  if (folder == DirectoryListBox1->Directory() &&
+      ChangesListing(changes, EntryKind::Folder,
+                     [this](const QString& name) { return DirectoryListBox1->ListsSubdirectory(name); })) {
+    DirectoryListBox1->Refresh();
+  }
+  if (folder == FileListBox1->Directory() &&
+      ChangesListing(changes, EntryKind::PlotFile, [this](const QString& name) { return FileListBox1->Lists(name); })) {
+    FileListBox1->Refresh();
+  }
+  const QString plot = DecodedName(QByteArray::fromStdString(state_.PlotPath));
+  if (plot.isEmpty() || ParentFolder(plot) != folder) return;
+  if (!changes.anything && !changes.entries.contains(LastPart(plot))) return;
+  if (!Exists(plot)) return;
+  FileListBox1->SelectFile(plot);
+  ClearPicture(Picture());
+  Redraw(PanDirection::kNone);
+}
+
 // Starts the view of `path` afresh; an empty path leaves the picture white.
 void TForm1::ShowPlot(const QString& path) {
   state_.OffsetX = 0;
   state_.OffsetY = 0;
   ClearPicture(Picture());
-  state_.PlotPath = QFile::encodeName(path).toStdString();
+  state_.PlotPath = EncodedName(path).toStdString();
   if (state_.PlotPath.empty()) return;
   Redraw(PanDirection::kNone);
 }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
+#include <QCoreApplication>
 #include <QScrollArea>
 
 #include "preview.h"
@@ -14,6 +16,8 @@ class QPushButton;
 
 namespace plt {
 
+struct FolderChanges;
+class FolderWatch;
 class DirectoryListBox;
 class DriveComboBox;
 class FileListBox;
@@ -25,7 +29,14 @@ class PictureView;
 // each to its end within one RunHandler, the one place where errors are
 // shown. A handler that runs within another is a plain call, and the lists'
 // setters emit nothing, so a user's action runs each handler once.
+//
+// The window follows the disk: when the shown folder's entries change, the
+// lists follow, and when the plot's file is written or replaced, it is drawn
+// again with its pan offsets, once the writing has settled. F5 does the same
+// by hand. A plot file dropped on the window opens as OpenFile does.
 class TForm1 : public QScrollArea, public PreviewTarget {
+  Q_DECLARE_TR_FUNCTIONS(TForm1)
+
  public:
   // A redraw takes about 4 ns per byte of its file: from this size on, about
   // a tenth of a second, it shows the busy cursor. The usual small files
@@ -41,7 +52,7 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void ShowPlotPath(const std::string& path) override;
   void ShowEdgeStrips(const TEdgeFlags& reached) override;
 
-  // Moves the three lists to the folder of `path` and shows the file as if it
+  // Moves the three lists to the folder of `path` (every byte kept) and shows the file as if it
   // had been chosen in the file list; a file that the list does not show is
   // drawn all the same, with nothing selected. Raises the errors of the
   // folder change and of the redraw.
@@ -51,13 +62,20 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   // the first handler of the message loop.
   void ShowAndOpen(const QString& file);
 
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
  private:
   QWidget* CreateClientArea();
   void CreateToolStrip(QWidget* client);
   void CreatePictureAndStrips(QWidget* client);
   void CreateFileLists(QWidget* client);
+  void DescribeButtons();
   void SetTabOrder();
   void ConnectHandlers();
+  void RunFormHandler(const std::function<void()>& handler);
+  QStringList ShownFolders() const;
   template <typename Sender, typename Signal, typename... Arguments>
   void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)(Arguments...));
 
@@ -71,12 +89,18 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void DirectoryListBox1Open(const QString& directory);
   void DirectoryListBox1Change();
   void FileListBox1Change();
+  void Image1KeyDown(int key);
+  void Form1DragDrop(const QString& path);
+  void Form1Reload();
+  void FolderContentsChange(const QString& folder, const FolderChanges& changes);
   void Pan(PanDirection step);
   void Redraw(PanDirection step);
   void ShowPlot(const QString& path);
 
   const std::uintmax_t long_redraw_file_size_;
   PreviewState state_;
+  int running_handlers_ = 0;
+  FolderWatch* watch_ = nullptr;
 
   RaisedPanel* Panel1 = nullptr;
   QPushButton* Button2 = nullptr;

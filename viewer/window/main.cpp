@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "file_names.h"
 #include "form1.h"
 #include "viewer_application.h"
 
@@ -20,6 +21,14 @@ struct ViewerStart {
 };
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+
+// The arguments as the system gave them, every byte kept, so that a FILE
+// whose name is not valid UTF-8 opens all the same.
+QStringList ArgumentsOf(int argc, char** argv) {
+  QStringList arguments{"plt-viewer"};  // the program name, which parsing skips
+  for (int i = 1; i < argc; ++i) arguments.append(plt::DecodedName(QByteArray(argv[i])));
+  return arguments;
+}
 
 ViewerStart UsageError(const QCommandLineParser& parser, const QString& message) {
   Print(stderr, "plt-viewer: " + message + "\n" + parser.helpText());
@@ -45,7 +54,7 @@ ViewerStart ReadViewerCommandLine(int argc, char** argv) {
   parser.addOption(help);
   parser.addOption(version);
   parser.addPositionalArgument("FILE", "The plot file to show.", "[FILE]");
-  if (!parser.parse(application.arguments())) return UsageError(parser, parser.errorText());
+  if (!parser.parse(ArgumentsOf(argc, argv))) return UsageError(parser, parser.errorText());
   if (parser.isSet(help)) {
     Print(stdout, parser.helpText());
     return {0, {}};
