@@ -28,7 +28,7 @@ std::size_t CountLines(const std::string& path) {
 
 TPlotExtent MeasureFileExtent(const std::string& path) {
   TextFile file(path, IsMoveHead);
-  return MeasureLines(file);
+  return MeasureLines(file).extent;
 }
 
 void RunFloor(benchmark::State& state, const std::string& path) {

@@ -67,12 +67,13 @@ TEST_F(RenderTest, AnswersBadFilesWithTheirMessages) {
       {"exponent -400", "PD1E-400 0;", ""},
       {"exponent 308 maps too far", "PD1E308 0;", "Invalid floating point operation.\n"},
   };
-  // On one thread and on three, which draw the same picture.
+  // The line reader's answers, on one thread and on three, which draw the
+  // same picture.
   for (const BadFile& c : cases) {
     std::string one_thread_picture;
     for (const char* threads : {"1", "3"}) {
       std::filesystem::remove(Output());
-      const Result result = Render({"--threads", threads, Plot(c.content), Output()});
+      const Result result = Render({"--language", "lines", "--threads", threads, Plot(c.content), Output()});
       EXPECT_EQ(result.err, c.message) << c.what << ", " << threads << " threads";
       EXPECT_EQ(result.status, c.message.empty() ? 0 : 1) << c.what << ", " << threads << " threads";
       if (result.status != 0) continue;
@@ -90,7 +91,7 @@ TEST_F(RenderTest, ReadsAHundredMegabyteLineInBoundedTime) {
     file << "PD";
     for (int i = 0; i < 100; ++i) file << chunk;
   }
-  const Result result = Render({path, Output()});
+  const Result result = Render({"--language", "lines", path, Output()});
   EXPECT_EQ(result.err, Invalid(""));  // no blank: the X text is empty
 }
 
@@ -115,11 +116,14 @@ TEST_F(RenderTest, AnEndByteAnywhereActsByTheLineRules) {
   for (const std::string& line : lines) plot += line + "\n";
   const std::string expected_picture = (dir.path() / "expected.bmp").string();
   for (std::size_t position = 0; position <= plot.size(); ++position) {
-    const Result expected = Render({dir.Write("expected.plt", ReadAsWithEndByte(lines, position)), expected_picture});
+    // The line reader's rules: a cut file may draw nothing, which the
+    // plotter language would read.
+    const Result expected = Render(
+        {"--language", "lines", dir.Write("expected.plt", ReadAsWithEndByte(lines, position)), expected_picture});
     std::string with_end_byte = plot;
     with_end_byte.insert(position, "\x1A");
     std::filesystem::remove(Output());
-    const Result result = Render({Plot(with_end_byte), Output()});
+    const Result result = Render({"--language", "lines", Plot(with_end_byte), Output()});
     EXPECT_EQ(result.status, expected.status) << position;
     EXPECT_EQ(result.out + result.err, expected.out + expected.err) << position;
     if (expected.status == 0) {
@@ -191,7 +195,13 @@ TEST_F(RenderTest, AnswersResourceLimitsWithAStatus) {
       // The part of a thread that cannot start is read on the calling one.
       {"a second thread under --nproc=1", "--nproc=1", small, {"--threads", "2"}, 0, ""},
       {"a small plot under --as=32M", "--as=33554432", small, {}, 0, ""},
-      {"a 128 MiB line under --as=64M", "--as=67108864", sparse, {}, 1, "'' is not a valid floating point value.\n"},
+      {"a 128 MiB line under --as=64M",
+       "--as=67108864",
+       sparse,
+       {"--language", "lines"},
+       1,
+       "'' is not a valid floating point value.\n"},
+      {"a 128 MiB line read as the plotter language under --as=64M", "--as=67108864", sparse, {}, 0, ""},
   };
   const std::string output = (dir.path() / "out" / "picture.png").string();
   for (const auto& c : cases) {

@@ -55,6 +55,7 @@ int Render(const plt::RenderOptions& options) {
   state.open_plot = &input;
   state.OffsetX = options.offset_x;
   state.OffsetY = options.offset_y;
+  state.reader = options.reader;
   const plt::RedrawThreads threads = RedrawThreadsOf(options);
   plt::ConfineTo(output.Folder());
 

@@ -28,9 +28,16 @@ PictureFormat ParseFormat(const std::string& text) {
   throw UsageError("--format takes png or bmp, not '" + text + "'");
 }
 
+PlotReader ParseLanguage(const std::string& text) {
+  if (text == "lines") return PlotReader::kLines;
+  if (text == "hpgl") return PlotReader::kHpgl;
+  if (text == "auto") return PlotReader::kAuto;
+  throw UsageError("--language takes lines, hpgl or auto, not '" + text + "'");
+}
+
 bool IsValueOption(const std::string& argument) {
   return argument == "--offset-x" || argument == "--offset-y" || argument == "--format" || argument == "--size" ||
-         argument == "--threads";
+         argument == "--threads" || argument == "--language";
 }
 
 void ApplyValueOption(const std::string& option, const std::string& value, RenderOptions& options) {
@@ -38,6 +45,8 @@ void ApplyValueOption(const std::string& option, const std::string& value, Rende
     options.format = ParseFormat(value);
   } else if (option == "--size") {
     options.size = ParseWholeNumber(option, value, kMinPictureFileSize, kMaxPictureFileSize);
+  } else if (option == "--language") {
+    options.reader = ParseLanguage(value);
   } else if (option == "--threads") {
     options.threads = static_cast<unsigned>(ParseWholeNumber(option, value, 1, kMostRenderThreads));
   } else {

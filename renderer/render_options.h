@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "picture_bytes.h"
+#include "plot_reader.h"
 #include "view_mapping.h"
 
 namespace plt {
@@ -17,6 +18,7 @@ struct RenderOptions {
   PictureFormat format = PictureFormat::Bmp;
   int size = PictureSize;  // width and height of the written picture
   unsigned threads = 0;    // of the redraw; 0: one for each core
+  PlotReader reader = PlotReader::kAuto;
   bool fail_if_empty = false;
   std::string input;
   std::string output;
@@ -49,6 +51,10 @@ inline constexpr const char* kRenderUsage =
     "  --threads T     draw on T threads (1 to 256), the file cut into T parts\n"
     "                  whatever its size; by default one for each core, with\n"
     "                  small files on one\n"
+    "  --language L    read INPUT as lines (one PU or PD move per line), as\n"
+    "                  hpgl (the plotter language) or, by default, auto: the\n"
+    "                  lines when they draw INPUT or when INPUT's error is a\n"
+    "                  typo in a move line, else the plotter language\n"
     "  --fail-if-empty\n"
     "                  when no pixel of the picture is black (nothing of the\n"
     "                  plot lies inside it), write no OUTPUT and exit with\n"

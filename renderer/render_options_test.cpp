@@ -51,6 +51,19 @@ TEST(ParseRenderArgumentsTest, ReadsOptionsAndFiles) {
   }
 }
 
+TEST(ParseRenderArgumentsTest, ReadsTheLanguageAutoWithoutTheOption) {
+  const struct {
+    Arguments arguments;
+    PlotReader reader;
+  } cases[] = {
+      {{"in.plt", "out.bmp"}, PlotReader::kAuto},
+      {{"--language", "lines", "in.plt", "out.bmp"}, PlotReader::kLines},
+      {{"--language", "hpgl", "in.plt", "out.bmp"}, PlotReader::kHpgl},
+      {{"--language", "auto", "in.plt", "out.bmp"}, PlotReader::kAuto},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseRenderArguments(c.arguments).options.reader, c.reader) << c.arguments[1];
+}
+
 TEST(ParseRenderArgumentsTest, RejectsWrongCommandLinesSayingWhy) {
   const std::string offset_x = "--offset-x takes a whole number from -1100 to 1100, not ";
   const std::string size = "--size takes a whole number from 16 to 1024, not ";
@@ -74,6 +87,7 @@ TEST(ParseRenderArgumentsTest, RejectsWrongCommandLinesSayingWhy) {
       {{"--size", "1025", "in.plt", "out.png"}, size + "'1025'"},
       {{"--size", "abc", "in.plt", "out.png"}, size + "'abc'"},
       {{"in.plt", "out.png", "--size"}, "--size needs a value"},
+      {{"--language", "HPGL", "in.plt", "out.png"}, "--language takes lines, hpgl or auto, not 'HPGL'"},
       {{"--format", "gif", "in.plt", "out.gif"}, "--format takes png or bmp, not 'gif'"},
       {{"--format", "PNG", "in.plt", "out.png"}, "--format takes png or bmp, not 'PNG'"},
       {{"--scale", "2", "in.plt", "out.bmp"}, "unknown option '--scale'"},

@@ -7,13 +7,12 @@ namespace {
 
 // A text that could be one mistyped number: a digit among bytes that are
 // neither separators of the plotter language nor blanks inside it.
-bool LooksLikeNumberText(std::string_view text, char decimal_separator) {
+bool LooksLikeNumberText(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return false;
   text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
   const bool has_digit = std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  const bool foreign = std::any_of(
-      text.begin(), text.end(), [&](char c) { return c == ';' || c == ' ' || (c == ',' && decimal_separator != ','); });
+  const bool foreign = std::any_of(text.begin(), text.end(), [](char c) { return c == ';' || c == ' '; });
   return has_digit && !foreign;
 }
 
@@ -21,16 +20,15 @@ bool LooksLikeNumberText(std::string_view text, char decimal_separator) {
 
 ReaderKind ChooseReader(const LineReaderVerdict& verdict) {
   if (verdict.failed) return verdict.failed_on_typo_in_move ? ReaderKind::kLines : ReaderKind::kHpgl;
-  return verdict.pen_down_moves > 0 ? ReaderKind::kLines : ReaderKind::kHpgl;
+  return verdict.pen_down_move ? ReaderKind::kLines : ReaderKind::kHpgl;
 }
 
-bool IsMoveWithTypo(std::string_view line, char decimal_separator) {
+bool IsMoveWithTypo(std::string_view line) {
   if (line.size() < 3 || line[0] != 'P' || (line[1] != 'D' && line[1] != 'U')) return false;
   const std::string_view body = line.substr(2, line.size() - 3);  // without the terminator
   const std::size_t blank = body.find(' ');
   if (blank == std::string_view::npos || blank == 0) return false;
-  return LooksLikeNumberText(body.substr(0, blank), decimal_separator) &&
-         LooksLikeNumberText(body.substr(blank + 1), decimal_separator);
+  return LooksLikeNumberText(body.substr(0, blank)) && LooksLikeNumberText(body.substr(blank + 1));
 }
 
 }  // namespace plt

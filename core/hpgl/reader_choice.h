@@ -10,10 +10,10 @@
 // | error on a move line of the line format's shape, a typo in  | lines  |
 // |   a number (PD12a 5;, PD1.2.5 3400;): the error is shown     |        |
 // | error on any other line (PD1200,3400;, PU;, PD1 2;PU3 4;,   | hpgl   |
-// |   PD10 20 30 40;: the file plainly is the plotter language) |        |
+// |   PD10 20 30 40;, PA;, IN;, an escape sequence: the file    |        |
+// |   plainly is the plotter language)                          |        |
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 namespace plt {
@@ -22,7 +22,7 @@ namespace plt {
 struct LineReaderVerdict {
   bool failed = false;                  // it stopped on an error
   bool failed_on_typo_in_move = false;  // on a line that IsMoveWithTypo holds
-  std::uint64_t pen_down_moves = 0;     // pen-down moves read before the end or the error
+  bool pen_down_move = false;           // a pen-down move was read
 };
 
 enum class ReaderKind { kLines, kHpgl };
@@ -33,8 +33,9 @@ ReaderKind ChooseReader(const LineReaderVerdict& verdict);
 // is a move in the line format's shape: "PD" or "PU", an X text, one blank,
 // a Y text and one terminating character, where both texts hold a digit and
 // nothing that belongs to the plotter language rather than to a mistyped
-// number: no comma (unless it is the decimal separator), no semicolon and no
-// blank between two numbers (PD10 20 30 40; is the plotter language).
-bool IsMoveWithTypo(std::string_view line, char decimal_separator);
+// number: no semicolon and no blank between two numbers (PD10 20 30 40; is
+// the plotter language). A comma inside a number text is a decimal comma, as
+// the line format reads it; PD1200,3400; has no blank and is no such move.
+bool IsMoveWithTypo(std::string_view line);
 
 }  // namespace plt

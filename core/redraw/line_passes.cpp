@@ -31,25 +31,30 @@ static_assert(TextFile::kReadableAfterLine >= kLinePadding);
 
 }  // namespace
 
-// The first pass needs X only; every Y is still checked.
-TPlotExtent MeasureLines(TextFile& file) {
+// The first pass needs X only; every Y is still checked. A pen-down move is
+// told by one AND per move: the second letters of the move lines are ANDed,
+// and 'D' & 'U' is 'D'.
+LineMeasure MeasureLines(TextFile& file) {
+  static_assert(('D' & 'U') == 'D');
   const PlainMoveParser parser;
   TPlotExtent extent;
   ShapedXRange shaped;
+  char pen_letters = 'U';
   file.ForEachLine([&](std::string_view line) __attribute__((always_inline)) {
-    if (!HasMoveHead(line) || parser.AddShapedX(line, shaped)) return;
+    if (!HasMoveHead(line)) return;
+    pen_letters &= line[1];
+    if (parser.AddShapedX(line, shaped)) return;
     ScanExtent(extent, parser.ParseByMasksOrTexts<PlainCoordinates::kXOnly>(line));
   });
   shaped.WidenExtent(extent);
-  return extent;
+  return LineMeasure{extent, pen_letters == 'D'};
 }
 
 // The sides are found from the span of the pixels and written to `edges` at
 // the end, or where an error ends the pass.
 // The mapper is copied to a const object of its own, which the compiler
 // knows that the pixel writes of the loop cannot change.
-void DrawLines(TextFile& file, const PointMapper& given_mapper, Canvas& picture,
-               TEdgeFlags& edges) {
+void DrawLines(TextFile& file, const PointMapper& given_mapper, Canvas& picture, TEdgeFlags& edges) {
   const PointMapper mapper = given_mapper;
   const PlainMoveParser parser;
   PixelSpan span;

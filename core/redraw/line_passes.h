@@ -11,9 +11,16 @@
 
 namespace plt {
 
+// What the first pass finds.
+struct LineMeasure {
+  TPlotExtent extent;
+  bool pen_down = false;  // a pen-down move was read
+};
+
 // The first pass: the extent of the moves of an open plot file, read to its
-// end. Raises the errors of that pass.
-TPlotExtent MeasureLines(TextFile& file);
+// end, and whether one of them is a pen-down move. Raises the errors of that
+// pass.
+LineMeasure MeasureLines(TextFile& file);
 
 // The second pass: maps, edge-tests and draws every move of an open plot
 // file into `picture`, from the picture's pen position, and writes the

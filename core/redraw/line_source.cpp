@@ -14,9 +14,9 @@ void LineSource::ReadMoves(MoveSink& sink) {
   });
 }
 
-TPlotExtent LineSource::MeasureExtent(const RedrawThreads& threads) {
-  return MeasureLinesInParts(file_, threads);
-}
+LineMeasure LineSource::Measure(const RedrawThreads& threads) { return MeasureLinesInParts(file_, threads); }
+
+TPlotExtent LineSource::MeasureExtent(const RedrawThreads& threads) { return Measure(threads).extent; }
 
 void LineSource::Draw(const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads) {
   DrawLinesInParts(file_, mapper, picture, edges, threads);

@@ -3,6 +3,7 @@
 // (parallel_redraw.h); ReadMoves parses each line by the rule.
 #pragma once
 
+#include "line_passes.h"
 #include "move_source.h"
 #include "plot_file.h"
 #include "text_file.h"
@@ -15,6 +16,8 @@ class LineSource final : public MoveSource {
   explicit LineSource(const PlotFile& plot);
 
   void ReadMoves(MoveSink& sink) override;
+  // The first pass, which also tells whether a pen-down move was read.
+  LineMeasure Measure(const RedrawThreads& threads);
   TPlotExtent MeasureExtent(const RedrawThreads& threads) override;
   void Draw(const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads) override;
 

@@ -26,13 +26,6 @@ concept PlotMapping = requires(const Mapping& mapping, const PlotPoint& point) {
   { mapping.Map(point) } -> std::same_as<PixelPoint>;
 };
 
-// Paints the rings of `corners`, `ring_sizes` corners each, black by `rule`.
-// Canvas::Polygon stands in for an area fill: it fills each ring on its own
-// by the even-odd rule, so that rings that overlap are filled whole whatever
-// the rule. This is the one place where the fill of a filled area is chosen.
-void FillBlack(Canvas& picture, std::span<const PixelPoint> corners, std::span<const std::uint32_t> ring_sizes,
-               FillRule rule);
-
 // Takes the moves and areas of one pass and draws them: each point is
 // mapped and edge-tested; a pen-up move moves the pen, a pen-down move
 // draws a line to its point, an area is filled.
@@ -54,7 +47,7 @@ class DrawingSink final : public MoveSink {
   void Fill(const FilledArea& area) override {
     corners_.clear();
     for (const PlotPoint& corner : area.corners) corners_.push_back(MapAndTest(corner));
-    FillBlack(picture_, corners_, area.ring_sizes, area.rule);
+    picture_.FillArea(corners_, area.ring_sizes, area.rule);
   }
 
  private:

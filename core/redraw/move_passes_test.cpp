@@ -67,9 +67,9 @@ TEST(DrawMovesTest, DrawsMovesAndFillsUnderTheMappingGiven) {
   TEdgeFlags edges;
   DrawMoves(source, UnitsAsPixels{}, picture, edges);
   EXPECT_EQ(BlackPixels(picture), Sorted({PixelRun(10, 10, 19, 10), PixelRun(20, 10, 20, 14),
-                                          // the square's inside and its outline
-                                          PixelRun(30, 30, 34, 30), PixelRun(30, 31, 34, 31), PixelRun(30, 32, 34, 32),
-                                          PixelRun(30, 33, 34, 33), PixelRun(30, 34, 34, 34)}));
+                                          // the pixels whose centres lie inside the square
+                                          PixelRun(30, 30, 33, 30), PixelRun(30, 31, 33, 31), PixelRun(30, 32, 33, 32),
+                                          PixelRun(30, 33, 33, 33)}));
   EXPECT_EQ(picture.PenPosition(), (PixelPoint{20, 15}));
   EXPECT_EQ(edges, TEdgeFlags{});
 }
@@ -80,15 +80,6 @@ TEST(DrawMovesTest, ACornerBeyondThePictureReachesItsSides) {
   TEdgeFlags edges;
   DrawMoves(source, UnitsAsPixels{}, picture, edges);
   EXPECT_EQ(edges, (TEdgeFlags{.Left = true, .Bottom = true}));
-}
-
-TEST(FillBlackTest, FillsEveryRingAndNoMoreCornersThanThereAre) {
-  const PixelPoint corners[] = {{10, 10}, {12, 10}, {12, 12}, {10, 12}, {20, 20}, {21, 20}, {21, 21}};
-  const std::uint32_t ring_sizes[] = {4, 99};  // the second ring has only three corners
-  Canvas picture;
-  FillBlack(picture, corners, ring_sizes, FillRule::kEvenOdd);
-  EXPECT_EQ(BlackPixels(picture), Sorted({PixelRun(10, 10, 12, 10), PixelRun(10, 11, 12, 11), PixelRun(10, 12, 12, 12),
-                                          PixelRun(20, 20, 21, 20), PixelRun(21, 21, 21, 21)}));
 }
 
 // A reader of "N;" records, each a pen-down move to X = N: it must find the

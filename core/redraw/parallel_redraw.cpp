@@ -85,33 +85,34 @@ std::vector<ByteRange> Parts(const TextFile& file, const RedrawThreads& threads)
 }  // namespace
 
 // The extents of the parts widen one another as the moves of one file do.
-TPlotExtent MeasureLinesInParts(TextFile& file, const RedrawThreads& threads) {
+LineMeasure MeasureLinesInParts(TextFile& file, const RedrawThreads& threads) {
   const std::vector<ByteRange> parts = Parts(file, threads);
   if (parts.size() == 1) return MeasureLines(file);
-  std::vector<TPlotExtent> extents(parts.size());
+  std::vector<LineMeasure> measures(parts.size());
   std::vector<PartEnd> ends(parts.size());
   RunSideBySide(
       parts.size(),
       [&](std::size_t i) {
-        ends[i] = ReadPart(file, parts[i], [&](TextFile& part) { extents[i] = MeasureLines(part); });
+        ends[i] = ReadPart(file, parts[i], [&](TextFile& part) { measures[i] = MeasureLines(part); });
       },
       threads.start_thread);
   const std::size_t counted = PartsThatCount(ends);
   RaiseErrorOfLast(ends, counted);
-  TPlotExtent extent;
+  LineMeasure whole;
   for (std::size_t i = 0; i < counted; ++i) {
-    ScanExtent(extent, TPlotCommand{false, extents[i].MinX, 0});
-    ScanExtent(extent, TPlotCommand{false, extents[i].MaxX, 0});
+    ScanExtent(whole.extent, TPlotCommand{false, measures[i].extent.MinX, 0});
+    ScanExtent(whole.extent, TPlotCommand{false, measures[i].extent.MaxX, 0});
+    whole.pen_down |= measures[i].pen_down;
   }
-  return extent;
+  return whole;
 }
 
 // The first part draws into `picture`, from its pen position; every other
 // part into a white picture of its own, from any position, since its first
 // move is a pen-up move. The black pixels of the parts that count are then
 // added to `picture`, and the pen goes where the last of them left it.
-void DrawLinesInParts(TextFile& file, const PointMapper& mapper, Canvas& picture,
-                      TEdgeFlags& edges, const RedrawThreads& threads) {
+void DrawLinesInParts(TextFile& file, const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges,
+                      const RedrawThreads& threads) {
   const std::vector<ByteRange> parts = Parts(file, threads);
   if (parts.size() == 1) return DrawLines(file, mapper, picture, edges);
   std::vector<std::optional<Canvas>> pictures(parts.size());

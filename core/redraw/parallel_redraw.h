@@ -8,6 +8,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "line_passes.h"
 #include "plot_types.h"
 #include "redraw_threads.h"
 #include "text_file.h"
@@ -16,12 +17,12 @@
 namespace plt {
 
 // MeasureLines over the parts of `file`; one part is MeasureLines itself.
-TPlotExtent MeasureLinesInParts(TextFile& file, const RedrawThreads& threads);
+LineMeasure MeasureLinesInParts(TextFile& file, const RedrawThreads& threads);
 
 // DrawLines over the parts of `file`; one part is DrawLines itself. Each
 // thread but the calling one, which draws into `picture`, holds a picture
 // of its own; every thread holds one read block.
-void DrawLinesInParts(TextFile& file, const PointMapper& mapper, Canvas& picture,
-                      TEdgeFlags& edges, const RedrawThreads& threads);
+void DrawLinesInParts(TextFile& file, const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges,
+                      const RedrawThreads& threads);
 
 }  // namespace plt

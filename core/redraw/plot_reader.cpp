@@ -1,5 +1,6 @@
 #include "plot_reader.h"
 
+#include "auto_source.h"
 #include "line_source.h"
 
 namespace plt {
@@ -8,8 +9,17 @@ std::unique_ptr<MoveSource> OpenMoveSource(PlotReader reader, const PlotFile& pl
   switch (reader) {
     case PlotReader::kLines:
       return std::make_unique<LineSource>(plot);
+    case PlotReader::kHpgl:
+      return std::make_unique<HpglSource>(plot);
+    case PlotReader::kAuto:
+      return std::make_unique<AutoSource>(plot);
   }
   __builtin_unreachable();  // every reader has its case, as -Wswitch checks
+}
+
+PlotReader ReaderOfSecondPass(PlotReader reader, const MoveSource& source) {
+  if (reader != PlotReader::kAuto) return reader;
+  return static_cast<const AutoSource&>(source).Chosen();  // what OpenMoveSource opens for kAuto
 }
 
 }  // namespace plt

@@ -10,9 +10,15 @@ namespace plt {
 
 enum class PlotReader {
   kLines,  // one "PU"/"PD" move per line
+  kHpgl,   // the plotter language (hpgl_reader.h), on one thread
+  kAuto,   // the one that ChooseReader (reader_choice.h) picks for the file
 };
 
 // Opens `plot` for one pass of `reader`. Raises the errors of the open.
 std::unique_ptr<MoveSource> OpenMoveSource(PlotReader reader, const PlotFile& plot);
+
+// The reader of the second pass after `source`, opened for `reader`, has
+// measured the file: kAuto's choice, any other reader itself.
+PlotReader ReaderOfSecondPass(PlotReader reader, const MoveSource& source);
 
 }  // namespace plt

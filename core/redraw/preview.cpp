@@ -16,8 +16,8 @@ namespace {
 // picture.
 constexpr std::array<PixelPoint, 4> kClearingPolygon{{{-2, -2}, {-2, 510}, {635, 510}, {635, -2}}};
 
-std::unique_ptr<MoveSource> Open(const PreviewState& state) {
-  return OpenMoveSource(state.reader, PlotFile{state.PlotPath, state.open_plot});
+std::unique_ptr<MoveSource> Open(const PreviewState& state, PlotReader reader) {
+  return OpenMoveSource(reader, PlotFile{state.PlotPath, state.open_plot});
 }
 
 }  // namespace
@@ -32,17 +32,21 @@ void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step
   //    opened is named above the picture all the same.
   target.ShowPlotPath(state.PlotPath);
   TPlotExtent extent;
+  PlotReader reader = state.reader;
   {
-    const std::unique_ptr<MoveSource> source = Open(state);
+    const std::unique_ptr<MoveSource> source = Open(state, reader);
     // 2. The step is applied after the open: a file that cannot be opened
     //    leaves the offsets as they were.
     ApplyPanStep(state, step);
     // 3. An error of the first pass ends the redraw before the strips are
     //    touched: they keep the sides of the redraw before, and the picture
     //    stays as the caller cleared it.
+    //    Where the file chooses its reader, the first pass chooses it, and
+    //    an error of the line reader that the choice keeps is this error.
     extent = source->MeasureExtent(threads);
+    reader = ReaderOfSecondPass(reader, *source);
   }
-  const std::unique_ptr<MoveSource> source = Open(state);
+  const std::unique_ptr<MoveSource> source = Open(state, reader);
   // 4. The strips are cleared once the second open has succeeded, before
   //    the second pass reads a byte.
   state.EdgeFlags = TEdgeFlags{};

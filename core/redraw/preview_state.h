@@ -22,7 +22,7 @@ struct PreviewState {
   std::int32_t OffsetX = 0;
   std::int32_t OffsetY = 0;
   TEdgeFlags EdgeFlags;
-  PlotReader reader = PlotReader::kLines;  // how the file is read
+  PlotReader reader = PlotReader::kAuto;  // how the file is read
   // When set, both passes read this file, opened before (OpenPlotFile), each
   // through a duplicate of its descriptor, and PlotPath is only shown.
   const TextFile* open_plot = nullptr;
