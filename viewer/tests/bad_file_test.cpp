@@ -38,10 +38,12 @@ TEST_F(BadFileTest, ContentsGiveTheirMessageOrAPicture) {
     const char* what;
     QByteArray content;
     std::optional<QString> message;
+    bool drawn = false;
   } cases[] = {
       {"binary junk", junk, std::nullopt},
       {"only NUL bytes", QByteArray(65536, '\0'), std::nullopt},
-      {"CR-only line ends", "PU0 0;\rPD2400 0;\r", "'0;PD2400 0' is not a valid floating point value."},
+      // One long line of several commands: read as the plotter language.
+      {"CR-only line ends", "PU0 0;\rPD2400 0;\r", std::nullopt, true},
       {"a million-digit Y", "PD1 " + digits + ";",
        "'" + QString(100, '9') + "..." + QString(100, '9') + "' is not a valid floating point value."},
       {"an overflowing exponent", "PD1E400 0;", "Floating point overflow."},
@@ -54,7 +56,7 @@ TEST_F(BadFileTest, ContentsGiveTheirMessageOrAPicture) {
       file.write(c.content);
     });
     EXPECT_EQ(ErrorShownBy([&] { ChooseFile("bad.plt"); }), c.message);
-    EXPECT_EQ(BlackPixels(Picture()), Pixels());
+    EXPECT_EQ(BlackPixels(Picture()).empty(), !c.drawn);
     ExpectWindowGoesOn();
   }
 }

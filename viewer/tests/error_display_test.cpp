@@ -18,7 +18,7 @@ TEST_F(ErrorDisplayTest, ABadFileShowsItsMessageAndTheWindowGoesOn) {
   };
   const Case cases[] = {
       {"malformed.plt", "PU0 0;\nPD2400 0;\nPD12a 5;\nPD0 0;\n", false, "'12a' is not a valid floating point value."},
-      {"empty-x.plt", "PD1200,3400;\n", false, "'' is not a valid floating point value."},
+      {"two-points.plt", "PD1.2.5 3400;\n", false, "'1.2.5' is not a valid floating point value."},
       {"vanished.plt", kCorner, true, "File not found."},
   };
   for (const Case& c : cases) {
@@ -47,9 +47,9 @@ TEST_F(ErrorDisplayTest, ABadFileShowsItsMessageAndTheWindowGoesOn) {
 }
 
 TEST_F(ErrorDisplayTest, ExitWorksRightAfterAnErrorBox) {
-  WriteFile("malformed.plt", "PD1 x;\n");
+  WriteFile("malformed.plt", "PD1 5x;\n");
   StartWindow();
-  EXPECT_EQ(ErrorShownBy([&] { ChooseFile("malformed.plt"); }), "'x' is not a valid floating point value.");
+  EXPECT_EQ(ErrorShownBy([&] { ChooseFile("malformed.plt"); }), "'5x' is not a valid floating point value.");
   Click("Button3");
   EXPECT_FALSE(window_->isVisible());
 }

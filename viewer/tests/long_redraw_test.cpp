@@ -59,7 +59,7 @@ TEST_F(LongRedrawTest, OnlyALargeFileShowsTheBusyCursor) {
 }
 
 TEST_F(LongRedrawTest, TheCursorIsBackBeforeTheErrorBox) {
-  WriteFile("large.plt", Corners(100) + "PD1 x;\n");
+  WriteFile("large.plt", Corners(100) + "PD1 5x;\n");
   StartWindow(folder_.path(), kLongRedrawFileSize);
   std::optional<QString> message;
   const QCursor* cursor_at_box = nullptr;
@@ -67,7 +67,7 @@ TEST_F(LongRedrawTest, TheCursorIsBackBeforeTheErrorBox) {
                        cursor_at_box = QGuiApplication::overrideCursor();
                        ReadErrorBox(message)(modal);
                      }});
-  EXPECT_EQ(message, "'x' is not a valid floating point value.");
+  EXPECT_EQ(message, "'5x' is not a valid floating point value.");
   EXPECT_EQ(cursor_at_box, nullptr);
 }
 
