@@ -2,7 +2,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
+#include "drawn_bounds.h"
+#include "fit_mapping.h"
+#include "move_passes.h"
 #include "move_source.h"
 #include "plot_reader.h"
 #include "view_mapping.h"
@@ -20,6 +24,35 @@ std::unique_ptr<MoveSource> Open(const PreviewState& state) {
   return OpenMoveSource(state.reader, PlotFile{state.PlotPath, state.open_plot});
 }
 
+// What the first pass measures: the extent for the fixed view, what is
+// drawn for the fitted one.
+struct FirstPass {
+  TPlotExtent extent;
+  std::optional<PlotBounds> drawn;
+};
+
+FirstPass Measure(PreviewView view, MoveSource& source, const RedrawThreads& threads) {
+  if (view == PreviewView::kFixed) return FirstPass{source.MeasureExtent(threads), std::nullopt};
+  DrawnBounds drawn;
+  source.ReadMoves(drawn);
+  return FirstPass{TPlotExtent{}, drawn.Bounds()};
+}
+
+// The second pass. The fitted view holds all that is drawn, so it reaches
+// no side; pen-up moves beyond the picture reach none either.
+void DrawSecondPass(PreviewState& state, const FirstPass& first, MoveSource& source, Canvas& picture,
+                    const RedrawThreads& threads) {
+  if (state.view == PreviewView::kFixed) {
+    picture.MoveTo(PixelPoint{0, 0});
+    source.Draw(PointMapper(first.extent, state.OffsetX, state.OffsetY), picture, state.EdgeFlags, threads);
+    return;
+  }
+  const FitMapping fit(first.drawn, state.OffsetX, state.OffsetY);
+  picture.MoveTo(fit.Map(kPenStart));
+  TEdgeFlags not_shown;
+  DrawMoves(source, fit, picture, not_shown);
+}
+
 }  // namespace
 
 void ClearPicture(Canvas& picture) {
@@ -31,7 +64,7 @@ void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step
   // 1. The path is shown before the file is opened: a file that cannot be
   //    opened is named above the picture all the same.
   target.ShowPlotPath(state.PlotPath);
-  TPlotExtent extent;
+  FirstPass first;
   {
     const std::unique_ptr<MoveSource> source = Open(state);
     // 2. The step is applied after the open: a file that cannot be opened
@@ -40,7 +73,7 @@ void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step
     // 3. An error of the first pass ends the redraw before the strips are
     //    touched: they keep the sides of the redraw before, and the picture
     //    stays as the caller cleared it.
-    extent = source->MeasureExtent(threads);
+    first = Measure(state.view, *source, threads);
   }
   const std::unique_ptr<MoveSource> source = Open(state);
   // 4. The strips are cleared once the second open has succeeded, before
@@ -49,9 +82,7 @@ void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step
   target.ShowEdgeStrips(state.EdgeFlags);
   // 5. An error of the second pass leaves the lines drawn so far and no
   //    side shown: the strips stay as step 4 left them.
-  Canvas& picture = target.Picture();
-  picture.MoveTo(PixelPoint{0, 0});
-  source->Draw(PointMapper(extent, state.OffsetX, state.OffsetY), picture, state.EdgeFlags, threads);
+  DrawSecondPass(state, first, *source, target.Picture(), threads);
   // 6. The sides reached are shown only when the whole file has been drawn.
   target.ShowEdgeStrips(state.EdgeFlags);
 }
