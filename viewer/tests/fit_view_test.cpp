@@ -1,5 +1,6 @@
 // The check box of the fitted view: the view it shows, its pans, its
 // keyboard shortcut, and the choice lasting from file to file.
+#include <QApplication>
 #include <QCheckBox>
 #include <QTest>
 
@@ -14,8 +15,8 @@ namespace {
 // pixel, (496, 374).
 constexpr char kWideL[] = "PU100000 50000;\nPD100000 0;\nPD200000 0;\n";
 
-Pixels FittedLShiftedBy(int dx) {
-  return Sorted({PixelRun(8 + dx, 130, 8 + dx, 374), PixelRun(8 + dx, 374, 495 + dx, 374)});
+Pixels FittedLShiftedBy(int dy) {
+  return Sorted({PixelRun(8, 130 + dy, 8, 374 + dy), PixelRun(8, 374 + dy, 495, 374 + dy)});
 }
 
 class FitViewTest : public ViewerTest {};
@@ -31,15 +32,21 @@ TEST_F(FitViewTest, SwitchesBetweenTheFixedAndTheFittedView) {
   Click("CheckBox1");
   EXPECT_EQ(BlackPixels(Picture()), FittedLShiftedBy(0));
   EXPECT_EQ(RedStrips(), std::set<std::string>());
-  Click("Button7", 2);
+  Click("Button9", 2);
   EXPECT_EQ(BlackPixels(Picture()), FittedLShiftedBy(20));
 
   ChooseFile("second.plt");
   EXPECT_EQ(BlackPixels(Picture()), FittedLShiftedBy(0)) << "a file chosen starts unpanned, still fitted";
 
-  QTest::keyClick(window_.get(), Qt::Key_F, Qt::AltModifier);
+  // From the keyboard: the check box is the Tab stop after the last pan
+  // button, and its shortcut is Alt+F. (The offscreen platform delivers no
+  // shortcut keys; the screenshot under Xvfb presses it.)
+  Find<QWidget>("Button9")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_FALSE(Find<QCheckBox>("CheckBox1")->isChecked());
   EXPECT_EQ(BlackPixels(Picture()), Pixels());
+  EXPECT_EQ(Find<QCheckBox>("CheckBox1")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F));
 }
 
 }  // namespace
