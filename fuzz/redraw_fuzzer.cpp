@@ -112,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return 0;
   plt::PreviewState state;
   state.PlotPath = ScratchFile();
+  state.reader = plt::PlotReader::kLines;  // the line reader, held to its model
   state.OffsetX = static_cast<std::int8_t>(data[0]) * 8;
   state.OffsetY = static_cast<std::int8_t>(data[1]) * 8;
   const std::string_view content(reinterpret_cast<const char*>(data) + 2, size - 2);

@@ -1,5 +1,5 @@
 // plt-render: draws a plot file as the viewer does and writes the picture to
-// a BMP or PNG file.
+// a BMP or PNG file, or writes the drawing to an SVG file.
 #include <algorithm>
 #include <exception>
 #include <iostream>
@@ -9,15 +9,18 @@
 
 #include "canvas.h"
 #include "confinement.h"
+#include "drawn_bounds.h"
 #include "error_message.h"
 #include "output_file.h"
 #include "picture_bytes.h"
 #include "picture_only.h"
-#include "plot_file.h"
 #include "plot_error.h"
+#include "plot_file.h"
+#include "plot_reader.h"
 #include "preview.h"
 #include "redraw_threads.h"
 #include "render_options.h"
+#include "svg_writer.h"
 #include "text_file.h"
 
 namespace {
@@ -45,6 +48,29 @@ bool HasBlackPixel(const plt::Canvas& picture) {
   return false;
 }
 
+constexpr const char* kNothingDrawn = "Nothing drawn: no line of the plot lies inside the picture.\n";
+
+// Reads the plot's moves as a pass of the redraw reads them: first what is
+// drawn, then the SVG document of it, streamed into the output. Returns the
+// exit status.
+int WriteSvg(const plt::RenderOptions& options, const plt::PreviewState& state, const plt::OutputFile& output) {
+  const auto open = [&state] {
+    return plt::OpenMoveSource(state.reader, plt::PlotFile{state.PlotPath, state.open_plot});
+  };
+  plt::DrawnBounds drawn;
+  open()->ReadMoves(drawn);
+  if (options.fail_if_empty && !drawn.Bounds()) {
+    std::cerr << kNothingDrawn;
+    return plt::kNothingDrawnStatus;
+  }
+  output.Replace([&](std::ostream& out) {
+    plt::SvgWriter writer(out, drawn.Bounds());
+    open()->ReadMoves(writer);
+    writer.Finish();
+  });
+  return 0;
+}
+
 // Opens the input and the output's folder, confines the process, and only
 // then reads the plot. Returns the exit status.
 int Render(const plt::RenderOptions& options) {
@@ -56,14 +82,16 @@ int Render(const plt::RenderOptions& options) {
   state.OffsetX = options.offset_x;
   state.OffsetY = options.offset_y;
   state.reader = options.reader;
+  state.view = options.fit ? plt::PreviewView::kFitted : plt::PreviewView::kFixed;
   const plt::RedrawThreads threads = RedrawThreadsOf(options);
   plt::ConfineTo(output.Folder());
+  if (options.svg) return WriteSvg(options, state, output);
 
   plt::PictureOnly target;
   plt::ClearPicture(target.Picture());
   plt::RedrawPreview(state, target, plt::PanDirection::kNone, threads);
   if (options.fail_if_empty && !HasBlackPixel(target.Picture())) {
-    std::cerr << "Nothing drawn: no line of the plot lies inside the picture.\n";
+    std::cerr << kNothingDrawn;
     return plt::kNothingDrawnStatus;
   }
   output.Replace(plt::PictureFileBytes(target.Picture(), options.format, options.size));

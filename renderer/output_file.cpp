@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <streambuf>
 #include <utility>
 
 #include "plot_error.h"
@@ -54,6 +55,26 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Hands each piece written to a file descriptor at once; the writers that
+// use it gather their text in blocks.
+class DescriptorBuffer final : public std::streambuf {
+ public:
+  explicit DescriptorBuffer(int fd) : fd_(fd) {}
+
+ protected:
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    return WriteAll(fd_, std::string_view(text, static_cast<std::size_t>(count))) ? count : 0;
+  }
+  int_type overflow(int_type character) override {
+    if (traits_type::eq_int_type(character, traits_type::eof())) return traits_type::not_eof(character);
+    const char byte = traits_type::to_char_type(character);
+    return WriteAll(fd_, std::string_view(&byte, 1)) ? character : traits_type::eof();
+  }
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
 OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
@@ -69,12 +90,25 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::Replace(std::string_view bytes) const {
+  Replace([bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
+}
+
+void OutputFile::Replace(const std::function<void(std::ostream&)>& write) const {
   if (folder_ < 0) throw CannotCreate(path_, folder_error_);
   if (IsFolder(folder_, name_)) throw CannotCreate(path_, EISDIR);
   std::string temporary;
   const int fd = CreateUniqueFile(folder_, temporary);
   if (fd < 0) throw CannotCreate(path_, errno);
-  const bool written = WriteAll(fd, bytes);
+  DescriptorBuffer buffer(fd);
+  std::ostream out(&buffer);
+  try {
+    write(out);
+  } catch (...) {
+    close(fd);
+    unlinkat(folder_, temporary.c_str(), 0);
+    throw;
+  }
+  const bool written = out.good();
   if (close(fd) != 0 || !written) {
     unlinkat(folder_, temporary.c_str(), 0);
     throw PlotError("Stream write error");

@@ -2,6 +2,8 @@
 // OUTPUT, so that a symbolic link there is replaced, never followed.
 #pragma once
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,11 @@ class OutputFile {
   // cannot be made or put in place, "Stream write error" when writing fails;
   // then nothing is left behind and OUTPUT is as it was.
   void Replace(std::string_view bytes) const;
+
+  // As Replace(bytes), with the bytes that `write` streams to the new file
+  // as it makes them. An exception from `write` leaves nothing behind and
+  // OUTPUT as it was.
+  void Replace(const std::function<void(std::ostream&)>& write) const;
 
  private:
   std::string path_;

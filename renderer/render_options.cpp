@@ -22,10 +22,12 @@ std::int32_t ParseWholeNumber(const std::string& option, std::string_view text, 
   return value;
 }
 
-PictureFormat ParseFormat(const std::string& text) {
-  if (text == "png") return PictureFormat::Png;
-  if (text == "bmp") return PictureFormat::Bmp;
-  throw UsageError("--format takes png or bmp, not '" + text + "'");
+void ApplyFormat(const std::string& text, RenderOptions& options) {
+  if (text != "png" && text != "bmp" && text != "svg") {
+    throw UsageError("--format takes png, bmp or svg, not '" + text + "'");
+  }
+  options.svg = text == "svg";
+  options.format = text == "png" ? PictureFormat::Png : PictureFormat::Bmp;
 }
 
 PlotReader ParseLanguage(const std::string& text) {
@@ -42,7 +44,7 @@ bool IsValueOption(const std::string& argument) {
 
 void ApplyValueOption(const std::string& option, const std::string& value, RenderOptions& options) {
   if (option == "--format") {
-    options.format = ParseFormat(value);
+    ApplyFormat(value, options);
   } else if (option == "--size") {
     options.size = ParseWholeNumber(option, value, kMinPictureFileSize, kMaxPictureFileSize);
   } else if (option == "--language") {
@@ -55,12 +57,13 @@ void ApplyValueOption(const std::string& option, const std::string& value, Rende
   }
 }
 
-bool EndsInPng(const std::string& path) {
-  constexpr std::string_view kPng = ".png";
-  if (path.size() < kPng.size()) return false;
-  const std::string_view end = std::string_view(path).substr(path.size() - kPng.size());
-  for (std::size_t i = 0; i < kPng.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(end[i])) != kPng[i]) return false;
+// Whether `path` ends in `suffix`, a lower-case file name extension, in
+// either case.
+bool EndsIn(const std::string& path, std::string_view suffix) {
+  if (path.size() < suffix.size()) return false;
+  const std::string_view end = std::string_view(path).substr(path.size() - suffix.size());
+  for (std::size_t i = 0; i < suffix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(end[i])) != suffix[i]) return false;
   }
   return true;
 }
@@ -78,8 +81,8 @@ RenderRequest ParseRenderArguments(const std::vector<std::string>& arguments) {
       files.push_back(argument);
     } else if (argument == "--") {
       options_ended = true;
-    } else if (argument == "--fail-if-empty") {
-      request.options.fail_if_empty = true;
+    } else if (argument == "--fail-if-empty" || argument == "--fit") {
+      (argument == "--fit" ? request.options.fit : request.options.fail_if_empty) = true;
     } else if (argument == "--help" || argument == "--version") {
       (argument == "--help" ? request.help : request.version) = true;
       return request;
@@ -95,7 +98,10 @@ RenderRequest ParseRenderArguments(const std::vector<std::string>& arguments) {
   if (files.size() != 2) throw UsageError("needs an INPUT and an OUTPUT file");
   request.options.input = files[0];
   request.options.output = files[1];
-  if (!format_given && EndsInPng(request.options.output)) request.options.format = PictureFormat::Png;
+  if (!format_given) {
+    const std::string& output = request.options.output;
+    ApplyFormat(EndsIn(output, ".png") ? "png" : EndsIn(output, ".svg") ? "svg" : "bmp", request.options);
+  }
   return request;
 }
 

@@ -16,6 +16,8 @@ struct RenderOptions {
   std::int32_t offset_x = 0;
   std::int32_t offset_y = 0;
   PictureFormat format = PictureFormat::Bmp;
+  bool svg = false;        // OUTPUT is an SVG document, not a picture
+  bool fit = false;        // the fitted view in place of the fixed one
   int size = PictureSize;  // width and height of the written picture
   unsigned threads = 0;    // of the redraw; 0: one for each core
   PlotReader reader = PlotReader::kAuto;
@@ -35,7 +37,8 @@ inline constexpr const char* kRenderUsage =
     "Usage: plt-render [OPTION]... INPUT OUTPUT\n"
     "Renders the plot file INPUT into a 505 x 505 picture and writes it to\n"
     "OUTPUT. Prints the sides the drawing runs past, e.g. \"edges: right top\"\n"
-    "or \"edges: none\".\n"
+    "or \"edges: none\". Or writes the drawing's lines to OUTPUT as an SVG\n"
+    "document, in plotter units at 0.025 mm each, and prints nothing.\n"
     "\n"
     "OUTPUT is written as a new file in its folder and renamed into place, so a\n"
     "symbolic link named OUTPUT is replaced, not followed. Once INPUT and\n"
@@ -45,9 +48,12 @@ inline constexpr const char* kRenderUsage =
     "Options:\n"
     "  --offset-x N    pan the drawing N pixels right, -1100 to 1100\n"
     "  --offset-y N    pan the drawing N pixels down, -1100 to 1100\n"
-    "  --format F      write OUTPUT as png or bmp; without it, an OUTPUT ending\n"
-    "                  in .png is PNG and any other BMP\n"
+    "  --fit           scale the drawing to fill the picture, centred, keeping\n"
+    "                  its proportions; no side is run past\n"
+    "  --format F      write OUTPUT as png, bmp or svg; without it, an OUTPUT\n"
+    "                  ending in .png is PNG, in .svg SVG, and any other BMP\n"
     "  --size N        scale the picture smoothly to N x N pixels, 16 to 1024\n"
+    "                  (with --fit, the fitted picture)\n"
     "  --threads T     draw on T threads (1 to 256), the file cut into T parts\n"
     "                  whatever its size; by default one for each core, with\n"
     "                  small files on one\n"
@@ -59,9 +65,13 @@ inline constexpr const char* kRenderUsage =
     "                  when no pixel of the picture is black (nothing of the\n"
     "                  plot lies inside it), write no OUTPUT and exit with\n"
     "                  status 3, as a thumbnailer should; without it, the\n"
-    "                  white picture is written\n"
+    "                  white picture is written; for SVG, when the plot draws\n"
+    "                  nothing at all\n"
     "  --help          print this help and exit\n"
     "  --version       print the version and exit\n"
+    "\n"
+    "--offset-x, --offset-y, --fit and --size do not apply to SVG, which holds\n"
+    "the whole drawing unscaled: with SVG they are ignored.\n"
     "\n"
     "Exit status: 0 rendered, 1 plot or output error (OUTPUT is left as it\n"
     "was), 2 usage error, 3 nothing drawn under --fail-if-empty.\n";

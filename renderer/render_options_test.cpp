@@ -18,6 +18,8 @@ TEST(ParseRenderArgumentsTest, ReadsOptionsAndFiles) {
     std::string output;
     unsigned threads = 0;
     bool fail_if_empty = false;
+    bool svg = false;
+    bool fit = false;
   } cases[] = {
       {{"in.plt", "out.bmp"}, 0, 0, PictureFormat::Bmp, 505, "in.plt", "out.bmp"},
       {{"--offset-x", "30", "in.plt", "out.bmp"}, 30, 0, PictureFormat::Bmp, 505, "in.plt", "out.bmp"},
@@ -34,6 +36,10 @@ TEST(ParseRenderArgumentsTest, ReadsOptionsAndFiles) {
       {{"--threads", "4", "a", "b"}, 0, 0, PictureFormat::Bmp, 505, "a", "b", 4},
       {{"a", "--threads", "1", "b"}, 0, 0, PictureFormat::Bmp, 505, "a", "b", 1},
       {{"--fail-if-empty", "a", "b"}, 0, 0, PictureFormat::Bmp, 505, "a", "b", 0, true},
+      {{"in.plt", "out.SvG"}, 0, 0, PictureFormat::Bmp, 505, "in.plt", "out.SvG", 0, false, true},
+      {{"--format", "svg", "a", "b.png"}, 0, 0, PictureFormat::Bmp, 505, "a", "b.png", 0, false, true},
+      {{"--format", "png", "a", "b.svg"}, 0, 0, PictureFormat::Png, 505, "a", "b.svg"},
+      {{"--fit", "--size", "64", "a", "b"}, 0, 0, PictureFormat::Bmp, 64, "a", "b", 0, false, false, true},
   };
   for (const auto& c : cases) {
     const RenderRequest request = ParseRenderArguments(c.arguments);
@@ -48,6 +54,8 @@ TEST(ParseRenderArgumentsTest, ReadsOptionsAndFiles) {
     EXPECT_EQ(request.options.output, c.output);
     EXPECT_EQ(request.options.threads, c.threads);
     EXPECT_EQ(request.options.fail_if_empty, c.fail_if_empty);
+    EXPECT_EQ(request.options.svg, c.svg);
+    EXPECT_EQ(request.options.fit, c.fit);
   }
 }
 
@@ -88,8 +96,8 @@ TEST(ParseRenderArgumentsTest, RejectsWrongCommandLinesSayingWhy) {
       {{"--size", "abc", "in.plt", "out.png"}, size + "'abc'"},
       {{"in.plt", "out.png", "--size"}, "--size needs a value"},
       {{"--language", "HPGL", "in.plt", "out.png"}, "--language takes lines, hpgl or auto, not 'HPGL'"},
-      {{"--format", "gif", "in.plt", "out.gif"}, "--format takes png or bmp, not 'gif'"},
-      {{"--format", "PNG", "in.plt", "out.png"}, "--format takes png or bmp, not 'PNG'"},
+      {{"--format", "gif", "in.plt", "out.gif"}, "--format takes png, bmp or svg, not 'gif'"},
+      {{"--format", "PNG", "in.plt", "out.png"}, "--format takes png, bmp or svg, not 'PNG'"},
       {{"--scale", "2", "in.plt", "out.bmp"}, "unknown option '--scale'"},
       {{"--threads", "0", "in.plt", "out.bmp"}, "--threads takes a whole number from 1 to 256, not '0'"},
       {{"--threads", "257", "in.plt", "out.bmp"}, "--threads takes a whole number from 1 to 256, not '257'"},

@@ -28,7 +28,9 @@ void ClearPicture(Canvas& picture);
 
 // Shows the path, opens the file with the state's reader, applies `step`,
 // measures the extent in a first pass, then maps, edge-tests and draws
-// everything in a second pass and shows the sides reached. The passes may
+// everything in a second pass and shows the sides reached. In the fitted
+// view the first pass measures what is drawn (DrawnBounds), the second
+// draws it under FitMapping and reaches no side. The passes may
 // use `threads`; the outcome is that of one thread. Any PlotError ends the
 // redraw where it happens, as the numbered steps of preview.cpp say.
 void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step,

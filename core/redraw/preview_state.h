@@ -14,6 +14,10 @@ namespace plt {
 inline constexpr int PanStep = 10;     // pixels per pan click
 inline constexpr int PanLimit = 1100;  // largest pan offset, either sign
 
+// How a redraw maps the drawing into the picture: at the fixed scale, or
+// fitted (FitMapping), all that is drawn filling the picture.
+enum class PreviewView { kFixed, kFitted };
+
 // The pan step a redraw applies after opening the file.
 enum class PanDirection { kNone, kLeft, kRight, kUp, kDown };
 
@@ -23,6 +27,7 @@ struct PreviewState {
   std::int32_t OffsetY = 0;
   TEdgeFlags EdgeFlags;
   PlotReader reader = PlotReader::kAuto;  // how the file is read
+  PreviewView view = PreviewView::kFixed;
   // When set, both passes read this file, opened before (OpenPlotFile), each
   // through a duplicate of its descriptor, and PlotPath is only shown.
   const TextFile* open_plot = nullptr;

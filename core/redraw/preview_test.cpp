@@ -1,5 +1,8 @@
 #include "preview.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +120,54 @@ TEST_F(RedrawPreviewTest, DrawsUnderTheOffsetsWithTheStepApplied) {
   Redraw(kCornerPlot, PanDirection::kRight);
   EXPECT_EQ(state.OffsetX, 30);
   EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(50, 240, 149, 240), PixelRun(150, 141, 150, 240)}));
+}
+
+// The smallest box around the black pixels: left, top, right, bottom.
+std::array<std::int64_t, 4> BlackBox(const Canvas& picture) {
+  std::array<std::int64_t, 4> box{PictureSize, PictureSize, -1, -1};
+  for (const PixelPoint& pixel : BlackPixels(picture)) {
+    box = {std::min(box[0], pixel.x), std::min(box[1], pixel.y), std::max(box[2], pixel.x), std::max(box[3], pixel.y)};
+  }
+  return box;
+}
+
+// The fitted view spans the long side from the margin, kFitMargin = 8, to
+// 504 - 8 = 496, and centres the short side on pixel 252. A line leaves its
+// last pixel unpainted, so each drawing runs back to its start.
+TEST_F(RedrawPreviewTest, TheFittedViewFillsThePictureInsideTheMargin) {
+  const std::string huge = "1" + std::string(300, '0');
+  const std::array<std::int64_t, 4> white{PictureSize, PictureSize, -1, -1};
+  const struct {
+    const char* why;
+    std::string content;
+    std::array<std::int64_t, 4> box;
+  } cases[] = {
+      // 488 pixels for 1000 units: 500 units take 244, centred from 130 to 374.
+      {"wider than tall, from the pen's start", "PD1000 500;\nPD0 0;\n", {8, 130, 496, 374}},
+      // 488 pixels for 400 units: 100 units take 122, centred from 191 to 313.
+      {"taller than wide", "PU100 0;\nPD200 -400;\nPD100 0;\n", {191, 8, 313, 496}},
+      {"one line", "PU100 100;\nPD300 100;\nPD100 100;\n", {8, 252, 496, 252}},
+      {"one point: a line of no length paints nothing", "PU100 100;\nPD100 100;\n", white},
+      {"a huge coordinate", "PD0 " + huge + ";\nPD0 0;\n", {252, 8, 252, 496}},
+      {"pen-up moves far outside count for nothing",
+       "PU-" + huge + " 0;\nPU0 0;\nPD10 10;\nPD0 0;\nPU" + huge + " 0;\n",
+       {8, 8, 496, 496}},
+      {"nothing drawn stays white", "PU100 100;\n", white},
+  };
+  state.view = PreviewView::kFitted;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Redraw(c.content);
+    EXPECT_EQ(BlackBox(target.picture), c.box);
+    EXPECT_EQ(target.RedStrips(), "");
+  }
+}
+
+TEST_F(RedrawPreviewTest, PansTheFittedViewByTheStep) {
+  state.view = PreviewView::kFitted;
+  Redraw("PU100 100;\nPD300 100;\nPD100 100;\n", PanDirection::kDown);
+  EXPECT_EQ(state.OffsetY, PanStep);
+  EXPECT_EQ(BlackBox(target.picture), (std::array<std::int64_t, 4>{8, 262, 496, 262}));
 }
 
 TEST_F(RedrawPreviewTest, AFileThatCannotBeOpenedKeepsTheOffsets) {

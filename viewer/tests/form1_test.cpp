@@ -29,6 +29,7 @@ TEST_F(WindowTest, ControlsSitAtTheirPlacesWithTheirCaptions) {
       {"Button8", {376, 0, 25, 25}, "/\\"},
       {"Button9", {400, 0, 25, 25}, "\\/"},
       {"Button3", {432, 0, 81, 25}, "Exit"},
+      {"CheckBox1", {128, 12, 48, 13}, nullptr},
       {"Panel4", {8, 27, 505, 5}, nullptr},
       {"Panel3", {2, 32, 5, 505}, nullptr},
       {"Image1", {8, 32, 505, 505}, nullptr},
@@ -67,11 +68,11 @@ TEST_F(WindowTest, CaptionPlaceFontsAndTabOrder) {
   // between that shows nothing.
   QStringList focus_chain;
   Find<QWidget>("Button2")->setFocus();
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < 11; ++i) {
     focus_chain.append(QApplication::focusWidget()->objectName());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  EXPECT_EQ(focus_chain, QStringList({"Button2", "Button3", "Button6", "Button7", "Button8", "Button9",
+  EXPECT_EQ(focus_chain, QStringList({"Button2", "Button3", "Button6", "Button7", "Button8", "Button9", "CheckBox1",
                                       "DriveComboBox1", "DirectoryListBox1", "FileListBox1", "Button2"}));
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -165,6 +166,9 @@ void TForm1::CreateToolStrip(QWidget* client) {
   Button8 = NewPanButton(Panel1, "Button8", "/\\", 376);
   Button9 = NewPanButton(Panel1, "Button9", "\\/", 400);
   Button3 = NewButton(Panel1, "Button3", "Exit", QRect(432, 0, 81, 25));
+  // The choice of the fitted view takes the free row under the path label,
+  // so that every other control keeps its place and the label its width.
+  CheckBox1 = Placed(new QCheckBox("&Fit", Panel1), "CheckBox1", QRect(128, 12, 48, 13));
 }
 
 void TForm1::CreatePictureAndStrips(QWidget* client) {
@@ -204,8 +208,8 @@ void TForm1::DescribeButtons() {
 }
 
 void TForm1::SetTabOrder() {
-  QWidget* const order[] = {Button2, Button3,        Button6,           Button7,     Button8,
-                            Button9, DriveComboBox1, DirectoryListBox1, FileListBox1};
+  QWidget* const order[] = {Button2, Button3,   Button6,        Button7,           Button8,
+                            Button9, CheckBox1, DriveComboBox1, DirectoryListBox1, FileListBox1};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -216,6 +220,7 @@ void TForm1::ConnectHandlers() {
   ConnectHandler(Button7, &QPushButton::clicked, &TForm1::Button7Click);
   ConnectHandler(Button8, &QPushButton::clicked, &TForm1::Button8Click);
   ConnectHandler(Button9, &QPushButton::clicked, &TForm1::Button9Click);
+  ConnectHandler(CheckBox1, &QCheckBox::clicked, &TForm1::CheckBox1Click);
   ConnectHandler(DriveComboBox1, &DriveComboBox::Changed, &TForm1::DriveComboBox1Change);
   ConnectHandler(DirectoryListBox1, &DirectoryListBox::OpenRequested, &TForm1::DirectoryListBox1Open);
   ConnectHandler(FileListBox1, &FileListBox::Changed, &TForm1::FileListBox1Change);
@@ -264,6 +269,12 @@ void TForm1::Button6Click() { Pan(PanDirection::kLeft); }
 void TForm1::Button7Click() { Pan(PanDirection::kRight); }
 void TForm1::Button8Click() { Pan(PanDirection::kUp); }
 void TForm1::Button9Click() { Pan(PanDirection::kDown); }
+
+// The other view starts unpanned, as a file chosen does.
+void TForm1::CheckBox1Click() {
+  state_.view = CheckBox1->isChecked() ? PreviewView::kFitted : PreviewView::kFixed;
+  ShowPlot(QFile::decodeName(QByteArray::fromStdString(state_.PlotPath)));
+}
 
 void TForm1::DriveComboBox1Change() {
   if (DirectoryListBox1->SetDrive(DriveComboBox1->Drive())) DirectoryListBox1Change();

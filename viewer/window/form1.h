@@ -12,6 +12,7 @@
 
 #include "preview.h"
 
+class QCheckBox;
 class QPushButton;
 
 namespace plt {
@@ -85,6 +86,7 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void Button7Click();
   void Button8Click();
   void Button9Click();
+  void CheckBox1Click();
   void DriveComboBox1Change();
   void DirectoryListBox1Open(const QString& directory);
   void DirectoryListBox1Change();
@@ -110,6 +112,7 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   QPushButton* Button8 = nullptr;
   QPushButton* Button9 = nullptr;
   QPushButton* Button3 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;  // the fitted view, when checked
   RaisedPanel* Panel2 = nullptr;
   RaisedPanel* Panel3 = nullptr;
   RaisedPanel* Panel4 = nullptr;
