@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "hpgl_reader.h"
+#include "move_record.h"
 #include "placement.h"
 #include "plot_file.h"
 #include "plot_line.h"
@@ -55,6 +57,20 @@ TEST(PlotGeneratorTest, CrLfDiffersOnlyInLineEndsAndGivesSameMoves) {
   std::erase(text, '\r');
   EXPECT_EQ(text, GeneratePlotText(3000, {}));
   EXPECT_EQ(ReadMoves(3000, crlf), ReadMoves(3000, {}));
+}
+
+// The plotter language's polylines hold the moves of the line style, as its
+// reader reads them.
+TEST(PlotGeneratorTest, PolylinesOfThePlotterLanguageHoldTheSameMoves) {
+  testing::MoveRecord lines;
+  for (const auto& [pen_up, x, y] : ReadMoves(3000, {})) lines.Move({pen_up, x, y});
+  const std::string text = GeneratePlotText(3000, {.style = MoveStyle::kPolylines});
+  EXPECT_TRUE(text.starts_with("IN;\nSP1;\nPA;\nPU")) << text.substr(0, 20);
+  testing::MoveRecord polylines;
+  HpglReader reader(polylines);
+  reader.Feed(text);
+  reader.Finish();
+  EXPECT_EQ(polylines.text(), lines.text());
 }
 
 TEST(PlotGeneratorTest, StartsWithLinesThatAreNotMoves) {
