@@ -25,8 +25,8 @@ using Move = std::tuple<bool, double, double>;  // pen up, X, Y
 // The moves of a generated plot file as the core's reader sees them.
 std::vector<Move> ReadMoves(std::int64_t moves, const GeneratorOptions& options) {
   // ctest runs the tests side by side: each gets files of its own.
-  const std::string path = testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                           std::to_string(moves) + (options.line_end == LineEnd::kCrLf ? "-crlf.plt" : ".plt");
+  const std::string path = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                           "-" + std::to_string(moves) + (options.line_end == LineEnd::kCrLf ? "-crlf.plt" : ".plt");
   WritePlotFile(path, moves, options);
   std::vector<Move> read;
   TextFile file(path, IsMoveHead);
