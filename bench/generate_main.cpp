@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr char kUsage[] = "usage: plt-generate MOVES OUTPUT [--crlf] [--seed N]\n";
+constexpr char kUsage[] = "usage: plt-generate MOVES OUTPUT [--crlf] [--hpgl] [--seed N]\n";
 
 struct Arguments {
   std::int64_t moves = 0;
@@ -35,6 +35,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
     const std::string_view argument = argv[i];
     if (argument == "--crlf") {
       arguments.options.line_end = plt::LineEnd::kCrLf;
+    } else if (argument == "--hpgl") {
+      arguments.options.style = plt::MoveStyle::kPolylines;
     } else if (argument == "--seed" && i + 1 < argc) {
       const auto seed = ParseNumber<std::uint64_t>(argv[++i]);
       if (!seed) return std::nullopt;

@@ -37,7 +37,7 @@ void WritePolyline(RandomSource& random, const Polyline& polyline, PlotTextWrite
 
 void GeneratePlot(std::int64_t moves, const GeneratorOptions& options, const TextSink& sink) {
   RandomSource random(options.seed);
-  PlotTextWriter writer(options.line_end, sink);
+  PlotTextWriter writer(options.line_end, options.style, sink);
   for (std::string_view line : kHeaderLines) writer.AddLine(line);
   Polyline polyline;
   for (std::int64_t left = moves; left > 0; left -= static_cast<std::int64_t>(polyline.size())) {
@@ -50,7 +50,7 @@ void GeneratePlot(std::int64_t moves, const GeneratorOptions& options, const Tex
     }
     WritePolyline(random, polyline, writer);
   }
-  writer.Flush();
+  writer.Finish();
 }
 
 std::string GeneratePlotText(std::int64_t moves, const GeneratorOptions& options) {

@@ -9,7 +9,8 @@
 // top or bottom edge, and so over the picture's, and about 3 % of the
 // coordinates carry one decimal digit after a full stop. The same moves and
 // seed give the same text wherever the C library's sin, cos, exp and log give
-// the same results (the strokes use them).
+// the same results (the strokes use them). Moves are written one a line, or
+// as polylines of the plotter language (MoveStyle), the same moves either way.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@ namespace plt {
 struct GeneratorOptions {
   std::uint64_t seed = 1;
   LineEnd line_end = LineEnd::kLf;
+  MoveStyle style = MoveStyle::kLines;
 };
 
 // Generates a plot of exactly `moves` moves and hands its text to `sink`.

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "hpgl_reader.h"
+#include "move_record.h"
 #include "placement.h"
 #include "plot_file.h"
 #include "plot_line.h"
@@ -23,8 +25,8 @@ using Move = std::tuple<bool, double, double>;  // pen up, X, Y
 // The moves of a generated plot file as the core's reader sees them.
 std::vector<Move> ReadMoves(std::int64_t moves, const GeneratorOptions& options) {
   // ctest runs the tests side by side: each gets files of its own.
-  const std::string path = testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                           std::to_string(moves) + (options.line_end == LineEnd::kCrLf ? "-crlf.plt" : ".plt");
+  const std::string path = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                           "-" + std::to_string(moves) + (options.line_end == LineEnd::kCrLf ? "-crlf.plt" : ".plt");
   WritePlotFile(path, moves, options);
   std::vector<Move> read;
   TextFile file(path, IsMoveHead);
@@ -55,6 +57,20 @@ TEST(PlotGeneratorTest, CrLfDiffersOnlyInLineEndsAndGivesSameMoves) {
   std::erase(text, '\r');
   EXPECT_EQ(text, GeneratePlotText(3000, {}));
   EXPECT_EQ(ReadMoves(3000, crlf), ReadMoves(3000, {}));
+}
+
+// The plotter language's polylines hold the moves of the line style, as its
+// reader reads them.
+TEST(PlotGeneratorTest, PolylinesOfThePlotterLanguageHoldTheSameMoves) {
+  testing::MoveRecord lines;
+  for (const auto& [pen_up, x, y] : ReadMoves(3000, {})) lines.Move({pen_up, x, y});
+  const std::string text = GeneratePlotText(3000, {.style = MoveStyle::kPolylines});
+  EXPECT_TRUE(text.starts_with("IN;\nSP1;\nPA;\nPU")) << text.substr(0, 20);
+  testing::MoveRecord polylines;
+  HpglReader reader(polylines);
+  reader.Feed(text);
+  reader.Finish();
+  EXPECT_EQ(polylines.text(), lines.text());
 }
 
 TEST(PlotGeneratorTest, StartsWithLinesThatAreNotMoves) {

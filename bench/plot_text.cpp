@@ -10,8 +10,8 @@ constexpr std::size_t kChunkSize = 1 << 20;
 
 }  // namespace
 
-PlotTextWriter::PlotTextWriter(LineEnd line_end, TextSink sink)
-    : line_end_(line_end == LineEnd::kCrLf ? "\r\n" : "\n"), sink_(std::move(sink)) {
+PlotTextWriter::PlotTextWriter(LineEnd line_end, MoveStyle style, TextSink sink)
+    : line_end_(line_end == LineEnd::kCrLf ? "\r\n" : "\n"), style_(style), sink_(std::move(sink)) {
   buffer_.reserve(kChunkSize + 64);
 }
 
@@ -21,10 +21,35 @@ void PlotTextWriter::AddLine(std::string_view text) {
 }
 
 void PlotTextWriter::AddMove(bool pen_up, CoordinateText x, CoordinateText y) {
-  buffer_ += pen_up ? "PU" : "PD";
+  if (style_ == MoveStyle::kLines) {
+    buffer_ += pen_up ? "PU" : "PD";
+    AppendCoordinate(x);
+    buffer_ += ' ';
+    AppendCoordinate(y);
+    buffer_ += ';';
+    EndLine();
+    return;
+  }
+  if (pen_up) EndPolyline();
+  buffer_ += pen_up ? "PU" : polyline_open_ ? "," : "PD";
   AppendCoordinate(x);
-  buffer_ += ' ';
+  buffer_ += ',';
   AppendCoordinate(y);
+  if (pen_up) {
+    buffer_ += ';';
+    EndLine();
+  }
+  polyline_open_ = !pen_up;
+}
+
+void PlotTextWriter::Finish() {
+  EndPolyline();
+  Flush();
+}
+
+void PlotTextWriter::EndPolyline() {
+  if (!polyline_open_) return;
+  polyline_open_ = false;
   buffer_ += ';';
   EndLine();
 }

@@ -10,6 +10,11 @@ namespace plt {
 
 enum class LineEnd { kLf, kCrLf };
 
+// How moves are written: one "PU"/"PD" move a line, or as the plotter
+// language writes a polyline, a "PU" to its start and one "PD" with all its
+// other points ("PU10,20;" then "PD30,40,50,60;").
+enum class MoveStyle { kLines, kPolylines };
+
 // Receives the text of a plot file piece by piece, in order.
 using TextSink = std::function<void(std::string_view chunk)>;
 
@@ -22,23 +27,28 @@ struct CoordinateText {
 
 class PlotTextWriter {
  public:
-  PlotTextWriter(LineEnd line_end, TextSink sink);
+  PlotTextWriter(LineEnd line_end, MoveStyle style, TextSink sink);
 
   // A line of its own, such as "IN;".
   void AddLine(std::string_view text);
 
-  // A move line: "PU" or "PD", X, a blank, Y and ";".
+  // A move: a line of "PU" or "PD", X, a blank, Y and ";"; or in the
+  // polyline style, the next point of the polyline.
   void AddMove(bool pen_up, CoordinateText x, CoordinateText y);
 
-  // Hands everything written so far to the sink.
-  void Flush();
+  // Ends the polyline in progress and hands everything written to the sink.
+  void Finish();
 
  private:
+  void EndPolyline();
+  void Flush();
   void AppendCoordinate(CoordinateText coordinate);
   void AppendInteger(std::int64_t value);
   void EndLine();
 
   std::string_view line_end_;
+  MoveStyle style_;
+  bool polyline_open_ = false;  // a "PD" waits for more points
   TextSink sink_;
   std::string buffer_;
 };

@@ -35,10 +35,16 @@ struct BadFile {
   std::string message;  // empty: the file renders
 };
 
-TEST_F(RenderTest, AnswersBadFilesWithTheirMessages) {
+// A mebibyte of random bytes, the same on every run.
+std::string RandomJunk() {
   std::mt19937 random(7);
   std::string junk(1 << 20, '\0');
   for (char& c : junk) c = static_cast<char>(random() % 256);
+  return junk;
+}
+
+TEST_F(RenderTest, AnswersBadFilesWithTheirMessages) {
+  std::string junk = RandomJunk();
   for (std::size_t i = 1; i < junk.size(); ++i) {
     if (junk[i] == 'P') junk[i] = 'p';  // keeps moves out of the junk
   }
@@ -80,6 +86,52 @@ TEST_F(RenderTest, AnswersBadFilesWithTheirMessages) {
       if (one_thread_picture.empty()) one_thread_picture = ReadFile(Output());
       EXPECT_EQ(ReadFile(Output()), one_thread_picture) << c.what;
     }
+  }
+}
+
+// Hostile files of the plotter language: each draws what it can within the
+// memory bound of the line reader and ends with status 0.
+TEST_F(RenderTest, DrawsHostilePlotterLanguageFilesWithinTheMemoryBound) {
+  if (kWithAddressSanitizer) GTEST_SKIP() << "AddressSanitizer cannot run under an address-space limit";
+  const std::string long_label = dir.Write("long-label.plt", "IN;PA;PU2400,2400;LB");
+  std::filesystem::resize_file(long_label, std::uint64_t{100} << 20);  // NUL characters to the end
+  const std::string many_parameters = (dir.path() / "many-parameters.plt").string();
+  {
+    std::ofstream file(many_parameters, std::ios::binary);
+    file << "IN;PA;PD";
+    for (int i = 0; i < 5'000'000; ++i) file << (i % 2 == 0 ? "2400,0," : "0,2400,");
+    file << "0,0;";
+  }
+  std::string escapes;
+  for (int i = 0; i < 1000; ++i)
+    escapes +=
+        "\x1b%-12345X@PJL ENTER LANGUAGE=HPGL2\r\n\x1b"
+        "E\x1b%0B\x1b%0A\x1b.(\x1b.I81;;17:";
+  // Base-64 digits, least significant first: a long run of low digits
+  // (63..126) makes one enormous number, a high digit (191..254) ends it.
+  const std::string huge_number = std::string(100'000, '~') + "\xfe";
+  const struct {
+    const char* what;
+    std::string plot;
+  } cases[] = {
+      {"a circle of radius 1E30", dir.Write("big-circle.plt", "IN;PD;CI1E30;")},
+      {"a chord angle of 0.0001 degrees", dir.Write("fine-circle.plt", "IN;PA;PU2400,2400;CI1000,0.0001;")},
+      {"a label of 100 MB", long_label},
+      {"ten million parameters in one command", many_parameters},
+      {"PE with enormous numbers",
+       dir.Write("huge-pe.plt", "IN;PE" + huge_number + huge_number + "=" + huge_number + huge_number + ";")},
+      {"an unterminated label", dir.Write("open-label.plt", "IN;PA;PU2400,2400;LBNO END")},
+      {"an unterminated PE", dir.Write("open-pe.plt", "IN;PE=" + huge_number + "GG")},
+      {"binary junk", dir.Write("junk.plt", RandomJunk())},
+      {"only escape sequences", dir.Write("escapes.plt", escapes)},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(Output());
+    const Result result = testing::RunProcess(
+        {"/usr/bin/prlimit", "--as=268435456", PLT_RENDER, "--language", "hpgl", c.plot, Output()}, dir.path());
+    EXPECT_EQ(result.status, 0) << c.what << ": " << result.err;
+    EXPECT_EQ(result.err, "") << c.what;
+    EXPECT_TRUE(std::filesystem::exists(Output())) << c.what;
   }
 }
 

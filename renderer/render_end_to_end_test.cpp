@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "corner_plot.h"
+#include "hpgl_pictures.h"
 #include "image_pixels.h"
 #include "render_fixture.h"
 
@@ -27,6 +28,18 @@ TEST_F(RenderTest, WritesThePictureAndNamesNoEdge) {
   EXPECT_EQ(BlackPixels(image), testing::CornerPixels());
   EXPECT_EQ(image.pixel(120, 150), qRgb(255, 255, 255));
   EXPECT_EQ(ReadFile(Output()).substr(0, 2), "BM");
+}
+
+TEST_F(RenderTest, DrawsWholePlotterLanguageFiles) {
+  for (const testing::HpglPicture& c : testing::HpglPictures()) {
+    SCOPED_TRACE(c.what);
+    const Result result = Render({Plot(c.file), Output()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "edges: none\n");
+    const QImage image(QString::fromStdString(Output()), "BMP");
+    for (const PixelPoint& p : c.black) EXPECT_EQ(image.pixel(p.x, p.y), qRgb(0, 0, 0)) << p.x << "," << p.y;
+    for (const PixelPoint& p : c.white) EXPECT_EQ(image.pixel(p.x, p.y), qRgb(255, 255, 255)) << p.x << "," << p.y;
+  }
 }
 
 TEST_F(RenderTest, NamesTheEdgesCrossedUnderTheOffsets) {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "corner_plot.h"
+#include "hpgl_pictures.h"
 #include "messages.h"
 #include "pixels.h"
 #include "plot_error.h"
@@ -110,6 +111,16 @@ TEST_F(RedrawPreviewTest, ColoursTheStripsOfTheSidesCrossed) {
   for (const auto& c : cases) {
     Redraw(c.content);
     EXPECT_EQ(target.RedStrips(), c.red) << c.why;
+  }
+}
+
+TEST_F(RedrawPreviewTest, DrawsWholePlotterLanguageFiles) {
+  for (const testing::HpglPicture& c : testing::HpglPictures()) {
+    SCOPED_TRACE(c.what);
+    Redraw(c.file);
+    for (const PixelPoint& p : c.black) EXPECT_EQ(target.picture.Pixel(p.x, p.y), Colour::kBlack) << p.x << "," << p.y;
+    for (const PixelPoint& p : c.white) EXPECT_EQ(target.picture.Pixel(p.x, p.y), Colour::kWhite) << p.x << "," << p.y;
+    EXPECT_EQ(target.RedStrips(), "");
   }
 }
 
