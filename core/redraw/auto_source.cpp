@@ -1,5 +1,6 @@
 #include "auto_source.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -38,20 +39,19 @@ AutoSource::AutoSource(const PlotFile& plot)
 TPlotExtent AutoSource::MeasureExtent(const RedrawThreads& threads) {
   LineReaderVerdict verdict;
   LineMeasure measure;
+  std::exception_ptr error;
   try {
     measure = lines_.Measure(threads);
     verdict.pen_down_move = measure.pen_down;
   } catch (...) {
+    error = std::current_exception();
     verdict.failed = true;
     const std::optional<std::string> line = FailingLine(file_);
     verdict.failed_on_typo_in_move = line && IsMoveWithTypo(*line);
-    if (ChooseReader(verdict) == ReaderKind::kLines) {
-      chosen_ = PlotReader::kLines;
-      throw;
-    }
   }
   if (ChooseReader(verdict) == ReaderKind::kLines) {
     chosen_ = PlotReader::kLines;
+    if (error) std::rethrow_exception(error);
     return measure.extent;
   }
   chosen_ = PlotReader::kHpgl;
