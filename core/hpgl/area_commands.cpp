@@ -1,6 +1,7 @@
 // Rectangles (EA, ER, RA, RR), wedges (EW, WG), polygon mode (PM, EP, FP)
 // and the fill type (FT).
 #include <cmath>
+#include <limits>
 
 #include "arcs.h"
 #include "interpreter.h"
@@ -99,8 +100,10 @@ void Interpreter::FillShape(const PolygonBuffer& shape, FillRule rule) {
   const double spacing = HatchSpacing();
   const double angle = fill_.angle + scaling_.rotation();
   const auto line = [this](PlotPoint a, PlotPoint b) { Draw(a, b); };
+  pattern_.LimitPatterns(LinePattern::kMaxPatternsPerFill);
   hatching_.Hatch(area, spacing, angle, line);
   if (fill_.type == 4) hatching_.Hatch(area, spacing, angle + 90, line);
+  pattern_.LimitPatterns(std::numeric_limits<double>::infinity());
 }
 
 double Interpreter::HatchSpacing() const {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "move_sink.h"
 
@@ -19,6 +20,12 @@ class LinePattern {
   // density the dashes are far below a pixel, and the count of moves stays
   // bounded.
   static constexpr double kMaxPatternsPerLine = 1000;
+  // The patterns that the lines of one hatched fill may hold in all: a fill
+  // draws up to 2^16 lines, so the cap of one line alone would not bound it.
+  static constexpr double kMaxPatternsPerFill = 1 << 14;
+
+  // Lines past `most` patterns from now on are drawn solid; infinity lifts it.
+  void LimitPatterns(double most) { patterns_left_ = most; }
 
   void SetSolid() { type_ = kSolid; }
   // Type -8..8 and the pattern length in page units (> 0).
@@ -45,7 +52,9 @@ class LinePattern {
       pattern = length / std::max(1.0, std::round(length / length_));
       Restart();
     }
-    if (!(length / pattern <= kMaxPatternsPerLine)) return piece(from, to);
+    const double patterns = length / pattern;
+    if (!(patterns <= kMaxPatternsPerLine && patterns <= patterns_left_)) return piece(from, to);
+    patterns_left_ -= patterns;
     Walk(from, to, length, pattern, piece);
   }
 
@@ -87,6 +96,7 @@ class LinePattern {
 
   int type_ = kSolid;
   double length_ = 1;
+  double patterns_left_ = std::numeric_limits<double>::infinity();
   int gap_ = 0;
   double into_gap_ = 0;
 };
