@@ -21,7 +21,7 @@ namespace {
 constexpr std::array<PixelPoint, 4> kClearingPolygon{{{-2, -2}, {-2, 510}, {635, 510}, {635, -2}}};
 
 std::unique_ptr<MoveSource> Open(const PreviewState& state, PlotReader reader) {
-  return OpenMoveSource(reader, PlotFile{state.PlotPath, state.open_plot});
+  return OpenMoveSource(reader, PlotFile{state.PlotPath, state.open_plot, state.open_file});
 }
 
 // What the first pass measures: the extent for the fixed view, what is

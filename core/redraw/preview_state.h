@@ -29,8 +29,10 @@ struct PreviewState {
   PlotReader reader = PlotReader::kAuto;  // how the file is read
   PreviewView view = PreviewView::kFixed;
   // When set, both passes read this file, opened before (OpenPlotFile), each
-  // through a duplicate of its descriptor, and PlotPath is only shown.
+  // through a reader of its own, and PlotPath is only shown.
   const TextFile* open_plot = nullptr;
+  // When set, each pass opens PlotPath through it, in place of OpenLocalFile.
+  FileOpener open_file;
 };
 
 // Moves the offsets one PanStep in `step`'s direction, holding them within

@@ -10,11 +10,13 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "corner_plot.h"
 #include "hpgl_pictures.h"
+#include "local_file.h"
 #include "messages.h"
 #include "pixels.h"
 #include "plot_error.h"
@@ -201,6 +203,36 @@ TEST_F(RedrawPreviewTest, ReadsAFileOpenedBeforeThroughItsDescriptor) {
   ClearPicture(target.picture);
   RedrawPreview(state, target, PanDirection::kNone);
   EXPECT_EQ(BlackPixels(target.picture), CornerPixels());
+}
+
+// A window that reads some drives through another process opens each pass's
+// file through its opener; an error of a read in the second pass keeps what
+// was drawn before it, and the strips stay cleared.
+TEST_F(RedrawPreviewTest, OpensEachPassThroughTheGivenOpener) {
+  const std::string plot = std::string(kCornerPlot) + std::string(2 * TextFile::kBlockSize, '\n') + "PD0 0;\n";
+  const std::string path = dir.Write("plot.plt", plot);
+  state.PlotPath = path;
+  std::vector<std::string> opened;
+  struct FailingAfterFirstBlock final : ByteSource {
+    FailingAfterFirstBlock(std::shared_ptr<const ByteSource> file, bool fails) : file(std::move(file)), fails(fails) {}
+    std::uint64_t Size() const override { return file->Size(); }
+    std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t size) const override {
+      if (fails && offset > 0) throw PlotError("No answer");
+      return file->ReadAt(offset, into, size);
+    }
+    const std::shared_ptr<const ByteSource> file;
+    const bool fails;
+  };
+  state.open_file = [&opened](const std::string& name) {
+    opened.push_back(name);
+    return std::make_shared<FailingAfterFirstBlock>(OpenLocalFile(name), opened.size() == 2);
+  };
+  state.EdgeFlags.Right = true;
+  ClearPicture(target.picture);
+  EXPECT_THROW(RedrawPreview(state, target, PanDirection::kNone), PlotError);
+  EXPECT_EQ(opened, std::vector<std::string>({path, path}));
+  EXPECT_EQ(BlackPixels(target.picture), CornerPixels());
+  EXPECT_EQ(target.RedStrips(), "");
 }
 
 TEST_F(RedrawPreviewTest, AMalformedLineStopsBeforeAnythingIsDrawn) {

@@ -1,61 +1,22 @@
 #include "text_file.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <utility>
 
-#include "plot_error.h"
+#include "local_file.h"
 
 namespace plt {
-namespace {
 
-// Opens a regular file for reading without ever blocking on the open itself
-// (a FIFO would otherwise wait for a writer). Anything else that can be named
-// is refused as access denied: a socket, whose open fails with ENXIO, as well.
-int OpenRegularFile(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) throw IoErrorFromErrno(errno == ENXIO ? EACCES : errno);
-  struct stat status {};
-  const int error = fstat(fd, &status) != 0 ? errno : S_ISREG(status.st_mode) ? 0 : EACCES;
-  if (error != 0) {
-    close(fd);
-    throw IoErrorFromErrno(error);
-  }
-  return fd;
-}
+TextFile::TextFile(const std::string& path, LineFilter filter) : TextFile(OpenLocalFile(path), filter) {}
 
-int DuplicateDescriptor(int fd) {
-  const int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  if (copy < 0) throw IoErrorFromErrno(errno);
-  return copy;
-}
-
-}  // namespace
-
-TextFile::TextFile(const std::string& path, LineFilter filter)
-    : fd_(OpenRegularFile(path)), filter_(filter), block_(kBlockSize + kReadableAfterLine) {}
+TextFile::TextFile(std::shared_ptr<const ByteSource> source, LineFilter filter)
+    : source_(std::move(source)), filter_(filter), block_(kBlockSize + kReadableAfterLine) {}
 
 TextFile::TextFile(const TextFile& file, ByteRange range)
-    : fd_(DuplicateDescriptor(file.fd_.get())),
+    : source_(file.source_),
       filter_(file.filter_),
       offset_(range.begin),
       end_of_range_(range.end),
       block_(kBlockSize + kReadableAfterLine) {}
-
-std::uint64_t TextFile::Size() const {
-  struct stat status {};
-  if (fstat(fd_.get(), &status) != 0) throw IoErrorFromErrno(errno);
-  return static_cast<std::uint64_t>(status.st_size);
-}
-
-std::size_t TextFile::ReadAt(std::uint64_t offset, char* into, std::size_t size) const {
-  ssize_t count;
-  do {
-    count = pread(fd_.get(), into, size, static_cast<off_t>(offset));
-  } while (count < 0 && errno == EINTR);
-  if (count < 0) throw IoErrorFromErrno(errno);
-  return static_cast<std::size_t>(count);
-}
 
 bool TextFile::Fill() {
   if (at_end_of_data_) return false;

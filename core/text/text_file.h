@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "file_descriptor.h"
+#include "byte_source.h"
 #include "line_filter.h"
 #include "special_bytes.h"
 
@@ -55,12 +55,13 @@ class TextFile {
   // a line can be read a word at a time without a test for its end.
   static constexpr std::size_t kReadableAfterLine = 16;
 
-  // Opens `path` read-only. Anything but a regular file is refused with
-  // "File access denied"; other failures raise the IoError of their errno.
+  // Reads the file of this machine's file system at `path`, with the errors
+  // of OpenLocalFile.
   explicit TextFile(const std::string& path, LineFilter filter = {});
-  // A second reader of the file that `file` has open, with its own
-  // descriptor, which reads only the bytes of `range`, as if they were the
-  // whole file.
+  // Reads the bytes of `source`.
+  explicit TextFile(std::shared_ptr<const ByteSource> source, LineFilter filter = {});
+  // A second reader of the file that `file` reads, which reads only the
+  // bytes of `range`, as if they were the whole file.
   TextFile(const TextFile& file, ByteRange range);
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
@@ -84,11 +85,12 @@ class TextFile {
   bool EndedAtEndOfFileByte() const { return pos_ < end_; }
 
   // The size of the file now.
-  std::uint64_t Size() const;
+  std::uint64_t Size() const { return source_->Size(); }
 
-  // Reads up to `size` bytes from `offset` on into `into`; the count read,
-  // fewer only at the end of the file or where the system gives fewer.
-  std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t size) const;
+  // Reads up to `size` bytes from `offset` on into `into` (ByteSource::ReadAt).
+  std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t size) const {
+    return source_->ReadAt(offset, into, size);
+  }
 
  private:
   // Visits the lines that end inside the block at an LF or a CR LF with no
@@ -129,7 +131,7 @@ class TextFile {
   // The chunk just before the block, whose successor is the block's first.
   static constexpr std::size_t kBeforeBlock = std::size_t{0} - kSpecialChunkSize;
 
-  FileDescriptor fd_;
+  std::shared_ptr<const ByteSource> source_;
   LineFilter filter_;
   std::uint64_t offset_ = 0;  // of the next read
   std::uint64_t end_of_range_ = UINT64_MAX;

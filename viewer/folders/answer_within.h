@@ -1,7 +1,6 @@
-// Reads of the file system that may never answer, such as a folder on a
-// network share whose server has gone: the read runs on a thread of its own
-// while the window's thread waits for it, painting but taking no input, up
-// to a time limit.
+// Reads of the file system that may never answer: the read runs on a thread
+// of its own while the window's thread waits for it (WindowWait), up to a
+// time limit.
 #pragma once
 
 #include <chrono>
@@ -18,9 +17,8 @@
 namespace plt {
 
 // Waits until `answered` (which may block for a few milliseconds) says yes,
-// handling the window's events other than user input meanwhile, with the
-// busy cursor once the wait is long enough to notice. Raises the message
-// that `source` (a drive or folder) did not answer within `limit`.
+// as a WindowWait. Raises the message that `source` (a drive or folder) did
+// not answer within `limit`.
 void AwaitAnswer(const std::function<bool()>& answered, const QString& source, std::chrono::milliseconds limit);
 
 // The result of `read` (or its error), run on a thread of its own. When

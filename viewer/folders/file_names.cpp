@@ -1,6 +1,5 @@
 #include "file_names.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -114,15 +113,5 @@ QString ParentFolder(const QString& path) {
 }
 
 QString LastPart(const QString& path) { return path.mid(path.lastIndexOf('/') + 1); }
-
-bool IsFolder(const QString& path) {
-  struct stat status;
-  return stat(EncodedName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-bool Exists(const QString& path) {
-  struct stat status;
-  return stat(EncodedName(path).constData(), &status) == 0;
-}
 
 }  // namespace plt

@@ -34,9 +34,4 @@ QString AbsolutePath(const QString& path);
 QString ParentFolder(const QString& path);
 QString LastPart(const QString& path);
 
-// Whether `path` names a folder (links followed), and whether it names
-// anything at all.
-bool IsFolder(const QString& path);
-bool Exists(const QString& path);
-
 }  // namespace plt

@@ -53,7 +53,10 @@ QStringList SortedWithoutCase(std::vector<SortedName> keyed) {
 }  // namespace
 
 FolderListing ListFolder(const QString& folder, EntryKind kind) {
-  FolderEntries entries = ReadFolderEntries(EncodedName(folder).toStdString(), kind);
+  return SortedListing(ReadFolderEntries(EncodedName(folder).toStdString(), kind));
+}
+
+FolderListing SortedListing(FolderEntries entries) {
   std::vector<SortedName> keyed;
   keyed.reserve(entries.names.size());
   for (std::string& name : entries.names) keyed.push_back(KeyedName(std::move(name)));

@@ -15,6 +15,9 @@ struct FolderListing {
   QStringList names;   // sorted without regard to case, every byte kept (DecodedName)
 };
 
+// `entries` as the lists show them.
+FolderListing SortedListing(FolderEntries entries);
+
 // The entries of `kind` in `folder`; links count as what they point to.
 FolderListing ListFolder(const QString& folder, EntryKind kind);
 

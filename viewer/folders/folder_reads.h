@@ -1,5 +1,5 @@
 // The folder contents the file lists show, each read within the time limit
-// of AnswerWithin.
+// (ListFolderWithin).
 #pragma once
 
 #include <QString>

@@ -10,6 +10,7 @@
 
 #include <QSocketNotifier>
 
+#include "drive_reads.h"
 #include "file_names.h"
 
 namespace plt {
@@ -58,7 +59,9 @@ void FolderWatch::WatchFolders(const QStringList& folders) {
     watch = folder_of_watch_.erase(watch);
   }
   for (const QString& folder : folders) {
-    if (folder_of_watch_.values().contains(folder)) continue;
+    // Adding a watch looks the folder up, which on a drive that has stopped
+    // answering would hang: such folders follow the disk by F5 alone.
+    if (folder_of_watch_.values().contains(folder) || ReadsThroughHelper(EncodedName(folder).toStdString())) continue;
     const int watch = inotify_add_watch(inotify_, EncodedName(folder).constData(), kWatchedEvents);
     if (watch >= 0) folder_of_watch_.insert(watch, folder);
   }

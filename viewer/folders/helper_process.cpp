@@ -27,8 +27,9 @@ struct Abandoned {
   std::vector<pid_t> pids;
 };
 
+// Never destroyed, so that helpers can be abandoned while the program exits.
 Abandoned& AbandonedHelpers() {
-  static Abandoned abandoned;
+  static Abandoned& abandoned = *new Abandoned;
   return abandoned;
 }
 

@@ -1,5 +1,7 @@
 #include "mounted_drives.h"
 
+#include <vector>
+
 #include <QFile>
 
 #include "file_names.h"
@@ -7,14 +9,21 @@
 namespace plt {
 namespace {
 
+struct Mount {
+  QString mount_point;
+  QString device;
+  QString type;
+};
+
 bool IsNetworkFileSystem(const QString& type) {
   static const QStringList kNetworkTypes{"nfs", "nfs4", "cifs", "smb3"};
   return kNetworkTypes.contains(type);
 }
 
+bool IsFuse(const QString& type) { return type == "fuse" || type == "fuseblk" || type.startsWith("fuse."); }
+
 bool IsUserFileSystem(const QString& mount_point, const QString& type) {
-  const bool fuse = type == "fuse" || type == "fuseblk" || type.startsWith("fuse.");
-  return fuse && !mount_point.startsWith("/run/");
+  return IsFuse(type) && !mount_point.startsWith("/run/");
 }
 
 bool Holds(const QString& drive, const QString& path) {
@@ -41,6 +50,25 @@ QString Unescaped(const QByteArray& field) {
   return DecodedName(text);
 }
 
+// Each line: ID, parent ID, device number, root, mount point, options,
+// optional fields, "-", type, source, super-block options. Lines cut short
+// are passed over.
+std::vector<Mount> MountsInMountInfo(const QByteArray& mount_info) {
+  std::vector<Mount> mounts;
+  for (const QByteArray& line : mount_info.split('\n')) {
+    const QList<QByteArray> fields = line.split(' ');
+    const qsizetype separator = fields.indexOf("-");
+    if (separator < 5 || separator + 2 >= fields.size()) continue;
+    mounts.push_back({Unescaped(fields[4]), Unescaped(fields[separator + 2]), Unescaped(fields[separator + 1])});
+  }
+  return mounts;
+}
+
+QByteArray MountTable() {
+  QFile table("/proc/self/mountinfo");
+  return table.open(QIODevice::ReadOnly) ? table.readAll() : QByteArray();
+}
+
 }  // namespace
 
 bool IsDrive(const QString& mount_point, const QString& device, const QString& type) {
@@ -48,29 +76,28 @@ bool IsDrive(const QString& mount_point, const QString& device, const QString& t
          IsUserFileSystem(mount_point, type);
 }
 
-// Each line: ID, parent ID, device number, root, mount point, options,
-// optional fields, "-", type, source, super-block options.
 QStringList DrivesInMountInfo(const QByteArray& mount_info) {
   QStringList drives{"/"};
-  for (const QByteArray& line : mount_info.split('\n')) {
-    const QList<QByteArray> fields = line.split(' ');
-    const qsizetype separator = fields.indexOf("-");
-    if (separator < 5 || separator + 2 >= fields.size()) continue;
-    const QString mount_point = Unescaped(fields[4]);
-    if (IsDrive(mount_point, Unescaped(fields[separator + 2]), Unescaped(fields[separator + 1])) &&
-        !drives.contains(mount_point)) {
-      drives.append(mount_point);
+  for (const Mount& mount : MountsInMountInfo(mount_info)) {
+    if (IsDrive(mount.mount_point, mount.device, mount.type) && !drives.contains(mount.mount_point)) {
+      drives.append(mount.mount_point);
     }
   }
   drives.sort();
   return drives;
 }
 
-QStringList MountedDrives() {
-  QFile table("/proc/self/mountinfo");
-  if (!table.open(QIODevice::ReadOnly)) return {"/"};
-  return DrivesInMountInfo(table.readAll());
+QStringList MountedDrives() { return DrivesInMountInfo(MountTable()); }
+
+QStringList RemoteMountPointsInMountInfo(const QByteArray& mount_info) {
+  QStringList mount_points;
+  for (const Mount& mount : MountsInMountInfo(mount_info)) {
+    if (IsNetworkFileSystem(mount.type) || IsFuse(mount.type)) mount_points.append(mount.mount_point);
+  }
+  return mount_points;
 }
+
+QStringList RemoteMountPoints() { return RemoteMountPointsInMountInfo(MountTable()); }
 
 QString DriveOf(const QString& path, const QStringList& drives) {
   QString best;

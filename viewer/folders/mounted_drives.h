@@ -22,6 +22,14 @@ QStringList DrivesInMountInfo(const QByteArray& mount_info);
 // The mount points of the mounted drives, from /proc/self/mountinfo.
 QStringList MountedDrives();
 
+// The mount points listed in `mount_info` of the file systems that may stop
+// answering while the machine goes on: network shares and FUSE file
+// systems, whose server is a process of its own. Disks are not among them.
+QStringList RemoteMountPointsInMountInfo(const QByteArray& mount_info);
+
+// The same for the file systems mounted now.
+QStringList RemoteMountPoints();
+
 // The drive that holds `path`, an absolute clean path: the longest of
 // `drives` that is `path` itself or one of its parent directories.
 QString DriveOf(const QString& path, const QStringList& drives);

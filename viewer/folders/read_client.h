@@ -22,18 +22,13 @@
 #include <thread>
 
 #include "answer_limit.h"
+#include "file_status.h"
 #include "folder_entries.h"
 #include "read_protocol.h"
 
 namespace plt {
 
 class HelperProcess;
-
-struct FileStatus {
-  int error = 0;  // the errno value when the path cannot be looked up
-  FileType type = FileType::kOther;
-  std::uint64_t size = 0;
-};
 
 // A file opened by one helper; it cannot be read once that helper has been
 // abandoned.

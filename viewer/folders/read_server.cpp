@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "file_status.h"
 #include "folder_entries.h"
 #include "plot_error.h"
 #include "read_protocol.h"
@@ -17,15 +18,10 @@ std::string Failure(int error) { return MessageWriter().I32(error).Take(); }
 
 MessageWriter Success() { return std::move(MessageWriter().I32(0)); }
 
-FileType TypeOf(const struct stat& status) {
-  if (S_ISREG(status.st_mode)) return FileType::kFile;
-  return S_ISDIR(status.st_mode) ? FileType::kFolder : FileType::kOther;
-}
-
 std::string Stat(std::string_view path) {
-  struct stat status {};
-  if (stat(std::string(path).c_str(), &status) != 0) return Failure(errno);
-  return Success().U8(static_cast<std::uint8_t>(TypeOf(status))).U64(static_cast<std::uint64_t>(status.st_size)).Take();
+  const FileStatus status = LookUpPath(std::string(path));
+  if (status.error != 0) return Failure(status.error);
+  return Success().U8(static_cast<std::uint8_t>(status.type)).U64(status.size).Take();
 }
 
 std::string List(EntryKind kind, std::string_view folder) {

@@ -5,6 +5,7 @@ set(PLT_READS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_library(plt_reads STATIC
   ${PLT_READS_DIR}/answer_limit.cpp
+  ${PLT_READS_DIR}/file_status.cpp
   ${PLT_READS_DIR}/folder_entries.cpp
   ${PLT_READS_DIR}/helper_file.cpp
   ${PLT_READS_DIR}/helper_process.cpp
@@ -15,7 +16,7 @@ add_library(plt_reads STATIC
   ${PLT_READS_DIR}/read_server.cpp
 )
 target_include_directories(plt_reads PUBLIC ${PLT_READS_DIR})
-target_link_libraries(plt_reads PUBLIC plt_errors PRIVATE plt_text)
+target_link_libraries(plt_reads PUBLIC plt_errors plt_text)
 # The installed helper's folder, seen from the installed programs' folder.
 cmake_path(RELATIVE_PATH CMAKE_INSTALL_FULL_LIBEXECDIR BASE_DIRECTORY ${CMAKE_INSTALL_FULL_BINDIR}
            OUTPUT_VARIABLE PLT_LIBEXEC_FROM_BINDIR)

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "error_message.h"
+#include "window_wait.h"
 
 namespace plt {
 namespace {
@@ -22,6 +23,8 @@ void ShowError(const char* message) {
 void RunHandler(const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const ReadsAbandoned&) {
+    // The window is closing: nothing is shown.
   } catch (const std::exception& error) {
     ShowError(error.what());
   }

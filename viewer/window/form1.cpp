@@ -15,6 +15,7 @@
 
 #include "busy_cursor.h"
 #include "directory_list_box.h"
+#include "drive_reads.h"
 #include "drive_combo_box.h"
 #include "dropped_file.h"
 #include "error_box.h"
@@ -27,6 +28,8 @@
 #include "picture_view.h"
 #include "save_bitmap.h"
 #include "save_picture_dialog.h"
+#include "wait_events.h"
+#include "window_wait.h"
 
 namespace plt {
 namespace {
@@ -36,7 +39,10 @@ constexpr QPoint kWindowPosition(245, 126);
 // 19-pixel caption bar.
 constexpr QSize kClientSize(637, 549);
 
-bool FileIsAtLeast(const std::string& path, std::uintmax_t size) {
+// Only disks are asked: a drive that reads through the helper could keep the
+// answer back, and each of its reads shows the busy cursor once it is slow.
+bool IsLargeFileOnDisk(const std::string& path, std::uintmax_t size) {
+  if (ReadsThroughHelper(path)) return false;
   std::error_code error;
   const std::uintmax_t file_size = std::filesystem::file_size(path, error);
   return !error && file_size >= size;
@@ -71,6 +77,7 @@ QPushButton* NewPanButton(QWidget* parent, const char* name, const QString& capt
 
 TForm1::TForm1(std::uintmax_t long_redraw_file_size) : long_redraw_file_size_(long_redraw_file_size) {
   setObjectName("Form1");
+  state_.open_file = OpenPlotBytes;
   // The scroll area itself takes no focus: it would be a Tab stop that shows
   // nothing.
   setFocusPolicy(Qt::NoFocus);
@@ -132,6 +139,13 @@ void TForm1::ShowAndOpen(const QString& file) {
   show();
   if (file.isEmpty()) return;
   QTimer::singleShot(0, this, [this, file] { RunFormHandler([&] { OpenFile(file); }); });
+}
+
+// Closing the window during a handler ends the handler at its next read or
+// wait; the window's process then exits without waiting for any drive.
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (running_handlers_ > 0) AbandonReads();
+  QScrollArea::closeEvent(event);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
@@ -227,6 +241,7 @@ void TForm1::ConnectHandlers() {
   ConnectHandler(Image1, &PictureView::ArrowKeyPressed, &TForm1::Image1KeyDown);
   ConnectHandler(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, &TForm1::Button2Click);
   ConnectHandler(new QShortcut(Qt::Key_F5, this), &QShortcut::activated, &TForm1::Form1Reload);
+  new WaitEvents(Button3);
   watch_ = new FolderWatch([this] { return running_handlers_ == 0 && !QApplication::activeModalWidget(); }, this);
   ConnectHandler(watch_, &FolderWatch::Settled, &TForm1::FolderContentsChange);
 }
@@ -242,7 +257,7 @@ void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handle
 void TForm1::RunFormHandler(const std::function<void()>& handler) {
   ++running_handlers_;
   RunHandler(handler);
-  --running_handlers_;
+  if (--running_handlers_ == 0) ResumeReads();
   watch_->WatchFolders(ShownFolders());
 }
 
@@ -355,10 +370,13 @@ void TForm1::Pan(PanDirection step) {
   Redraw(step);
 }
 
+// The helper answers one request at a time, so a file read through it is
+// drawn on one thread, the window's, which handles events while it waits.
 void TForm1::Redraw(PanDirection step) {
   std::optional<BusyCursor> busy;
-  if (FileIsAtLeast(state_.PlotPath, long_redraw_file_size_)) busy.emplace();
-  RedrawPreview(state_, *this, step, RedrawThreads{MachineThreads()});
+  if (IsLargeFileOnDisk(state_.PlotPath, long_redraw_file_size_)) busy.emplace();
+  const unsigned threads = ReadsThroughHelper(state_.PlotPath) ? 1 : MachineThreads();
+  RedrawPreview(state_, *this, step, RedrawThreads{threads});
 }
 
 }  // namespace plt

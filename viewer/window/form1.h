@@ -64,6 +64,7 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void ShowAndOpen(const QString& file);
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 

@@ -62,6 +62,20 @@ TEST(DrivesInMountInfoTest, ListsTheDrivesOfTheTable) {
   EXPECT_EQ(DrivesInMountInfo(""), QStringList({"/"}));
 }
 
+// The reads of these go through the read helper; those of disks stay in the
+// window's process.
+TEST(RemoteMountPointsInMountInfoTest, ListsNetworkSharesAndFuseMounts) {
+  const QByteArray table =
+      "28 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
+      "30 28 8:3 / /home rw,relatime shared:2 master:1 - ext4 /dev/sda3 rw\n"
+      "31 28 0:40 / /mnt/plot\\040files rw - nfs4 server:/plots rw\n"
+      "33 28 0:42 / /mnt/mirror rw - fuse /srv/plots rw\n"
+      "35 28 0:43 / /run/user/1000/gvfs rw - fuse.gvfsd-fuse gvfsd-fuse rw\n"
+      "36 28 8:17 / /media/usb rw - fuseblk /dev/sdb1 rw\n";
+  EXPECT_EQ(RemoteMountPointsInMountInfo(table),
+            QStringList({"/mnt/plot files", "/mnt/mirror", "/run/user/1000/gvfs", "/media/usb"}));
+}
+
 TEST(MountedDrivesTest, StartsWithTheRoot) { EXPECT_EQ(MountedDrives().value(0), "/"); }
 
 TEST(DriveOfTest, FindsTheDeepestMountPointAbove) {

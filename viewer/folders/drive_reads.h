@@ -1,0 +1,43 @@
+// The window's reads of plot files and folders. Those of disks are made in
+// the window's process, where they cost nothing extra. Those of file systems
+// that may stop answering while the machine goes on (RemoteMountPoints:
+// network shares, FUSE mounts) go through the read helper (ReadClient), so
+// that such a drive holds up neither the window nor its exit: each request
+// is answered within the time limit or raises "No answer from NAME within 3
+// seconds", and a helper stuck in the kernel is abandoned, not waited for.
+//
+// The window's thread waits for the helper as a WindowWait, and runs the
+// wait pump between the blocks of a plot file that it reads itself.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QString>
+
+#include "byte_source.h"
+#include "folder_listing.h"
+
+namespace plt {
+
+// True when reads of `path` (the file system's bytes, absolute and clean)
+// go through the read helper.
+bool ReadsThroughHelper(const std::string& path);
+
+// Opens the plot file at `path` for one pass of a redraw, with the errors of
+// OpenLocalFile, and the message of a drive that does not answer.
+std::shared_ptr<const ByteSource> OpenPlotBytes(const std::string& path);
+
+// The size of the file at `path`; 0 when it cannot be looked up. Raises the
+// message of a drive that does not answer.
+std::uint64_t FileSize(const std::string& path);
+
+// Whether `path` names a folder (links followed), and whether it names
+// anything at all. Raise the message of a drive that does not answer.
+bool IsFolder(const QString& path);
+bool Exists(const QString& path);
+
+// The entries of `kind` in `folder` (ListFolder), read within the time limit.
+FolderListing ListFolderWithin(const QString& folder, EntryKind kind);
+
+}  // namespace plt
