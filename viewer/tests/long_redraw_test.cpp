@@ -3,6 +3,7 @@
 // stands in for the window's own of megabytes.
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include "modal_answers.h"
 #include "viewer_fixture.h"
@@ -69,6 +70,17 @@ TEST_F(LongRedrawTest, TheCursorIsBackBeforeTheErrorBox) {
                      }});
   EXPECT_EQ(message, "'5x' is not a valid floating point value.");
   EXPECT_EQ(cursor_at_box, nullptr);
+}
+
+// The window handles its events between the blocks of a file it reads, so
+// that closing it ends a long redraw at once, with no message.
+TEST_F(LongRedrawTest, ClosingTheWindowEndsALongRedrawAtOnce) {
+  WriteFile("long.plt", Corners(2'000'000));
+  StartWindow();
+  QTimer::singleShot(0, window_.get(), [this] { window_->close(); });
+  EXPECT_EQ(ErrorShownBy([&] { ChooseFile("long.plt"); }), std::nullopt);
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(BlackPixels(Picture()), Pixels());  // it ended in the first pass
 }
 
 }  // namespace
