@@ -10,7 +10,7 @@ void AwaitAnswer(const std::function<bool()>& answered, const QString& source, s
   WindowWait wait;
   while (!answered()) {
     if (wait.Elapsed() >= limit) throw PlotError(NoAnswerMessage(DisplayName(source).toStdString(), limit));
-    wait.Pump();
+    PumpWhileWaiting();
   }
 }
 

@@ -26,13 +26,7 @@ std::vector<std::string> MountPointBytes() {
 // never destroyed: when the program exits, its helper finds the socket
 // closed and ends.
 ReadClient& Client() {
-  static ReadClient& client = *new ReadClient(ReadHelperProgram(), kAnswerLimit, [] {
-    if (WindowWait* wait = WindowWait::Current()) {
-      wait->Pump();
-    } else {
-      PumpWhileWaiting();
-    }
-  });
+  static ReadClient& client = *new ReadClient(ReadHelperProgram(), kAnswerLimit, PumpWhileWaiting);
   return client;
 }
 
@@ -47,7 +41,8 @@ std::string Source(const std::string& path) {
   return DisplayName(DecodedName(QByteArray::fromStdString(path))).toStdString();
 }
 
-// A plot file read through the helper.
+// A plot file read through the helper; the window's thread handles its
+// events between the blocks, as it does while a block is slow to come.
 class HelperPlotFile final : public ByteSource {
  public:
   explicit HelperPlotFile(const std::string& path)
@@ -57,6 +52,7 @@ class HelperPlotFile final : public ByteSource {
     return Waited([this] { return file_->Size(); });
   }
   std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t size) const override {
+    PumpWhileWaiting();
     return Waited([&] { return file_->ReadAt(offset, into, size); });
   }
 

@@ -1,7 +1,6 @@
 #include "window_wait.h"
 
 #include <atomic>
-#include <utility>
 
 #include <QCoreApplication>
 #include <QThread>
@@ -9,16 +8,17 @@
 namespace plt {
 namespace {
 
-// How often the wait pump runs at most.
+// How often the handler pumps at most.
 constexpr std::chrono::milliseconds kPumpInterval{10};
 
-void HandleEventsButInput() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+class DefaultWaitHandler final : public WaitHandler {
+ public:
+  void Pump() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+  void WaitEnded() override {}
+};
 
-std::function<void()>& WaitPump() {
-  static std::function<void()> pump = HandleEventsButInput;
-  return pump;
-}
-
+DefaultWaitHandler default_handler;
+WaitHandler* wait_handler = &default_handler;
 std::atomic<bool> reads_abandoned{false};
 thread_local WindowWait* current_wait = nullptr;
 
@@ -29,7 +29,7 @@ bool OnWindowThread() {
 
 }  // namespace
 
-void SetWaitPump(std::function<void()> pump) { WaitPump() = pump ? std::move(pump) : HandleEventsButInput; }
+void SetWaitHandler(WaitHandler* handler) { wait_handler = handler != nullptr ? handler : &default_handler; }
 
 void AbandonReads() { reads_abandoned = true; }
 
@@ -37,10 +37,14 @@ void ResumeReads() { reads_abandoned = false; }
 
 void PumpWhileWaiting() {
   if (reads_abandoned) throw ReadsAbandoned{};
-  if (!OnWindowThread()) return;
+  WindowWait* const wait = current_wait;
+  if (wait == nullptr || !OnWindowThread()) return;
+  const std::chrono::milliseconds elapsed = wait->Elapsed();
+  if (elapsed < WindowWait::kPumpDelay) return;
+  if (!wait->busy_ && elapsed >= WindowWait::kBusyCursorDelay) wait->busy_.emplace();
   static QElapsedTimer since_pump;
   if (since_pump.isValid() && since_pump.elapsed() < kPumpInterval.count()) return;
-  WaitPump()();
+  wait_handler->Pump();
   since_pump.start();
   if (reads_abandoned) throw ReadsAbandoned{};
 }
@@ -50,13 +54,10 @@ WindowWait::WindowWait() : outer_(current_wait) {
   current_wait = this;
 }
 
-WindowWait::~WindowWait() { current_wait = outer_; }
-
-void WindowWait::Pump() {
-  if (!busy_ && Elapsed() >= kBusyCursorDelay) busy_.emplace();
-  PumpWhileWaiting();
+WindowWait::~WindowWait() {
+  current_wait = outer_;
+  busy_.reset();
+  if (outer_ == nullptr && OnWindowThread()) wait_handler->WaitEnded();
 }
-
-WindowWait* WindowWait::Current() { return current_wait; }
 
 }  // namespace plt

@@ -1,12 +1,12 @@
 // How the window's thread waits for reads of drives that may be slow or stop
-// answering: it handles the window's events meanwhile, through the wait pump
-// that the window sets, so that the window paints and can be closed. Once
-// the window is closing (AbandonReads), every read and every wait raises
+// answering, and for long redraws: once a wait has lasted a moment, the
+// thread handles the window's events between reads, through the window's
+// wait handler, so that the window paints and can be closed. Once the window
+// is closing (AbandonReads), every read and every wait raises
 // ReadsAbandoned, so that what the window was doing ends at once.
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <optional>
 
 #include <QElapsedTimer>
@@ -19,26 +19,36 @@ namespace plt {
 // error: nothing shows it, and no handler of errors stops it.
 struct ReadsAbandoned {};
 
-// Sets what the window's thread does while it waits; by default (and for an
-// empty `pump`) it handles the events other than the user's input.
-void SetWaitPump(std::function<void()> pump);
+// What the window does during its waits. By default it handles the events
+// other than the user's input, which wait for the end of the wait.
+class WaitHandler {
+ public:
+  virtual ~WaitHandler() = default;
+  // Handles the events that have come.
+  virtual void Pump() = 0;
+  // The outermost wait has ended.
+  virtual void WaitEnded() = 0;
+};
+
+// Sets the window's handler; none restores the default.
+void SetWaitHandler(WaitHandler* handler);
 
 // From now on, every read and every wait raises ReadsAbandoned, until
 // ResumeReads.
 void AbandonReads();
 void ResumeReads();
 
-// On the window's thread, runs the wait pump (at most every few
-// milliseconds); on any thread, raises ReadsAbandoned once reads are
-// abandoned.
+// Between the reads of a wait: on any thread, raises ReadsAbandoned once
+// reads are abandoned; on the window's thread, in a wait that has lasted a
+// moment, runs the handler's Pump every few milliseconds, and once the wait
+// has lasted long enough to notice, shows the busy cursor until it ends.
+// Elsewhere it does nothing, so that a short wait takes no input early.
 void PumpWhileWaiting();
 
-// One wait of the window's thread: Pump runs the wait pump, and once the
-// wait has lasted long enough to notice, the busy cursor shows until the
-// wait ends. Answers quicker than that come without it, so that it never
-// flickers.
+// One wait of the window's thread, from its making to its end.
 class WindowWait {
  public:
+  static constexpr std::chrono::milliseconds kPumpDelay{50};
   static constexpr std::chrono::milliseconds kBusyCursorDelay{250};
 
   WindowWait();
@@ -47,15 +57,13 @@ class WindowWait {
   WindowWait& operator=(const WindowWait&) = delete;
 
   std::chrono::milliseconds Elapsed() const { return std::chrono::milliseconds(waited_.elapsed()); }
-  void Pump();
-
-  // The wait of the window's thread under way, or none.
-  static WindowWait* Current();
 
  private:
+  friend void PumpWhileWaiting();
+
   QElapsedTimer waited_;
   std::optional<BusyCursor> busy_;
-  WindowWait* outer_;
+  WindowWait* const outer_;
 };
 
 }  // namespace plt

@@ -17,6 +17,11 @@ constexpr std::uintmax_t kLongRedrawFileSize = 100 * kCornerSize;
 // The corner drawn `times` over.
 QByteArray Corners(int times) { return QByteArray(kCorner).repeated(times); }
 
+// The corner drawn a million times in the plotter language, which is read on
+// one thread, the window's, whatever the machine: a redraw of a few tenths
+// of a second. Then a line from (120, 150) to (20, 150), the last drawn.
+QByteArray LongPlot() { return "IN;" + QByteArray("PU0,0;PD2400,0,2400,2400;\n").repeated(1'000'000) + "PD0,2400;\n"; }
+
 // Keeps the override cursor's shape each time the redraw writes the label,
 // which it does at its start.
 class CursorAtRedraw : public QObject {
@@ -73,14 +78,29 @@ TEST_F(LongRedrawTest, TheCursorIsBackBeforeTheErrorBox) {
 }
 
 // The window handles its events between the blocks of a file it reads, so
-// that closing it ends a long redraw at once, with no message.
+// that closing it ends a long redraw at once, with no message: the last
+// line is never drawn.
 TEST_F(LongRedrawTest, ClosingTheWindowEndsALongRedrawAtOnce) {
-  WriteFile("long.plt", Corners(2'000'000));
+  WriteFile("long.plt", LongPlot());
   StartWindow();
   QTimer::singleShot(0, window_.get(), [this] { window_->close(); });
   EXPECT_EQ(ErrorShownBy([&] { ChooseFile("long.plt"); }), std::nullopt);
   EXPECT_FALSE(window_->isVisible());
-  EXPECT_EQ(BlackPixels(Picture()), Pixels());  // it ended in the first pass
+  EXPECT_EQ(Picture().pixelColor(60, 150), QColor(Qt::white));
+}
+
+// A click given during a long redraw waits for it, then acts as if just
+// given.
+TEST_F(LongRedrawTest, AClickDuringALongRedrawActsAfterIt) {
+  WriteFile("long.plt", LongPlot());
+  WriteFile("other.plt", kCorner);
+  StartWindow();
+  QTimer::singleShot(0, window_.get(), [this] { ChooseFile("other.plt"); });
+  ChooseFile("long.plt");
+  EXPECT_EQ(LabelText(), FolderPath("long.plt"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(LabelText(), FolderPath("other.plt"));
+  EXPECT_EQ(SelectedFiles(), QStringList({"other.plt"}));
 }
 
 }  // namespace

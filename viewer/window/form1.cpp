@@ -370,9 +370,11 @@ void TForm1::Pan(PanDirection step) {
   Redraw(step);
 }
 
-// The helper answers one request at a time, so a file read through it is
-// drawn on one thread, the window's, which handles events while it waits.
+// The redraw is a wait of the window: a long one handles the window's events
+// between the blocks of the file. The helper answers one request at a time,
+// so a file read through it is drawn on one thread, the window's.
 void TForm1::Redraw(PanDirection step) {
+  const WindowWait wait;
   std::optional<BusyCursor> busy;
   if (IsLargeFileOnDisk(state_.PlotPath, long_redraw_file_size_)) busy.emplace();
   const unsigned threads = ReadsThroughHelper(state_.PlotPath) ? 1 : MachineThreads();

@@ -1,31 +1,41 @@
-// What the window does while its thread waits for a read (WindowWait): it
-// handles its events, so that it paints and can be closed, but takes no
-// input from the user other than on the Exit button. Input given meanwhile
-// is dropped, as the busy cursor of a long wait says it will be; the window
-// manager's close and the Exit button end the wait (see TForm1).
+// What the window does while its thread waits for a read or a long redraw
+// (WindowWait): it handles its events, so that it paints and can be closed,
+// but gives its controls no input from the user other than the Exit
+// button's. A click or a key given meanwhile waits for the end of the wait
+// and then acts as if just given; pointer moves, wheel turns and drags are
+// dropped.
 #pragma once
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include <QObject>
+#include <QPointer>
+
+#include "window_wait.h"
 
 class QWidget;
 
 namespace plt {
 
-class WaitEvents : public QObject {
+class WaitEvents : public QObject, public WaitHandler {
  public:
-  // Becomes the wait pump, for as long as it lives; `exit_button` still
+  // Becomes the wait handler, for as long as it lives; `exit_button` still
   // takes input during waits.
   explicit WaitEvents(QWidget* exit_button);
   ~WaitEvents() override;
+
+  void Pump() override;
+  void WaitEnded() override;
 
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override;
 
  private:
-  void Pump();
-
   QWidget* const exit_button_;
   bool pumping_ = false;
+  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> deferred_;
 };
 
 }  // namespace plt

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "plot_error.h"
+#include "window_wait.h"
 
 namespace plt {
 namespace {
@@ -49,11 +50,11 @@ TEST_F(AnswerWithinTest, AReadThatBlocksEndsInTheMessageOfTheLimit) {
   }
 }
 
-// The window goes on painting while it waits.
+// The window goes on painting while it waits, once the wait lasts.
 TEST_F(AnswerWithinTest, EventsAreHandledWhileWaiting) {
   bool handled = false;
   QTimer::singleShot(0, [&handled] { handled = true; });
-  EXPECT_THROW(AnswerWithin<int>(StalledRead(), "/mnt/share", kLimit), PlotError);
+  EXPECT_THROW(AnswerWithin<int>(StalledRead(), "/mnt/share", WindowWait::kPumpDelay + kLimit), PlotError);
   EXPECT_TRUE(handled);
 }
 
