@@ -1,5 +1,4 @@
 // plt-generate: writes a generated plot file.
-#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <iostream>
@@ -8,6 +7,7 @@
 #include <string_view>
 
 #include "plot_file.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -18,14 +18,6 @@ struct Arguments {
   std::string output;
   plt::GeneratorOptions options;
 };
-
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
 
 // The arguments, or nothing when they do not match the usage.
 std::optional<Arguments> ParseArguments(int argc, char** argv) {
@@ -38,11 +30,11 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
     } else if (argument == "--hpgl") {
       arguments.options.style = plt::MoveStyle::kPolylines;
     } else if (argument == "--seed" && i + 1 < argc) {
-      const auto seed = ParseNumber<std::uint64_t>(argv[++i]);
+      const auto seed = plt::ParseWholeNumber<std::uint64_t>(argv[++i]);
       if (!seed) return std::nullopt;
       arguments.options.seed = *seed;
     } else if (!moves) {
-      moves = ParseNumber<std::int64_t>(argument);
+      moves = plt::ParseWholeNumber<std::int64_t>(argument);
       if (!moves || *moves < 0) return std::nullopt;
     } else if (arguments.output.empty() && !argument.empty()) {
       arguments.output = argument;

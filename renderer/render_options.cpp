@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 #include "preview.h"
@@ -31,9 +32,7 @@ void ApplyFormat(const std::string& text, RenderOptions& options) {
 }
 
 PlotReader ParseLanguage(const std::string& text) {
-  if (text == "lines") return PlotReader::kLines;
-  if (text == "hpgl") return PlotReader::kHpgl;
-  if (text == "auto") return PlotReader::kAuto;
+  if (const std::optional<PlotReader> reader = PlotReaderNamed(text)) return *reader;
   throw UsageError("--language takes lines, hpgl or auto, not '" + text + "'");
 }
 

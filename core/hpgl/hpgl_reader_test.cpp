@@ -52,6 +52,9 @@ TEST(HpglReaderTest, MovesThePen) {
       {"PD10-20", "U0,0 D10,-20"},        // a sign starts the next number
       {"PD10,20,30;PD;", "U0,0 D10,20"},  // an odd X is left out
       {"PD1.5,.25,-.5,+2", "U0,0 D1.5,0.25 D-0.5,2"},
+      // whole numbers of one to seven digits, as the quick way reads them
+      {"PD1,-22,+333,4444,-55555,666666;PU1234567,0;PR;PD-1234560,7;",
+       "U0,0 D1,-22 D333,4444 D-55555,666666 U1.23457e+06,0 D7,7"},
       {"SP0;PD100,0;SP1;PD200,0;", "U100,0 D200,0"},   // pen 0 moves without drawing
       {"PU;PA10,10;PD;PA20,10;", "U10,10 D20,10"},     // PA moves with the pen as it stands
       {"PD99999999999999,0;", "U0,0 D1.07374e+09,0"},  // parameters clamp at 2^30

@@ -4,6 +4,7 @@
 // move ended there, so other stages never track what the sink has seen.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -23,14 +24,14 @@ class MoveOutput {
   // A pen-up move; one outside the window, or to where the pen stands, is
   // left out.
   void Up(PlotPoint to) {
-    if ((window_ && !window_->Contains(to)) || (emitted_ && *emitted_ == to)) return;
+    if ((window_ && !window_->Contains(to)) || emitted_ == to) return;
     Emit(true, to);
   }
 
   // A line drawn from `from` to `to`.
   void Down(PlotPoint from, PlotPoint to) {
     if (window_ && !ClipLine(*window_, from, to)) return;
-    if (!emitted_ || *emitted_ != from) Emit(true, from);
+    if (emitted_ != from) Emit(true, from);
     Emit(false, to);
   }
 
@@ -48,7 +49,9 @@ class MoveOutput {
 
   MoveSink& sink_;
   std::optional<Window> window_;
-  std::optional<PlotPoint> emitted_;
+  // Where the last move handed on went; before the first, a point that
+  // equals no point, not even itself.
+  PlotPoint emitted_{std::nan(""), std::nan("")};
   bool drawn_ = false;
   std::vector<PlotPoint> clipped_corners_;
   std::vector<std::uint32_t> clipped_ring_sizes_;

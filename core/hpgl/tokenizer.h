@@ -71,12 +71,11 @@ class Tokenizer {
           continue;
         }
         EndNumber();
+      } else if (const char* after = ScanWholeIntegers(at, end); after != at) {
+        at = after;
+        continue;
       }
       if (StartsNumber(byte)) {
-        if (const char* after = ScanWholeInteger(at, end)) {
-          at = after;
-          continue;
-        }
         number_.Start(byte);
       } else if (byte == ';') {
         EndCommand();
@@ -90,13 +89,23 @@ class Tokenizer {
     return at;
   }
 
-  // The quick way through the commonest number, an integer of up to seven
-  // digits that ends within this piece: gives what NumberScan gives, and the
-  // byte after it; nothing for every other number, which NumberScan takes.
-  // The digits are read eight bytes at a time where the piece holds them.
+  // The quick way through a run of the commonest numbers, each an integer of
+  // up to seven digits: gives what NumberScan gives, and the byte after the
+  // run; `at` when no such number starts there.
+  const char* ScanWholeIntegers(const char* at, const char* end) {
+    while (const char* after = ScanWholeInteger(at, end)) at = after;
+    return at;
+  }
+
+  // One such number that ends within this piece, and the byte after it;
+  // nothing for every other number, which NumberScan takes, and for a byte
+  // that starts no number. The digits are read eight bytes at a time, where
+  // the piece holds nine bytes from the number's start; up to four of them
+  // are added up in 32 bits.
   const char* ScanWholeInteger(const char* at, const char* end) {
-    const char* const digits = at + (*at == '-' || *at == '+');
-    if (end - digits < 8) return nullptr;
+    if (end - at < 9) return nullptr;
+    const bool negative = *at == '-';
+    const char* const digits = at + (negative || *at == '+');
     std::uint64_t word;
     std::memcpy(&word, digits, sizeof word);
     if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
@@ -107,8 +116,10 @@ class Tokenizer {
     const std::uint64_t non_digits = ((offset + 0x76 * kEachByte) | offset) & 0x80 * kEachByte;
     const auto length = static_cast<unsigned>(std::countr_zero(non_digits)) / 8;
     if (length == 0 || length == 8 || digits[length] == '.') return nullptr;
-    const auto magnitude = static_cast<double>(EightDigitsValue(word << (8 * (8 - length))));
-    handler_.Number(*at == '-' ? -magnitude : magnitude);
+    const auto magnitude =
+        static_cast<double>(length <= 4 ? FourDigitsValue(static_cast<std::uint32_t>(word << (8 * (4 - length))))
+                                        : EightDigitsValue(word << (8 * (8 - length))));
+    handler_.Number(negative ? -magnitude : magnitude);
     // A comma or blank after it only separates it from the next number.
     return digits + length + (digits[length] == ',' || digits[length] == ' ');
   }

@@ -28,6 +28,8 @@ PointMapper::PointMapper(const TPlotExtent& extent, std::int32_t offset_x, std::
 #endif
 }
 
+PixelPoint PointMapper::MapByRule(PlotPoint point) const { return MapByRule(TPlotCommand{false, point.X, point.Y}); }
+
 #if PLT_SSE2
 const PointMapper::Lanes PointMapper::kLanes{
     _mm_set1_pd(-0.0),         _mm_set_pd(-0.0, 0),         _mm_set1_pd(1.0 / UnitsPerPixel),

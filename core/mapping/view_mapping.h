@@ -61,11 +61,14 @@ class PointMapper {
   PixelPoint Map(const TPlotCommand& command) const {
     PixelPoint pixel;
     if (QuickMap(command, pixel)) return pixel;
-    const PixelPoint rounded = PositionByRule(command, extent_);
-    return PixelPoint{WrappingAdd(rounded.x, offset_x_ - ShiftX), WrappingAdd(rounded.y, offset_y_)};
+    return MapByRule(command);
   }
   // The pixel of a point, as of a move there.
-  PixelPoint Map(const PlotPoint& point) const { return Map(TPlotCommand{false, point.X, point.Y}); }
+  PixelPoint Map(const PlotPoint& point) const {
+    PixelPoint pixel;
+    if (QuickMap(TPlotCommand{false, point.X, point.Y}, pixel)) return pixel;
+    return MapByRule(point);
+  }
 
   // True when the extent is whole and narrow enough that every move whose X
   // and Y are whole numbers below 2^31 in magnitude can take MapWhole.
@@ -95,6 +98,15 @@ class PointMapper {
   static constexpr double kQuickLimit = 0x1p40;          // (1)
   static constexpr double kClearOfHalf = 0.5 - 0x1p-10;  // (1)
   static constexpr double kRoundingShift = 0x1.8p52;     // (2)
+
+  // Map by PositionByRule, for the moves QuickMap leaves.
+  PixelPoint MapByRule(const TPlotCommand& command) const {
+    const PixelPoint rounded = PositionByRule(command, extent_);
+    return PixelPoint{WrappingAdd(rounded.x, offset_x_ - ShiftX), WrappingAdd(rounded.y, offset_y_)};
+  }
+  // The same for a point, out of line and passed in registers, so that the
+  // callers of the quick way keep no copy of the point in memory.
+  PixelPoint MapByRule(PlotPoint point) const;
 
   static double NearestWhole(double value) { return (value + kRoundingShift) - kRoundingShift; }
   static bool IsWhole(double value) { return NearestWhole(value) == value; }

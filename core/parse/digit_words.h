@@ -29,6 +29,13 @@ inline constexpr std::uint64_t kEachByte = 0x0101010101010101;
   return (word * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32;
 }
 
+// The same for the four digits of a 32-bit word.
+[[gnu::always_inline]] inline std::uint32_t FourDigitsValue(std::uint32_t word) {
+  word &= 0x0F0F0F0F;
+  word = (word * (10 * 256 + 1)) >> 8 & 0x00FF00FF;
+  return (word * (100 * 65536 + 1)) >> 16;
+}
+
 #if PLT_SSE2
 // The four digits in the high half of each word, the first in the lowest
 // byte, as two doubles: X's in the low lane. Only the low four bits of each

@@ -5,6 +5,13 @@
 
 namespace plt {
 
+std::optional<PlotReader> PlotReaderNamed(std::string_view name) {
+  if (name == "lines") return PlotReader::kLines;
+  if (name == "hpgl") return PlotReader::kHpgl;
+  if (name == "auto") return PlotReader::kAuto;
+  return std::nullopt;
+}
+
 std::unique_ptr<MoveSource> OpenMoveSource(PlotReader reader, const PlotFile& plot) {
   switch (reader) {
     case PlotReader::kLines:

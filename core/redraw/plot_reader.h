@@ -3,6 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
+
 #include "move_source.h"
 #include "plot_file.h"
 
@@ -13,6 +16,10 @@ enum class PlotReader {
   kHpgl,   // the plotter language (hpgl_reader.h), on one thread
   kAuto,   // the one that ChooseReader (reader_choice.h) picks for the file
 };
+
+// The reader named "lines", "hpgl" or "auto" on a command line; nothing for
+// any other name.
+std::optional<PlotReader> PlotReaderNamed(std::string_view name);
 
 // Opens `plot` for one pass of `reader`. Raises the errors of the open.
 std::unique_ptr<MoveSource> OpenMoveSource(PlotReader reader, const PlotFile& plot);
