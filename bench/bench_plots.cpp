@@ -19,10 +19,13 @@ std::filesystem::path MakeTemporaryFolder() {
 }  // namespace
 
 BenchPlots::BenchPlots(const std::vector<std::int64_t>& move_counts) : folder_(MakeTemporaryFolder()) {
-  for (std::int64_t moves : move_counts) {
-    const auto path = folder_ / ("moves-" + std::to_string(moves) + ".plt");
-    WritePlotFile(path, moves, GeneratorOptions{});
-    plots_.push_back({moves, std::filesystem::file_size(path), path});
+  for (const MoveStyle style : {MoveStyle::kLines, MoveStyle::kPolylines}) {
+    for (std::int64_t moves : move_counts) {
+      const std::string name = style == MoveStyle::kLines ? "moves-" : "polylines-";
+      const auto path = folder_ / (name + std::to_string(moves) + ".plt");
+      WritePlotFile(path, moves, GeneratorOptions{.style = style});
+      plots_.push_back({moves, std::filesystem::file_size(path), path, style});
+    }
   }
 }
 

@@ -6,17 +6,22 @@
 #include <filesystem>
 #include <vector>
 
+#include "plot_generator.h"
+
 namespace plt {
 
 struct BenchPlot {
   std::int64_t moves = 0;
   std::uintmax_t bytes = 0;  // the file's size
   std::filesystem::path path;
+  MoveStyle style = MoveStyle::kLines;  // kPolylines: in the plotter language
 };
 
 class BenchPlots {
  public:
-  // Generates one LF plot file per entry of `move_counts`, with seed 1.
+  // Generates one LF plot file of each style per entry of `move_counts`,
+  // with seed 1: the same moves in the line format and in the plotter
+  // language.
   explicit BenchPlots(const std::vector<std::int64_t>& move_counts);
   ~BenchPlots();
   BenchPlots(const BenchPlots&) = delete;

@@ -35,26 +35,40 @@ std::optional<std::pair<RatioReporter::Seconds, RatioReporter::Seconds>> RatioRe
   return std::pair(a->second, b->second);
 }
 
+namespace {
+
+// A ratio of two benchmarks' times: CPU time, or wall-clock time.
+struct Ratio {
+  std::string_view label;
+  std::string_view first;
+  std::string_view second;
+  bool wall_clock = false;
+};
+
+constexpr Ratio kRatios[] = {
+    {"redraw / floor", kRedrawBenchmark, kFloorBenchmark},
+    {"parallel redraw / redraw", kParallelRedrawBenchmark, kRedrawBenchmark, true},
+    {"plotter language / line format", kHpglRedrawBenchmark, kRedrawBenchmark},
+};
+
+}  // namespace
+
 void RatioReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::ostream& out = GetOutputStream();
   out << std::fixed;
-  for (std::int64_t moves : move_counts_) {
-    const auto both = Both(kRedrawBenchmark, kFloorBenchmark, moves);
-    if (!both) continue;
-    const auto& [redraw, floor] = *both;
-    out << std::setprecision(2) << "redraw / floor, " << moves << " moves: " << redraw.cpu / floor.cpu
-        << std::setprecision(1) << " (redraw " << redraw.cpu * 1e3 << " ms, floor " << floor.cpu * 1e3
-        << " ms, CPU time)\n";
+  for (const Ratio& ratio : kRatios) {
+    for (std::int64_t moves : move_counts_) {
+      const auto both = Both(ratio.first, ratio.second, moves);
+      if (!both) continue;
+      const double first = ratio.wall_clock ? both->first.real : both->first.cpu;
+      const double second = ratio.wall_clock ? both->second.real : both->second.cpu;
+      out << std::setprecision(2) << ratio.label << ", " << moves << " moves: " << first / second
+          << std::setprecision(1) << " (" << ratio.first << " " << first * 1e3 << " ms, " << ratio.second << " "
+          << second * 1e3 << " ms, " << (ratio.wall_clock ? "wall-clock time" : "CPU time") << ")\n";
+    }
   }
-  for (std::int64_t moves : move_counts_) {
-    const auto both = Both(kParallelRedrawBenchmark, kRedrawBenchmark, moves);
-    if (!both) continue;
-    const auto& [parallel, redraw] = *both;
-    out << std::setprecision(2) << "parallel redraw / redraw, " << moves << " moves: " << parallel.real / redraw.real
-        << std::setprecision(1) << " (" << MachineThreads() << " threads: " << parallel.real * 1e3
-        << " ms, one thread: " << redraw.real * 1e3 << " ms, wall-clock time)\n";
-  }
+  out << "threads of the parallel redraw: " << MachineThreads() << "\n";
 }
 
 }  // namespace plt

@@ -1,6 +1,7 @@
 // A console reporter that ends the run with the ratio of the redraw's CPU
-// time to the floor's, and of the wall-clock times of the redraw on several
-// threads and on one, for every plot size.
+// time to the floor's, of the wall-clock times of the redraw on several
+// threads and on one, and of the CPU times of the plotter language's redraw
+// and the line format's, for every plot size.
 #pragma once
 
 #include <benchmark/benchmark.h>

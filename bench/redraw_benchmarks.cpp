@@ -3,11 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <exception>
+#include <span>
 
 #include "canvas.h"
 #include "line_passes.h"
 #include "picture_only.h"
 #include "plot_line.h"
+#include "plot_reader.h"
 #include "preview.h"
 #include "redraw_threads.h"
 #include "text_file.h"
@@ -42,12 +44,13 @@ void RunFirstPass(benchmark::State& state, const std::string& path) {
   for (auto _ : state) benchmark::DoNotOptimize(MeasureFileExtent(path));
 }
 
-// The whole redraw, on one thread or on one for each core.
-template <bool kParallel>
+// The whole redraw by `kReader`, on one thread or on one for each core.
+template <PlotReader kReader, bool kParallel>
 void RunRedraw(benchmark::State& state, const std::string& path) {
   PictureOnly target;
   PreviewState preview;
   preview.PlotPath = path;
+  preview.reader = kReader;
   const RedrawThreads threads{kParallel ? MachineThreads() : 1};
   for (auto _ : state) RedrawPreview(preview, target, PanDirection::kNone, threads);
   benchmark::DoNotOptimize(target.Picture().Bits());
@@ -60,11 +63,15 @@ struct Measure {
   bool real_time = false;  // timed by the clock on the wall rather than CPU time
 };
 
-constexpr Measure kMeasures[] = {
+constexpr Measure kLineMeasures[] = {
     {kFloorBenchmark, 2, RunFloor},
     {kFirstPassBenchmark, 1, RunFirstPass},
-    {kRedrawBenchmark, 2, RunRedraw<false>},
-    {kParallelRedrawBenchmark, 2, RunRedraw<true>, true},
+    {kRedrawBenchmark, 2, RunRedraw<PlotReader::kLines, false>},
+    {kParallelRedrawBenchmark, 2, RunRedraw<PlotReader::kLines, true>, true},
+};
+
+constexpr Measure kPlotterLanguageMeasures[] = {
+    {kHpglRedrawBenchmark, 2, RunRedraw<PlotReader::kHpgl, false>},
 };
 
 void RunAndReport(benchmark::State& state, const Measure& measure, const BenchPlot& plot) {
@@ -86,7 +93,9 @@ std::string BenchmarkName(std::string_view benchmark, std::int64_t moves) {
 }
 
 void RegisterRedrawBenchmarks(const BenchPlot& plot) {
-  for (const Measure& measure : kMeasures) {
+  const std::span<const Measure> measures =
+      plot.style == MoveStyle::kLines ? std::span<const Measure>(kLineMeasures) : kPlotterLanguageMeasures;
+  for (const Measure& measure : measures) {
     benchmark::internal::Benchmark* const registered =
         benchmark::RegisterBenchmark(BenchmarkName(measure.name, plot.moves).c_str(), [&measure,
                                                                                        &plot](benchmark::State& state) {
