@@ -15,7 +15,8 @@
 namespace plt {
 namespace {
 
-// The mount points of the mount table, in the file system's bytes.
+// The mount points of the drives read through the helper, in the file
+// system's bytes.
 std::vector<std::string> MountPointBytes() {
   std::vector<std::string> mount_points;
   for (const QString& mount_point : RemoteMountPoints()) mount_points.push_back(EncodedName(mount_point).toStdString());
@@ -89,11 +90,6 @@ bool ReadsThroughHelper(const std::string& path) { return ReadsThroughHelper(pat
 std::shared_ptr<const ByteSource> OpenPlotBytes(const std::string& path) {
   if (ReadsThroughHelper(path)) return std::make_shared<HelperPlotFile>(path);
   return std::make_shared<LocalPlotFile>(path);
-}
-
-std::uint64_t FileSize(const std::string& path) {
-  const FileStatus status = LookUp(DecodedName(QByteArray::fromStdString(path)));
-  return status.error == 0 ? status.size : 0;
 }
 
 bool IsFolder(const QString& path) {

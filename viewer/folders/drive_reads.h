@@ -28,10 +28,6 @@ bool ReadsThroughHelper(const std::string& path);
 // OpenLocalFile, and the message of a drive that does not answer.
 std::shared_ptr<const ByteSource> OpenPlotBytes(const std::string& path);
 
-// The size of the file at `path`; 0 when it cannot be looked up. Raises the
-// message of a drive that does not answer.
-std::uint64_t FileSize(const std::string& path);
-
 // Whether `path` names a folder (links followed), and whether it names
 // anything at all. Raise the message of a drive that does not answer.
 bool IsFolder(const QString& path);
