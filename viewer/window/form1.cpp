@@ -15,8 +15,8 @@
 
 #include "busy_cursor.h"
 #include "directory_list_box.h"
-#include "drive_reads.h"
 #include "drive_combo_box.h"
+#include "drive_reads.h"
 #include "dropped_file.h"
 #include "error_box.h"
 #include "file_list_box.h"
