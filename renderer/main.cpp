@@ -54,18 +54,19 @@ constexpr const char* kNothingDrawn = "Nothing drawn: no line of the plot lies i
 // drawn, then the SVG document of it, streamed into the output. Returns the
 // exit status.
 int WriteSvg(const plt::RenderOptions& options, const plt::PreviewState& state, const plt::OutputFile& output) {
-  const auto open = [&state] {
-    return plt::OpenMoveSource(state.reader, plt::PlotFile{state.PlotPath, state.open_plot});
+  const auto open = [&state](plt::PlotReader reader) {
+    return plt::OpenMoveSource(reader, plt::PlotFile{state.PlotPath, state.open_plot});
   };
   plt::DrawnBounds drawn;
-  open()->ReadMoves(drawn);
+  const std::unique_ptr<plt::MoveSource> first = open(state.reader);
+  first->ReadMoves(drawn);
   if (options.fail_if_empty && !drawn.Bounds()) {
     std::cerr << kNothingDrawn;
     return plt::kNothingDrawnStatus;
   }
   output.Replace([&](std::ostream& out) {
     plt::SvgWriter writer(out, drawn.Bounds());
-    open()->ReadMoves(writer);
+    open(plt::ReaderOfSecondPass(state.reader, *first))->ReadMoves(writer);
     writer.Finish();
   });
   return 0;

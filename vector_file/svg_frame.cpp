@@ -42,7 +42,7 @@ bool IsFinite(const SvgFrame& frame) {
 }  // namespace
 
 SvgFrame FrameOf(const std::optional<PlotBounds>& bounds) {
-  const PlotBounds framed = bounds.value_or(PlotBounds{kPenStart, kPenStart});
+  const PlotBounds framed = BoundsOrPenStart(bounds);
   const double margin = MarginOf(framed);
   // At a quarter, coordinates and margins below the double range in
   // magnitude add up to less than it.

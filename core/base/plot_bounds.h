@@ -2,6 +2,8 @@
 // the first move.
 #pragma once
 
+#include <optional>
+
 #include "move_sink.h"
 
 namespace plt {
@@ -18,5 +20,11 @@ struct PlotBounds {
   PlotPoint high;
   friend bool operator==(const PlotBounds&, const PlotBounds&) = default;
 };
+
+// The bounds of what was drawn, or where the pen stands when nothing was: a
+// picture of no drawing is framed around the pen's start.
+inline PlotBounds BoundsOrPenStart(const std::optional<PlotBounds>& drawn) {
+  return drawn.value_or(PlotBounds{kPenStart, kPenStart});
+}
 
 }  // namespace plt

@@ -30,7 +30,7 @@ double FitScale(double half_span) {
 
 FitMapping::FitMapping(const std::optional<PlotBounds>& bounds, std::int32_t offset_x, std::int32_t offset_y)
     : offset_x_(offset_x), offset_y_(offset_y) {
-  const PlotBounds fitted = bounds.value_or(PlotBounds{kPenStart, kPenStart});
+  const PlotBounds fitted = BoundsOrPenStart(bounds);
   half_low_ = PlotPoint{fitted.low.X / 2, fitted.low.Y / 2};
   const PlotPoint half_span{fitted.high.X / 2 - half_low_.X, fitted.high.Y / 2 - half_low_.Y};
   scale_ = FitScale(std::max(half_span.X, half_span.Y));

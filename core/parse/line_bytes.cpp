@@ -9,7 +9,7 @@ LineByteMasks ClassifyLineBytesByRule(const char* bytes) {
   for (std::size_t i = 0; i < kLineBytesWidth; ++i) {
     const char c = bytes[i];
     const std::uint32_t bit = std::uint32_t{1} << i;
-    if (c >= '0' && c <= '9') masks.digits |= bit;
+    if (IsDecimalDigit(c)) masks.digits |= bit;
     if (c == ' ') masks.blanks |= bit;
     if (c == '-') masks.minus |= bit;
     if (IsDecimalSeparator(c)) masks.separators |= bit;

@@ -74,10 +74,10 @@ inline constexpr std::size_t kFieldFormCount = 14;
 // lines too long for the table.
 inline constexpr std::size_t kMoveShapeSlots = 1 + 2 * kFieldFormCount * 2 * kFieldFormCount * 2;
 
-// Indexed by MoveShapeKey: where the key's shape lies in a table of
-// MoveShapesFor. Each key belongs to at most one shape, which the build
-// checks. A key of no shape leads to the shape at 0, which a line that
-// begins with "P" never matches.
+// Indexed by MoveShapeKey: where the key's shape lies in kMoveShapes. Each
+// key belongs to at most one shape, which the build checks. A key of no
+// shape leads to the shape at 0, which a line that begins with "P" never
+// matches.
 extern const std::array<std::uint16_t, kMoveShapeKeys> kMoveShapeIndex;
 
 // The shapes, indexed by kMoveShapeIndex. Their decimal separator is a full

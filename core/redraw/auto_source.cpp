@@ -34,9 +34,14 @@ std::optional<std::string> FailingLine(const TextFile& file) {
 }  // namespace
 
 AutoSource::AutoSource(const PlotFile& plot)
-    : file_(plot.OpenForPass(IsMoveHead)), plot_{plot.path, &file_}, lines_(plot_), hpgl_(plot_) {}
+    : file_(plot.OpenForPass(IsMoveHead)), plot_{plot.path, &file_}, lines_(plot_) {}
 
 TPlotExtent AutoSource::MeasureExtent(const RedrawThreads& threads) {
+  if (const std::optional<TPlotExtent> extent = Choose(threads)) return *extent;
+  return OpenChosen()->MeasureExtent(threads);
+}
+
+std::optional<TPlotExtent> AutoSource::Choose(const RedrawThreads& threads) {
   LineReaderVerdict verdict;
   LineMeasure measure;
   std::exception_ptr error;
@@ -55,7 +60,7 @@ TPlotExtent AutoSource::MeasureExtent(const RedrawThreads& threads) {
     return measure.extent;
   }
   chosen_ = PlotReader::kHpgl;
-  return hpgl_.MeasureExtent(threads);
+  return std::nullopt;
 }
 
 void AutoSource::ReadMoves(MoveSink& sink) { OpenChosen()->ReadMoves(sink); }
@@ -65,7 +70,7 @@ void AutoSource::Draw(const PointMapper& mapper, Canvas& picture, TEdgeFlags& ed
 }
 
 std::unique_ptr<MoveSource> AutoSource::OpenChosen() {
-  if (chosen_ == PlotReader::kAuto) MeasureExtent(RedrawThreads{});
+  if (chosen_ == PlotReader::kAuto) Choose(RedrawThreads{});
   return OpenMoveSource(chosen_, plot_);
 }
 

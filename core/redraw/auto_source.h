@@ -5,17 +5,16 @@
 // on every command before them, so its file cannot be cut into parts.
 #pragma once
 
-#include "hpgl_reader.h"
+#include <memory>
+#include <optional>
+
 #include "line_source.h"
 #include "move_source.h"
 #include "plot_file.h"
 #include "plot_reader.h"
-#include "push_reader_source.h"
 #include "text_file.h"
 
 namespace plt {
-
-using HpglSource = PushReaderSource<HpglReader>;
 
 class AutoSource final : public MoveSource {
  public:
@@ -29,18 +28,23 @@ class AutoSource final : public MoveSource {
   // The reader chosen by MeasureExtent: kLines or kHpgl; kAuto before.
   PlotReader Chosen() const { return chosen_; }
 
-  // Reads or draws the file afresh with the reader chosen, which
-  // MeasureExtent chooses first when it has not run.
+  // Reads or draws the file afresh with the reader chosen, which is chosen
+  // first when MeasureExtent has not run.
   void ReadMoves(MoveSink& sink) override;
   void Draw(const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads) override;
 
  private:
+  // Runs the line reader's first pass and chooses the reader by its verdict;
+  // the extent it measured when the line reader is chosen. Raises the line
+  // reader's error where the line reader is chosen for a file it fails on.
+  std::optional<TPlotExtent> Choose(const RedrawThreads& threads);
+  // A source of the chosen reader, which Choose chooses first when it has
+  // not run.
   std::unique_ptr<MoveSource> OpenChosen();
 
   TextFile file_;
   PlotFile plot_;  // file_ for the sources opened from it
   LineSource lines_;
-  HpglSource hpgl_;
   PlotReader chosen_ = PlotReader::kAuto;
 };
 

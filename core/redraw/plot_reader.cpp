@@ -1,7 +1,9 @@
 #include "plot_reader.h"
 
 #include "auto_source.h"
+#include "hpgl_reader.h"
 #include "line_source.h"
+#include "push_reader_source.h"
 
 namespace plt {
 
@@ -17,7 +19,7 @@ std::unique_ptr<MoveSource> OpenMoveSource(PlotReader reader, const PlotFile& pl
     case PlotReader::kLines:
       return std::make_unique<LineSource>(plot);
     case PlotReader::kHpgl:
-      return std::make_unique<HpglSource>(plot);
+      return std::make_unique<PushReaderSource<HpglReader>>(plot);
     case PlotReader::kAuto:
       return std::make_unique<AutoSource>(plot);
   }
