@@ -15,14 +15,6 @@
 namespace plt {
 namespace {
 
-// The mount points of the drives read through the helper, in the file
-// system's bytes.
-std::vector<std::string> MountPointBytes() {
-  std::vector<std::string> mount_points;
-  for (const QString& mount_point : RemoteMountPoints()) mount_points.push_back(EncodedName(mount_point).toStdString());
-  return mount_points;
-}
-
 // The one client of the window; its requests wait as WindowWaits. It is
 // never destroyed: when the program exits, its helper finds the socket
 // closed and ends.
@@ -85,11 +77,17 @@ FileStatus LookUp(const QString& path) {
 
 }  // namespace
 
-bool ReadsThroughHelper(const std::string& path) { return ReadsThroughHelper(path, MountPointBytes()); }
+std::vector<std::string> HelperMountPoints() {
+  std::vector<std::string> mount_points;
+  for (const QString& mount_point : RemoteMountPoints()) mount_points.push_back(EncodedName(mount_point).toStdString());
+  return mount_points;
+}
 
-std::shared_ptr<const ByteSource> OpenPlotBytes(const std::string& path) {
-  if (ReadsThroughHelper(path)) return std::make_shared<HelperPlotFile>(path);
-  return std::make_shared<LocalPlotFile>(path);
+bool ReadsThroughHelper(const std::string& path) { return ReadsThroughHelper(path, HelperMountPoints()); }
+
+FileOpener PlotOpener(bool through_helper) {
+  if (through_helper) return [](const std::string& path) { return std::make_shared<HelperPlotFile>(path); };
+  return [](const std::string& path) { return std::make_shared<LocalPlotFile>(path); };
 }
 
 bool IsFolder(const QString& path) {

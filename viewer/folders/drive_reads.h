@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -20,13 +21,18 @@
 
 namespace plt {
 
+// The mount points of the drives read through the helper, in the file
+// system's bytes, from the mount table now.
+std::vector<std::string> HelperMountPoints();
+
 // True when reads of `path` (the file system's bytes, absolute and clean)
 // go through the read helper.
 bool ReadsThroughHelper(const std::string& path);
 
-// Opens the plot file at `path` for one pass of a redraw, with the errors of
-// OpenLocalFile, and the message of a drive that does not answer.
-std::shared_ptr<const ByteSource> OpenPlotBytes(const std::string& path);
+// Opens plot files for the passes of a redraw, through the helper or in
+// this process, with the errors of OpenLocalFile and the message of a drive
+// that does not answer.
+FileOpener PlotOpener(bool through_helper);
 
 // Whether `path` names a folder (links followed), and whether it names
 // anything at all. Raise the message of a drive that does not answer.

@@ -52,10 +52,6 @@ QStringList SortedWithoutCase(std::vector<SortedName> keyed) {
 
 }  // namespace
 
-FolderListing ListFolder(const QString& folder, EntryKind kind) {
-  return SortedListing(ReadFolderEntries(EncodedName(folder).toStdString(), kind));
-}
-
 FolderListing SortedListing(FolderEntries entries) {
   std::vector<SortedName> keyed;
   keyed.reserve(entries.names.size());

@@ -18,7 +18,4 @@ struct FolderListing {
 // `entries` as the lists show them.
 FolderListing SortedListing(FolderEntries entries);
 
-// The entries of `kind` in `folder`; links count as what they point to.
-FolderListing ListFolder(const QString& folder, EntryKind kind);
-
 }  // namespace plt

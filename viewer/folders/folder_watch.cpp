@@ -12,6 +12,7 @@
 
 #include "drive_reads.h"
 #include "file_names.h"
+#include "read_routing.h"
 
 namespace plt {
 namespace {
@@ -58,11 +59,15 @@ void FolderWatch::WatchFolders(const QStringList& folders) {
     pending_.remove(watch.key());
     watch = folder_of_watch_.erase(watch);
   }
+  // Adding a watch looks the folder up, which on a drive that has stopped
+  // answering would hang: such folders follow the disk by F5 alone.
+  const std::vector<std::string> helper_mount_points = HelperMountPoints();
   for (const QString& folder : folders) {
-    // Adding a watch looks the folder up, which on a drive that has stopped
-    // answering would hang: such folders follow the disk by F5 alone.
-    if (folder_of_watch_.values().contains(folder) || ReadsThroughHelper(EncodedName(folder).toStdString())) continue;
-    const int watch = inotify_add_watch(inotify_, EncodedName(folder).constData(), kWatchedEvents);
+    const QByteArray bytes = EncodedName(folder);
+    if (folder_of_watch_.values().contains(folder) || ReadsThroughHelper(bytes.toStdString(), helper_mount_points)) {
+      continue;
+    }
+    const int watch = inotify_add_watch(inotify_, bytes.constData(), kWatchedEvents);
     if (watch >= 0) folder_of_watch_.insert(watch, folder);
   }
 }

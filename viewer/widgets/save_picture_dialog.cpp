@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "file_names.h"
+
 namespace plt {
 namespace {
 
@@ -14,7 +16,7 @@ constexpr QSize kPreviewSize(160, 160);
 }  // namespace
 
 QString WithBmpExtension(const QString& path) {
-  const QString file_name = path.mid(path.lastIndexOf('/') + 1);
+  const QString file_name = LastPart(path);
   return file_name.contains('.') ? path : path + ".bmp";
 }
 

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QPushButton>
@@ -39,10 +38,7 @@ constexpr QPoint kWindowPosition(245, 126);
 // 19-pixel caption bar.
 constexpr QSize kClientSize(637, 549);
 
-// Only disks are asked: a drive that reads through the helper could keep the
-// answer back, and each of its reads shows the busy cursor once it is slow.
-bool IsLargeFileOnDisk(const std::string& path, std::uintmax_t size) {
-  if (ReadsThroughHelper(path)) return false;
+bool IsLargeFile(const std::string& path, std::uintmax_t size) {
   std::error_code error;
   const std::uintmax_t file_size = std::filesystem::file_size(path, error);
   return !error && file_size >= size;
@@ -77,7 +73,6 @@ QPushButton* NewPanButton(QWidget* parent, const char* name, const QString& capt
 
 TForm1::TForm1(std::uintmax_t long_redraw_file_size) : long_redraw_file_size_(long_redraw_file_size) {
   setObjectName("Form1");
-  state_.open_file = OpenPlotBytes;
   // The scroll area itself takes no focus: it would be a Tab stop that shows
   // nothing.
   setFocusPolicy(Qt::NoFocus);
@@ -375,10 +370,14 @@ void TForm1::Pan(PanDirection step) {
 // so a file read through it is drawn on one thread, the window's.
 void TForm1::Redraw(PanDirection step) {
   const WindowWait wait;
+  const bool through_helper = ReadsThroughHelper(state_.PlotPath);
+  state_.open_file = PlotOpener(through_helper);
+  // Only disks are asked for the size: a drive read through the helper
+  // could keep the answer back, and each of its reads shows the busy cursor
+  // once it is slow.
   std::optional<BusyCursor> busy;
-  if (IsLargeFileOnDisk(state_.PlotPath, long_redraw_file_size_)) busy.emplace();
-  const unsigned threads = ReadsThroughHelper(state_.PlotPath) ? 1 : MachineThreads();
-  RedrawPreview(state_, *this, step, RedrawThreads{threads});
+  if (!through_helper && IsLargeFile(state_.PlotPath, long_redraw_file_size_)) busy.emplace();
+  RedrawPreview(state_, *this, step, RedrawThreads{through_helper ? 1 : MachineThreads()});
 }
 
 }  // namespace plt

@@ -1,5 +1,5 @@
 // Listing a folder's plot files and subfolders in one pass.
-#include "folder_listing.h"
+#include "drive_reads.h"
 
 #include <sys/stat.h>
 
@@ -42,17 +42,17 @@ TEST_F(FolderListingTest, ListsEachKindSortedWithoutCase) {
       {EntryKind::Folder, {"folder.plt", "link to sub", "sub"}},
   };
   for (const auto& c : cases) {
-    const FolderListing listing = ListFolder(folder_.path(), c.kind);
+    const FolderListing listing = ListFolderWithin(folder_.path(), c.kind);
     EXPECT_EQ(listing.open_error, 0);
     EXPECT_EQ(listing.names, c.names);
   }
 }
 
 TEST_F(FolderListingTest, AFolderThatCannotBeOpenedGivesItsError) {
-  const FolderListing listing = ListFolder(folder_.filePath("gone"), EntryKind::Folder);
+  const FolderListing listing = ListFolderWithin(folder_.filePath("gone"), EntryKind::Folder);
   EXPECT_EQ(listing.open_error, ENOENT);
   EXPECT_TRUE(listing.names.isEmpty());
-  EXPECT_EQ(ListFolder(folder_.filePath("b.plt"), EntryKind::PlotFile).open_error, ENOTDIR);
+  EXPECT_EQ(ListFolderWithin(folder_.filePath("b.plt"), EntryKind::PlotFile).open_error, ENOTDIR);
 }
 
 // Case is folded for every script; names sort by the UTF-8 bytes of their
@@ -61,7 +61,7 @@ TEST(FolderListingSortTest, NonAsciiNamesSortWithoutCase) {
   const QTemporaryDir folder;
   const QStringList sorted = {"apple", "Zebra", "ärger", "éclair", "ÉMILE", "Été", "ψ", "Ω"};
   for (const QString& name : sorted) ASSERT_TRUE(QDir(folder.path()).mkdir(name)) << name.toStdString();
-  EXPECT_EQ(ListFolder(folder.path(), EntryKind::Folder).names, sorted);
+  EXPECT_EQ(ListFolderWithin(folder.path(), EntryKind::Folder).names, sorted);
 }
 
 }  // namespace
