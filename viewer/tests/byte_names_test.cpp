@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "file_names.h"
+#include "modal_answers.h"
 #include "viewer_fixture.h"
 
 namespace plt::testing {
@@ -36,6 +37,11 @@ TEST_F(ByteNamesTest, AFileAndAFolderOpenFromTheLists) {
   EXPECT_EQ(Entries("FileListBox1"), QStringList({kFileShown}));
   ChooseFile(kFileShown);
   ExpectDrawn(FolderPath(kFile), QDir(folder_.path()).dirName());
+  // The other view draws the same file again.
+  EXPECT_EQ(ErrorShownBy([&] { Click("CheckBox1"); }), std::nullopt);
+  EXPECT_EQ(LabelText(), DisplayName(FolderPath(kFile)));
+  EXPECT_FALSE(BlackPixels(Picture()).empty());
+  Click("CheckBox1");
 
   DoubleClickEntry("DirectoryListBox1", kFolderShown);
   EXPECT_EQ(Entries("FileListBox1"), QStringList({"inner.plt"}));

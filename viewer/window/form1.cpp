@@ -283,7 +283,7 @@ void TForm1::Button9Click() { Pan(PanDirection::kDown); }
 // The other view starts unpanned, as a file chosen does.
 void TForm1::CheckBox1Click() {
   state_.view = CheckBox1->isChecked() ? PreviewView::kFitted : PreviewView::kFixed;
-  ShowPlot(QFile::decodeName(QByteArray::fromStdString(state_.PlotPath)));
+  ShowPlot(DecodedName(QByteArray::fromStdString(state_.PlotPath)));
 }
 
 void TForm1::DriveComboBox1Change() {
