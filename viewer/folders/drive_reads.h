@@ -39,7 +39,8 @@ FileOpener PlotOpener(bool through_helper);
 bool IsFolder(const QString& path);
 bool Exists(const QString& path);
 
-// The entries of `kind` in `folder` (ListFolder), read within the time limit.
+// The entries of `kind` in `folder` (ReadFolderEntries) as the lists show
+// them (SortedListing), read within the time limit.
 FolderListing ListFolderWithin(const QString& folder, EntryKind kind);
 
 }  // namespace plt
