@@ -42,7 +42,8 @@ struct Outcome {
 
 std::size_t PictureHash(const plt::Canvas& picture) {
   const auto* bits = reinterpret_cast<const char*>(picture.Bits());
-  return std::hash<std::string_view>()(std::string_view(bits, std::size_t{plt::Canvas::kStride} * plt::Canvas::kSize));
+  return std::hash<std::string_view>()(
+      std::string_view(bits, static_cast<std::size_t>(picture.Stride() * picture.Height())));
 }
 
 // The redraw on `threads`.

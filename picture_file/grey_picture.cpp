@@ -7,11 +7,12 @@
 namespace plt {
 
 GreyPicture GreyPictureOf(const Canvas& canvas) {
-  GreyPicture picture{Canvas::kSize, Canvas::kSize,
-                      std::vector<std::uint8_t>(std::size_t{Canvas::kSize} * Canvas::kSize)};
-  for (int y = 0; y < Canvas::kSize; ++y) {
-    const std::uint8_t* row = canvas.Bits() + std::size_t{Canvas::kStride} * y;
-    std::copy(row, row + Canvas::kSize, picture.pixels.begin() + std::ptrdiff_t{Canvas::kSize} * y);
+  const int width = canvas.Width();
+  GreyPicture picture{width, canvas.Height(),
+                      std::vector<std::uint8_t>(static_cast<std::size_t>(width) * canvas.Height())};
+  for (int y = 0; y < canvas.Height(); ++y) {
+    const std::uint8_t* row = canvas.Bits() + canvas.Stride() * y;
+    std::copy(row, row + width, picture.pixels.begin() + std::ptrdiff_t{width} * y);
   }
   return picture;
 }

@@ -9,7 +9,7 @@ namespace plt {
 
 std::string PictureFileBytes(const Canvas& picture, PictureFormat format, int size) {
   GreyPicture grey = GreyPictureOf(picture);
-  if (size != Canvas::kSize) grey = ScaleByArea(grey, size, size);
+  if (size != picture.Width() || size != picture.Height()) grey = ScaleByArea(grey, size, size);
   return format == PictureFormat::Png ? PngBytes(grey) : BmpBytes(grey);
 }
 

@@ -41,9 +41,9 @@ plt::RedrawThreads RedrawThreadsOf(const plt::RenderOptions& options) {
 }
 
 bool HasBlackPixel(const plt::Canvas& picture) {
-  for (int y = 0; y < plt::Canvas::kSize; ++y) {
-    const std::uint8_t* row = picture.Bits() + std::size_t{plt::Canvas::kStride} * y;
-    if (std::find(row, row + plt::Canvas::kSize, std::uint8_t{0}) != row + plt::Canvas::kSize) return true;
+  for (int y = 0; y < picture.Height(); ++y) {
+    const std::uint8_t* row = picture.Bits() + picture.Stride() * y;
+    if (std::find(row, row + picture.Width(), std::uint8_t{0}) != row + picture.Width()) return true;
   }
   return false;
 }

@@ -20,9 +20,9 @@ inline bool RowMajorLess(const PixelPoint& a, const PixelPoint& b) { return a.y 
 inline Pixels BlackPixels(const Canvas& picture) {
   constexpr auto kBlack = static_cast<int>(Colour::kBlack);
   Pixels black;
-  for (int y = 0; y < Canvas::kSize; ++y) {
-    const std::uint8_t* const row = picture.Bits() + std::size_t{Canvas::kStride} * static_cast<std::size_t>(y);
-    const std::uint8_t* const end = row + Canvas::kSize;
+  for (int y = 0; y < picture.Height(); ++y) {
+    const std::uint8_t* const row = picture.Bits() + picture.Stride() * y;
+    const std::uint8_t* const end = row + picture.Width();
     for (const std::uint8_t* at = row; (at = static_cast<const std::uint8_t*>(std::memchr(at, kBlack, end - at)));
          ++at) {
       black.push_back(PixelPoint{at - row, y});

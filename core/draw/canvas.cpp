@@ -13,27 +13,36 @@ namespace {
 
 static_assert(static_cast<std::uint8_t>(Colour::kBlack) == 0, "lines are painted with byte 0");
 
+// A line whose ends differ; inlined where `grid` is a constant, so that the
+// painting works with the constant's numbers.
+inline void PaintLineOn(std::uint8_t* bits, const PixelGrid& grid, PixelPoint from, PixelPoint to) {
+  if (grid.Contains(from) && grid.Contains(to)) {
+    PaintInsideLine(bits, grid.stride, from, to);
+  } else {
+    PaintLineByRule(bits, from, to, grid);
+  }
+}
+
 }  // namespace
 
-// The slack after the last row lets a row run end on the last pixel, and
-// holds the byte that LineTo writes when it paints nothing.
-static_assert(kRowRunSlack >= 1);
-Canvas::Canvas()
-    : bits_(static_cast<std::size_t>(kStride) * kSize + kRowRunSlack, static_cast<std::uint8_t>(Colour::kWhite)) {}
+// The slack after the last row lets a row run end on the last pixel.
+Canvas::Canvas(int width, int height)
+    : grid_(PixelGrid::Of(width, height)),
+      bits_(kBytesBefore + grid_.Bytes() + kRowRunSlack, static_cast<std::uint8_t>(Colour::kWhite)) {}
 
 void Canvas::FillRow(std::int64_t y, std::int64_t from_x, std::int64_t to_x, Colour colour) {
   from_x = std::max<std::int64_t>(from_x, 0);
-  to_x = std::min<std::int64_t>(to_x, kLastPixel);
+  to_x = std::min<std::int64_t>(to_x, grid_.LastX());
   if (from_x > to_x) return;
-  std::fill(bits_.begin() + static_cast<std::ptrdiff_t>(Index(from_x, y)),
-            bits_.begin() + static_cast<std::ptrdiff_t>(Index(to_x, y)) + 1, static_cast<std::uint8_t>(colour));
+  std::fill(Pixels() + Index(grid_, from_x, y), Pixels() + Index(grid_, to_x, y) + 1,
+            static_cast<std::uint8_t>(colour));
 }
 
 void Canvas::FillRings(std::span<const PixelPoint> corners, std::span<const std::uint32_t> ring_sizes, FillRule rule,
                        Colour colour) {
-  ForEachInsideRun(corners, ring_sizes, rule, [this, colour](std::int64_t y, std::int64_t from_x, std::int64_t to_x) {
-    FillRow(y, from_x, to_x, colour);
-  });
+  ForEachInsideRun(
+      corners, ring_sizes, rule, grid_,
+      [this, colour](std::int64_t y, std::int64_t from_x, std::int64_t to_x) { FillRow(y, from_x, to_x, colour); });
 }
 
 void Canvas::Polygon(std::span<const PixelPoint> corners) {
@@ -56,12 +65,12 @@ void Canvas::AddBlackOf(const Canvas& other) {
   std::transform(bits_.begin(), bits_.end(), other.bits_.begin(), bits_.begin(), std::bit_and<>());
 }
 
-void Canvas::DrawLine(std::uint8_t* bits, PixelPoint from, PixelPoint to) {
-  if (IsInside(from) && IsInside(to)) {
-    PaintInsideLine(bits, from, to);
-  } else {
-    PaintLineByRule(bits, from, to);
-  }
+void Canvas::DrawLine(std::uint8_t* bits, const PixelGrid& grid, PixelPoint from, PixelPoint to) {
+  PaintLineOn(bits, grid, from, to);
+}
+
+void Canvas::DrawFixedViewLine(std::uint8_t* bits, PixelPoint from, PixelPoint to) {
+  PaintLineOn(bits, kFixedViewGrid, from, to);
 }
 
 }  // namespace plt

@@ -1,7 +1,7 @@
-// The 505 x 505 black-and-white picture and the drawing operations of the
-// redraw. Coordinates are 64-bit and may lie anywhere; everything outside
-// 0..504 on either axis is clipped without changing which pixels inside the
-// picture are painted.
+// The black-and-white picture, 505 x 505 unless made another size, and the
+// drawing operations of the redraw. Coordinates are 64-bit and may lie
+// anywhere; everything outside the picture (0..504 on either axis at 505 x
+// 505) is clipped without changing which pixels inside it are painted.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +19,15 @@ enum class Colour : std::uint8_t { kBlack = 0, kWhite = 255 };
 
 class Canvas {
  public:
-  static constexpr int kSize = PictureSize;
-  static constexpr int kStride = kPictureStride;
+  // All white, brush white, pen at (0, 0); `width` and `height` at least 1.
+  explicit Canvas(int width = PictureSize, int height = PictureSize);
 
-  Canvas();  // all white, brush white, pen at (0, 0)
+  int Width() const { return static_cast<int>(grid_.width); }
+  int Height() const { return static_cast<int>(grid_.height); }
+  // Bytes from a pixel to the one below it.
+  std::int64_t Stride() const { return grid_.stride; }
+  // 505 x 505, as the fixed view's picture.
+  bool HasFixedViewSize() const { return grid_ == kFixedViewGrid; }
 
   void SetBrushColour(Colour colour) { brush_ = colour; }
 
@@ -42,22 +47,27 @@ class Canvas {
 
   // A one-pixel black line from the pen position to `point`, painting the
   // start pixel and not the end pixel; the pen then stands at `point`.
-  void LineTo(PixelPoint point) { Pen(*this).LineTo(point); }
+  void LineTo(PixelPoint point) {
+    PaintLine(Pixels(), grid_, pen_, point,
+              [this](std::uint8_t* bits, PixelPoint from, PixelPoint to) { DrawLine(bits, grid_, from, to); });
+    pen_ = point;
+  }
 
-  // The pen of a canvas, taken over by a loop that draws many lines: its
-  // position stays in the loop's registers instead of the canvas, which
-  // gets it back when the loop ends. Nothing else may draw on the canvas
-  // meanwhile.
-  class Pen {
+  // The pen of a canvas of the fixed view's size (HasFixedViewSize), taken
+  // over by a loop that draws many lines: its position stays in the loop's
+  // registers instead of the canvas, which gets it back when the loop ends,
+  // and the picture's size is a constant. Nothing else may draw on the
+  // canvas meanwhile.
+  class FixedViewPen {
    public:
-    explicit Pen(Canvas& canvas) : canvas_(canvas), bits_(canvas.bits_.data()), position_(canvas.pen_) {}
-    ~Pen() { canvas_.pen_ = position_; }
-    Pen(const Pen&) = delete;
-    Pen& operator=(const Pen&) = delete;
+    explicit FixedViewPen(Canvas& canvas) : canvas_(canvas), bits_(canvas.Pixels()), position_(canvas.pen_) {}
+    ~FixedViewPen() { canvas_.pen_ = position_; }
+    FixedViewPen(const FixedViewPen&) = delete;
+    FixedViewPen& operator=(const FixedViewPen&) = delete;
 
     void MoveTo(PixelPoint point) { position_ = point; }
     void LineTo(PixelPoint point) {
-      PaintLine(bits_, position_, point);
+      PaintLine(bits_, kFixedViewGrid, position_, point, DrawFixedViewLine);
       position_ = point;
     }
 
@@ -67,22 +77,24 @@ class Canvas {
     PixelPoint position_;
   };
 
-  // Paints black every byte that is black in `other`, the bytes beside the
-  // picture's pixels too, so that drawing parts of a plot on pictures of
-  // their own and adding them up gives the bytes of drawing them on one.
+  // Paints black every byte that is black in `other`, a picture of the same
+  // size, the bytes beside the picture's pixels too, so that drawing parts
+  // of a plot on pictures of their own and adding them up gives the bytes of
+  // drawing them on one.
   void AddBlackOf(const Canvas& other);
 
   PixelPoint PenPosition() const { return pen_; }
-  Colour Pixel(int x, int y) const { return static_cast<Colour>(bits_[Index(x, y)]); }
-  const std::uint8_t* Bits() const { return bits_.data(); }
+  Colour Pixel(int x, int y) const { return static_cast<Colour>(Bits()[Index(grid_, x, y)]); }
+  // The first pixel's byte; row y starts Stride() * y bytes after it.
+  const std::uint8_t* Bits() const { return bits_.data() + kBytesBefore; }
 
  private:
-  // The first byte after the picture, which no one reads.
-  static constexpr std::size_t kNowhere = std::size_t{kStride} * kSize;
+  // Bytes before the picture, the last of which takes the writes of lines
+  // that paint nothing; as many as keep the rows aligned.
+  static constexpr std::ptrdiff_t kBytesBefore = 16;
 
-  static bool IsInside(const PixelPoint& point) {
-    return (static_cast<std::uint64_t>(point.x) <= kLastPixel) & (static_cast<std::uint64_t>(point.y) <= kLastPixel);
-  }
+  std::uint8_t* Pixels() { return bits_.data() + kBytesBefore; }
+
   // True when neither coordinate differs by more than one; `from` must lie
   // inside the picture, so that the differences cannot wrap.
   static bool IsOneStep(const PixelPoint& from, const PixelPoint& to) {
@@ -92,27 +104,32 @@ class Canvas {
     };
     return (within_one(to.x, from.x) & within_one(to.y, from.y)) != 0;
   }
-  static std::size_t Index(std::int64_t x, std::int64_t y) {
-    return static_cast<std::size_t>(y) * kStride + static_cast<std::size_t>(x);
-  }
-  // The line of LineTo on the picture at `bits`.
-  static void PaintLine(std::uint8_t* bits, PixelPoint from, PixelPoint to) {
+  static std::ptrdiff_t Index(const PixelGrid& grid, std::int64_t x, std::int64_t y) { return y * grid.stride + x; }
+  // The line of LineTo on the picture of `grid` at `bits`; the lines longer
+  // than a step go to `draw_line(bits, from, to)`.
+  template <typename LongLine>
+  static void PaintLine(std::uint8_t* bits, const PixelGrid& grid, PixelPoint from, PixelPoint to, LongLine draw_line) {
     // Most lines of a plot are at most one step long: such a line paints
     // its start only, or nothing when it ends where it starts. Both are
     // told apart without a branch, which would often be mispredicted: what
-    // paints nothing is written to a byte after the picture.
-    if (IsInside(from) && IsOneStep(from, to)) {
-      const auto paints = static_cast<std::size_t>((to.x != from.x) | (to.y != from.y));
-      bits[kNowhere + paints * (Index(from.x, from.y) - kNowhere)] = static_cast<std::uint8_t>(Colour::kBlack);
+    // paints nothing is written to the byte before the picture, which no
+    // one reads.
+    if (grid.Contains(from) && IsOneStep(from, to)) {
+      const auto paints = static_cast<std::ptrdiff_t>((to.x != from.x) | (to.y != from.y));
+      bits[-1 + paints * (Index(grid, from.x, from.y) + 1)] = static_cast<std::uint8_t>(Colour::kBlack);
     } else if (to != from) {
-      DrawLine(bits, from, to);
+      draw_line(bits, from, to);
     }
   }
   void FillRow(std::int64_t y, std::int64_t from_x, std::int64_t to_x, Colour colour);
   void FillRings(std::span<const PixelPoint> corners, std::span<const std::uint32_t> ring_sizes, FillRule rule,
                  Colour colour);
-  static void DrawLine(std::uint8_t* bits, PixelPoint from, PixelPoint to);  // from and to differ
+  // The line from `from` to `to`, which differ, on a picture of `grid`, or of
+  // the fixed view's size.
+  static void DrawLine(std::uint8_t* bits, const PixelGrid& grid, PixelPoint from, PixelPoint to);
+  static void DrawFixedViewLine(std::uint8_t* bits, PixelPoint from, PixelPoint to);
 
+  PixelGrid grid_;
   std::vector<std::uint8_t> bits_;
   Colour brush_ = Colour::kWhite;
   PixelPoint pen_;

@@ -1,8 +1,10 @@
 #include "canvas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -16,8 +18,16 @@ using testing::PixelRun;
 using testing::Pixels;
 using testing::Sorted;
 
-Pixels DrawLine(PixelPoint from, PixelPoint to) {
-  Canvas canvas;
+// The sizes of pictures that lines are clipped to: the fixed view's, and
+// others wider than tall, taller than wide, the least and a large one.
+struct PictureShape {
+  int width;
+  int height;
+};
+constexpr PictureShape kShapes[] = {{PictureSize, PictureSize}, {64, 17}, {17, 64}, {1, 1}, {1203, 801}};
+
+Pixels DrawLine(PixelPoint from, PixelPoint to, PictureShape shape = kShapes[0]) {
+  Canvas canvas(shape.width, shape.height);
   canvas.MoveTo(from);
   canvas.LineTo(to);
   EXPECT_EQ(canvas.PenPosition(), to);
@@ -26,7 +36,7 @@ Pixels DrawLine(PixelPoint from, PixelPoint to) {
 
 // The line's pixels by their definition: step i along the longer axis moves
 // the other axis by i * short / long, rounded half up; the end is left out.
-Pixels ReferenceLine(PixelPoint from, PixelPoint to) {
+Pixels ReferenceLine(PixelPoint from, PixelPoint to, PictureShape shape = kShapes[0]) {
   const std::int64_t dx = to.x - from.x;
   const std::int64_t dy = to.y - from.y;
   const std::int64_t length = std::max(std::abs(dx), std::abs(dy));
@@ -37,15 +47,25 @@ Pixels ReferenceLine(PixelPoint from, PixelPoint to) {
       return start + (delta < 0 ? -moved : moved);
     };
     const PixelPoint p{along(from.x, dx), along(from.y, dy)};
-    if (p.x >= 0 && p.x < Canvas::kSize && p.y >= 0 && p.y < Canvas::kSize) line.push_back(p);
+    if (p.x >= 0 && p.x < shape.width && p.y >= 0 && p.y < shape.height) line.push_back(p);
   }
   return Sorted({line});
 }
 
 TEST(CanvasTest, StartsWhiteWithThePenAtTheOrigin) {
-  Canvas canvas;
-  EXPECT_TRUE(BlackPixels(canvas).empty());
-  EXPECT_EQ(canvas.PenPosition(), (PixelPoint{0, 0}));
+  for (const PictureShape& shape : kShapes) {
+    SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height));
+    const Canvas canvas(shape.width, shape.height);
+    EXPECT_EQ(canvas.Width(), shape.width);
+    EXPECT_EQ(canvas.Height(), shape.height);
+    EXPECT_EQ(canvas.Stride() % 4, 0);
+    EXPECT_GE(canvas.Stride(), shape.width);
+    EXPECT_LT(canvas.Stride(), shape.width + 4);
+    EXPECT_TRUE(BlackPixels(canvas).empty());
+    EXPECT_EQ(canvas.PenPosition(), (PixelPoint{0, 0}));
+  }
+  EXPECT_EQ(Canvas().Width(), 505);
+  EXPECT_EQ(Canvas().Height(), 505);
 }
 
 TEST(CanvasTest, LinesPaintTheirStartAndNotTheirEnd) {
@@ -71,11 +91,14 @@ TEST(CanvasTest, LinesPaintTheirStartAndNotTheirEnd) {
 TEST(CanvasTest, ClippingKeepsThePixelsInsideThePicture) {
   std::mt19937_64 random(12345);
   std::uniform_int_distribution<std::int64_t> coordinate(-1500, 2000);
-  for (int i = 0; i < 3000; ++i) {
-    const PixelPoint from{coordinate(random), coordinate(random)};
-    const PixelPoint to{coordinate(random), coordinate(random)};
-    ASSERT_EQ(DrawLine(from, to), ReferenceLine(from, to))
-        << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
+  for (const PictureShape& shape : kShapes) {
+    SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height));
+    for (int i = 0; i < 1000; ++i) {
+      const PixelPoint from{coordinate(random), coordinate(random)};
+      const PixelPoint to{coordinate(random), coordinate(random)};
+      ASSERT_EQ(DrawLine(from, to, shape), ReferenceLine(from, to, shape))
+          << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
+    }
   }
 }
 
@@ -83,16 +106,20 @@ TEST(CanvasTest, ClippingKeepsThePixelsInsideThePicture) {
 // where a run of a row ends at the end of the picture's bytes.
 TEST(CanvasTest, ShortLinesPaintTheirPixelsAndNoOthers) {
   std::mt19937_64 random(2468);
-  std::uniform_int_distribution<std::int64_t> coordinate(0, Canvas::kSize - 1);
   std::uniform_int_distribution<std::int64_t> delta(-40, 40);
-  const auto near_the_end = [&]() -> std::int64_t {
-    return random() % 3 == 0 ? Canvas::kSize - 1 - static_cast<std::int64_t>(random() % 3) : coordinate(random);
-  };
-  for (int i = 0; i < 20000; ++i) {
-    const PixelPoint from{near_the_end(), near_the_end()};
-    const PixelPoint to{from.x + delta(random) / static_cast<int>(1 + random() % 8), from.y + delta(random)};
-    ASSERT_EQ(DrawLine(from, to), ReferenceLine(from, to))
-        << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
+  for (const PictureShape& shape : kShapes) {
+    SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height));
+    const auto near_the_end = [&](int size) -> std::int64_t {
+      const std::int64_t at = random() % 3 == 0 ? size - 1 - static_cast<std::int64_t>(random() % 3)
+                                                : static_cast<std::int64_t>(random() % static_cast<unsigned>(size));
+      return std::max<std::int64_t>(at, 0);
+    };
+    for (int i = 0; i < 5000; ++i) {
+      const PixelPoint from{near_the_end(shape.width), near_the_end(shape.height)};
+      const PixelPoint to{from.x + delta(random) / static_cast<int>(1 + random() % 8), from.y + delta(random)};
+      ASSERT_EQ(DrawLine(from, to, shape), ReferenceLine(from, to, shape))
+          << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
+    }
   }
 }
 
@@ -103,7 +130,7 @@ TEST(CanvasTest, APenTakenOverDrawsAsTheCanvasAndGivesThePenBack) {
   by_canvas.MoveTo({5, 5});
   by_pen.MoveTo({5, 5});
   {
-    Canvas::Pen pen(by_pen);
+    Canvas::FixedViewPen pen(by_pen);
     for (const PixelPoint& point : path) {
       by_canvas.LineTo(point);
       pen.LineTo(point);
@@ -117,7 +144,7 @@ TEST(CanvasTest, APenTakenOverDrawsAsTheCanvasAndGivesThePenBack) {
 
 // The line's pixels by their definition, for ends anywhere: only the steps
 // whose major coordinate lies inside the picture are worked out, in 128 bits.
-Pixels FarReferenceLine(PixelPoint from, PixelPoint to) {
+Pixels FarReferenceLine(PixelPoint from, PixelPoint to, PictureShape shape) {
   using Wide = __int128;
   const Wide dx = Wide{to.x} - from.x;
   const Wide dy = Wide{to.y} - from.y;
@@ -128,13 +155,15 @@ Pixels FarReferenceLine(PixelPoint from, PixelPoint to) {
   const Wide minor_start = x_major ? from.y : from.x;
   const Wide length = major_delta < 0 ? -major_delta : major_delta;
   const Wide minor_length = minor_delta < 0 ? -minor_delta : minor_delta;
+  const int major_size = x_major ? shape.width : shape.height;
+  const int minor_size = x_major ? shape.height : shape.width;
   Pixels line;
-  for (Wide at = 0; at < Canvas::kSize; ++at) {
+  for (Wide at = 0; at < major_size; ++at) {
     const Wide i = major_delta < 0 ? major_start - at : at - major_start;
     if (i < 0 || i >= length) continue;
     const auto moved = static_cast<Wide>((static_cast<unsigned __int128>(i) * minor_length + length / 2) / length);
     const Wide minor_at = minor_start + (minor_delta < 0 ? -moved : moved);
-    if (minor_at < 0 || minor_at >= Canvas::kSize) continue;
+    if (minor_at < 0 || minor_at >= minor_size) continue;
     const auto a = static_cast<std::int64_t>(at);
     const auto b = static_cast<std::int64_t>(minor_at);
     line.push_back(x_major ? PixelPoint{a, b} : PixelPoint{b, a});
@@ -147,24 +176,27 @@ TEST(CanvasTest, ClipsLinesWithFarAwayEndsExactly) {
   std::uniform_int_distribution<int> shift(0, 63);
   std::uniform_int_distribution<std::int64_t> near(-600, 1100);
   std::uniform_int_distribution<std::int64_t> by_an_edge(-12, 12);
-  const auto coordinate = [&] {
+  const auto coordinate = [&](int size) {
     const std::int64_t far = static_cast<std::int64_t>(random() >> shift(random));
     switch (random() % 4) {
       case 0:
         return near(random);
       case 1:
-        return by_an_edge(random) + (random() % 2 == 0 ? 0 : Canvas::kSize);
+        return by_an_edge(random) + (random() % 2 == 0 ? 0 : size);
       case 2:
         return far;
       default:
         return -far;
     }
   };
-  for (int i = 0; i < 15000; ++i) {
-    const PixelPoint from{coordinate(), coordinate()};
-    const PixelPoint to{coordinate(), coordinate()};
-    ASSERT_EQ(DrawLine(from, to), FarReferenceLine(from, to))
-        << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
+  for (const PictureShape& shape : kShapes) {
+    SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height));
+    for (int i = 0; i < 4000; ++i) {
+      const PixelPoint from{coordinate(shape.width), coordinate(shape.height)};
+      const PixelPoint to{coordinate(shape.width), coordinate(shape.height)};
+      ASSERT_EQ(DrawLine(from, to, shape), FarReferenceLine(from, to, shape))
+          << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
+    }
   }
 }
 
@@ -176,7 +208,7 @@ TEST(CanvasTest, DrawsLinesWithFarAwayEndsWithoutWrapping) {
   EXPECT_EQ(DrawLine({-kFar, 250}, {kFar, 250}), PixelRun(0, 250, 504, 250));
   // The main diagonal of the 64-bit plane passes through every (i, i).
   Pixels diagonal;
-  for (std::int64_t i = 0; i < Canvas::kSize; ++i) diagonal.push_back({i, i});
+  for (std::int64_t i = 0; i < PictureSize; ++i) diagonal.push_back({i, i});
   EXPECT_EQ(DrawLine({kMin, kMin}, {kMax, kMax}), diagonal);
   // Far right of the picture; cut to 32 bits it would land inside.
   constexpr std::int64_t k2To32 = std::int64_t{1} << 32;
@@ -190,7 +222,7 @@ TEST(CanvasTest, PolygonFillsItsInteriorAndKeepsThePen) {
   canvas.SetBrushColour(Colour::kBlack);
   const PixelPoint beyond[] = {{-2, -2}, {-2, 510}, {635, 510}, {635, -2}};
   canvas.Polygon(beyond);
-  EXPECT_EQ(BlackPixels(canvas).size(), std::size_t{Canvas::kSize} * Canvas::kSize);
+  EXPECT_EQ(BlackPixels(canvas).size(), std::size_t{PictureSize} * PictureSize);
   EXPECT_EQ(canvas.PenPosition(), (PixelPoint{7, 9}));
 
   canvas.SetBrushColour(Colour::kWhite);
@@ -214,6 +246,7 @@ TEST(CanvasTest, FillAreaPaintsTheInsideByItsRule) {
   const Pixels square = Sorted({PixelRun(10, 10, 19, 19)});
   const Pixels frame =
       Sorted({PixelRun(10, 10, 29, 14), PixelRun(10, 25, 29, 29), PixelRun(10, 15, 14, 24), PixelRun(25, 15, 29, 24)});
+  constexpr std::int64_t kLastPixel = PictureSize - 1;
   const Pixels picture = Sorted({PixelRun(0, 0, kLastPixel, kLastPixel)});
   const struct {
     const char* why;
@@ -281,6 +314,25 @@ TEST(CanvasTest, FillAreaPaintsTheInsideByItsRule) {
     canvas.FillArea(c.corners, c.ring_sizes, c.rule);
     EXPECT_EQ(BlackPixels(canvas), c.expected);
     EXPECT_EQ(canvas.PenPosition(), (PixelPoint{7, 9}));
+  }
+}
+
+// An area reaching past the right and bottom sides of pictures of other
+// sizes is cut at them; one covering the plane fills every pixel.
+TEST(CanvasTest, FillAreaKeepsToAPictureOfAnySize) {
+  constexpr std::int64_t kFar = std::int64_t{1} << 62;
+  const PixelPoint whole_plane[] = {{-kFar, -kFar}, {kFar, -kFar}, {kFar, kFar}, {-kFar, kFar}};
+  const PixelPoint over_the_corner[] = {{10, 5}, {kFar, 5}, {kFar, kFar}, {10, kFar}};
+  const std::uint32_t ring[] = {4};
+  for (const PictureShape& shape : kShapes) {
+    SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height));
+    Canvas canvas(shape.width, shape.height);
+    canvas.FillArea(over_the_corner, ring, FillRule::kEvenOdd);
+    const Pixels corner =
+        shape.width > 10 && shape.height > 5 ? PixelRun(10, 5, shape.width - 1, shape.height - 1) : Pixels{};
+    EXPECT_EQ(BlackPixels(canvas), Sorted({corner}));
+    canvas.FillArea(whole_plane, ring, FillRule::kNonZero);
+    EXPECT_EQ(BlackPixels(canvas).size(), std::size_t{static_cast<unsigned>(shape.width * shape.height)});
   }
 }
 

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "line_runs.h"
-#include "picture_geometry.h"
 #include "plot_types.h"
 
 namespace plt {
@@ -47,13 +46,14 @@ inline void PaintInsideSteps(std::uint8_t* pixel, int major, int minor, std::ptr
   }
 }
 
-// A line that moves along both axes, from `pixel` on by dx and dy; kept out
-// of line, so that the lines along an axis need none of its set-up.
-[[gnu::noinline]] inline void PaintSlantedLine(std::uint8_t* pixel, int dx, int dy) {
+// A line that moves along both axes, from `pixel` on by dx and dy, in a
+// picture of `stride` bytes a row; kept out of line, so that the lines along
+// an axis need none of its set-up.
+[[gnu::noinline]] inline void PaintSlantedLine(std::uint8_t* pixel, int dx, int dy, std::ptrdiff_t stride) {
   const int x_length = std::abs(dx);
   const int y_length = std::abs(dy);
   const std::ptrdiff_t x_step = dx < 0 ? -1 : 1;
-  const std::ptrdiff_t y_step = dy < 0 ? -kPictureStride : kPictureStride;
+  const std::ptrdiff_t y_step = dy < 0 ? -stride : stride;
   if (x_length >= y_length) {
     PaintInsideSteps<true>(pixel, x_length, y_length, x_step, y_step);
   } else {
@@ -61,19 +61,20 @@ inline void PaintInsideSteps(std::uint8_t* pixel, int major, int minor, std::ptr
   }
 }
 
-// The line from `from` to `to`, both inside the picture and different, with
-// the start pixel painted and the end pixel not. A line along an axis is one
-// run.
-inline void PaintInsideLine(std::uint8_t* bits, PixelPoint from, PixelPoint to) {
+// The line from `from` to `to`, both inside the picture of `stride` bytes a
+// row at `bits` and different, with the start pixel painted and the end
+// pixel not. A line along an axis is one run.
+inline void PaintInsideLine(std::uint8_t* bits, std::ptrdiff_t stride, PixelPoint from, PixelPoint to) {
   const int dx = static_cast<int>(to.x - from.x);
   const int dy = static_cast<int>(to.y - from.y);
-  std::uint8_t* const pixel = bits + from.y * kPictureStride + from.x;
+  std::uint8_t* const pixel = bits + from.y * stride + from.x;
   if (dy == 0) {
     PaintRun<true>(pixel, dx < 0 ? -1 : 1, static_cast<std::uint64_t>(std::abs(dx)));
   } else if (dx == 0) {
-    PaintRun<false>(pixel, dy < 0 ? -kPictureStride : kPictureStride, static_cast<std::uint64_t>(std::abs(dy)));
+    // Top down, so that a stride known when compiling stays a constant.
+    PaintColumnRun(dy > 0 ? pixel : pixel + (dy + 1) * stride, stride, static_cast<std::uint64_t>(std::abs(dy)));
   } else {
-    PaintSlantedLine(pixel, dx, dy);
+    PaintSlantedLine(pixel, dx, dy, stride);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "picture_geometry.h"
 #include "pixel_runs.h"
 
 namespace plt {
@@ -32,14 +31,13 @@ struct LineWalk {
 };
 
 // Paints `run` (at least 1) pixels from `pixel` on, `stride` apart along a
-// row when kXMajor, else along a column; always left to right or top down.
+// row when kXMajor (a row is painted left to right), else along a column.
 template <bool kXMajor>
 inline void PaintRun(std::uint8_t* pixel, std::ptrdiff_t stride, std::uint64_t run) {
-  std::uint8_t* const first = stride > 0 ? pixel : pixel + static_cast<std::ptrdiff_t>(run - 1) * stride;
   if constexpr (kXMajor) {
-    PaintRowRun(first, run);
+    PaintRowRun(stride > 0 ? pixel : pixel + static_cast<std::ptrdiff_t>(run - 1) * stride, run);
   } else {
-    PaintColumnRun<kPictureStride>(first, run);
+    PaintColumnRun(pixel, stride, run);
   }
 }
 

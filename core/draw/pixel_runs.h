@@ -53,13 +53,12 @@ inline void PaintRowRun(std::uint8_t* first, std::uint64_t count) {
 #endif
 }
 
-// Sets `count` bytes to 0, kStride bytes apart, from `first` on.
-template <std::ptrdiff_t kStride>
-inline void PaintColumnRun(std::uint8_t* first, std::uint64_t count) {
-  for (; count >= 8; count -= 8, first += 8 * kStride) {
-    for (std::ptrdiff_t i = 0; i < 8; ++i) first[i * kStride] = 0;
+// Sets `count` bytes to 0, `stride` bytes apart (up or down), from `first` on.
+inline void PaintColumnRun(std::uint8_t* first, std::ptrdiff_t stride, std::uint64_t count) {
+  for (; count >= 8; count -= 8, first += 8 * stride) {
+    for (std::ptrdiff_t i = 0; i < 8; ++i) first[i * stride] = 0;
   }
-  for (; count != 0; --count, first += kStride) *first = 0;
+  for (; count != 0; --count, first += stride) *first = 0;
 }
 
 }  // namespace plt

@@ -58,7 +58,7 @@ void DrawLines(TextFile& file, const PointMapper& given_mapper, Canvas& picture,
   const PointMapper mapper = given_mapper;
   const PlainMoveParser parser;
   PixelSpan span;
-  Canvas::Pen pen(picture);
+  Canvas::FixedViewPen pen(picture);
   try {
     // The way by shape pays only with MapWhole for its whole moves; under an
     // extent that rules that out, every line goes the other way, which maps

@@ -23,8 +23,9 @@ struct LineMeasure {
 LineMeasure MeasureLines(TextFile& file);
 
 // The second pass: maps, edge-tests and draws every move of an open plot
-// file into `picture`, from the picture's pen position, and writes the
-// sides reached to `edges`, also where an error ends the pass.
+// file into `picture`, which has the fixed view's size, from the picture's
+// pen position, and writes the sides reached to `edges`, also where an
+// error ends the pass.
 void DrawLines(TextFile& file, const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges);
 
 }  // namespace plt

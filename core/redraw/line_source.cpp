@@ -18,7 +18,9 @@ LineMeasure LineSource::Measure(const RedrawThreads& threads) { return MeasureLi
 
 TPlotExtent LineSource::MeasureExtent(const RedrawThreads& threads) { return Measure(threads).extent; }
 
+// The quick passes draw into a picture of the fixed view's size.
 void LineSource::Draw(const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads) {
+  if (!picture.HasFixedViewSize()) return MoveSource::Draw(mapper, picture, edges, threads);
   DrawLinesInParts(file_, mapper, picture, edges, threads);
 }
 

@@ -1,6 +1,7 @@
 // The line reader as a move source: a plot file of "PU"/"PD" lines. Its
 // passes are the quick ones of line_passes.h, on the threads given
-// (parallel_redraw.h); ReadMoves parses each line by the rule.
+// (parallel_redraw.h), the drawing one into a picture of the fixed view's
+// size; ReadMoves parses each line by the rule.
 #pragma once
 
 #include "line_passes.h"

@@ -1,5 +1,6 @@
 #include "move_passes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -136,10 +137,10 @@ struct PassesOutcome {
 };
 
 // Runs both passes over the plot at `path` with the line reader, its own
-// quick ones when `generic` is false.
-PassesOutcome RunPasses(const std::string& path, bool generic) {
+// quick ones when `generic` is false, into a picture of the given size.
+PassesOutcome RunPasses(const std::string& path, bool generic, int width = PictureSize, int height = PictureSize) {
   PassesOutcome outcome;
-  Canvas picture;
+  Canvas picture(width, height);
   try {
     LineSource first(PlotFile{path});
     const TPlotExtent extent = generic ? MeasureMoves(first) : first.MeasureExtent(RedrawThreads{});
@@ -153,7 +154,7 @@ PassesOutcome RunPasses(const std::string& path, bool generic) {
   } catch (const PlotError& error) {
     outcome.error = error.what();
   }
-  outcome.bytes.assign(picture.Bits(), picture.Bits() + std::size_t{Canvas::kStride} * Canvas::kSize);
+  outcome.bytes.assign(picture.Bits(), picture.Bits() + static_cast<std::size_t>(picture.Stride() * picture.Height()));
   outcome.pen = picture.PenPosition();
   return outcome;
 }
@@ -178,6 +179,16 @@ TEST(LineSourceTest, QuickPassesGiveWhatTheGenericPassesGive) {
     const std::string path = dir.Write("plot.plt", c.content);
     EXPECT_TRUE(RunPasses(path, false) == RunPasses(path, true));
   }
+}
+
+// The quick drawing pass is made for the fixed view's picture; into a
+// picture of another size the line reader draws as the generic pass does.
+TEST(LineSourceTest, DrawsIntoAPictureOfAnotherSizeAsTheGenericPass) {
+  testing::TempDir dir;
+  const std::string path = dir.Write("plot.plt", "PU0 0;\nPD2400 0;\nPD2400 2400;\nPD9000 -3000;\n");
+  const PassesOutcome quick = RunPasses(path, false, 700, 300);
+  EXPECT_TRUE(quick == RunPasses(path, true, 700, 300));
+  EXPECT_NE(std::count(quick.bytes.begin(), quick.bytes.end(), std::uint8_t{0}), 0) << "something is drawn";
 }
 
 }  // namespace

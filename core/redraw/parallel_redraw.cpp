@@ -122,7 +122,8 @@ void DrawLinesInParts(TextFile& file, const PointMapper& mapper, Canvas& picture
       parts.size(),
       [&](std::size_t i) {
         ends[i] = ReadPart(file, parts[i], [&](TextFile& part) {
-          DrawLines(part, mapper, i == 0 ? picture : pictures[i].emplace(), part_edges[i]);
+          DrawLines(part, mapper, i == 0 ? picture : pictures[i].emplace(picture.Width(), picture.Height()),
+                    part_edges[i]);
         });
       },
       threads.start_thread);

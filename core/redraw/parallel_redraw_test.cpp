@@ -71,7 +71,8 @@ Outcome Redraw(const std::string& path, const RedrawThreads& threads, const File
   outcome.offset_x = state.OffsetX;
   outcome.shown = target.shown;
   if (outcome.error.empty()) outcome.pen = target.picture.PenPosition();
-  outcome.bytes.assign(target.picture.Bits(), target.picture.Bits() + Canvas::kStride * Canvas::kSize);
+  outcome.bytes.assign(target.picture.Bits(),
+                       target.picture.Bits() + target.picture.Stride() * target.picture.Height());
   return outcome;
 }
 

@@ -1,5 +1,6 @@
 #include "preview.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -16,9 +17,13 @@ namespace {
 
 // The polygon that clears the picture: from two pixels above and left of
 // it to (635, 510), the width of the window's client area and a few rows
-// below the picture, so that its black outline lies wholly outside the
-// picture.
-constexpr std::array<PixelPoint, 4> kClearingPolygon{{{-2, -2}, {-2, 510}, {635, 510}, {635, -2}}};
+// below the fixed view's picture, or to the far side of a larger picture,
+// so that its black outline lies wholly outside the picture.
+std::array<PixelPoint, 4> ClearingPolygon(const Canvas& picture) {
+  const std::int64_t right = std::max(635, picture.Width());
+  const std::int64_t bottom = std::max(510, picture.Height());
+  return {{{-2, -2}, {-2, bottom}, {right, bottom}, {right, -2}}};
+}
 
 std::unique_ptr<MoveSource> Open(const PreviewState& state, PlotReader reader) {
   return OpenMoveSource(reader, PlotFile{state.PlotPath, state.open_plot, state.open_file});
@@ -57,7 +62,7 @@ void DrawSecondPass(PreviewState& state, const FirstPass& first, MoveSource& sou
 
 void ClearPicture(Canvas& picture) {
   picture.SetBrushColour(Colour::kWhite);
-  picture.Polygon(kClearingPolygon);
+  picture.Polygon(ClearingPolygon(picture));
 }
 
 void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step, const RedrawThreads& threads) {

@@ -7,7 +7,7 @@
 namespace plt {
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
-  setFixedSize(Canvas::kSize, Canvas::kSize);
+  setFixedSize(picture_.Width(), picture_.Height());
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::ClickFocus);
 }
@@ -18,7 +18,8 @@ Canvas& PictureView::PictureToDraw() {
 }
 
 void PictureView::paintEvent(QPaintEvent* /*event*/) {
-  const QImage image(picture_.Bits(), Canvas::kSize, Canvas::kSize, Canvas::kStride, QImage::Format_Grayscale8);
+  const QImage image(picture_.Bits(), picture_.Width(), picture_.Height(), picture_.Stride(),
+                     QImage::Format_Grayscale8);
   QPainter(this).drawImage(0, 0, image);
 }
 
