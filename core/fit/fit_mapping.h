@@ -1,11 +1,13 @@
 // The fitted view: a drawing scaled uniformly so that all it draws fills the
-// picture inside a margin, centred, keeping its proportions, Y up.
+// picture inside a margin, centred, keeping its proportions, Y up; and that
+// view zoomed.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
 #include "move_sink.h"
+#include "picture_geometry.h"
 #include "plot_bounds.h"
 #include "plot_types.h"
 
@@ -13,10 +15,31 @@ namespace plt {
 
 inline constexpr int kFitMargin = 8;  // white pixels on each side of a fitted drawing
 
-// Maps plotter points to pixels so that the bounds' long side spans the
-// pixels kFitMargin to PictureSize - 1 - kFitMargin and the short side lies
-// centred between them. The pixel is rounded to the nearest whole number, a
-// half to even, and then moved by the pan offsets (positive x right, y down).
+// A zoom of the fitted view: the pixel positions of the whole drawing, as
+// fitted, are multiplied by `scale` and then moved by (`shift_x`,
+// `shift_y`) pixels. The default shows the whole drawing.
+struct FitZoom {
+  double scale = 1;
+  double shift_x = 0;
+  double shift_y = 0;
+  friend bool operator==(const FitZoom&, const FitZoom&) = default;
+};
+
+inline constexpr double kZoomStep = 1.25;    // the factor of one zoom step in or out
+inline constexpr double kMostZoom = 0x1p16;  // the largest FitZoom::scale
+
+// `zoom` scaled by `factor` about the pixel position (x, y), which keeps
+// its place, the scale held at kMostZoom at most. A zoom out to the whole
+// drawing or beyond gives the whole drawing, centred (FitZoom{}).
+FitZoom ZoomedAbout(const FitZoom& zoom, double factor, double x, double y);
+
+// Maps plotter points to pixels of a picture `width` x `height` so that the
+// bounds fill the pixels kFitMargin to width - 1 - kFitMargin across, or
+// kFitMargin to height - 1 - kFitMargin up, whichever takes the smaller
+// scale, and lie centred between the margins on the other axis; then
+// applies `zoom`. The pixel is rounded to the nearest whole number, a half
+// to even, and then moved by the pan offsets (positive x right, y down).
+// Each side of the picture is at least 2 * kFitMargin + 1 pixels.
 //
 // Every finite point maps to a finite pixel: points far outside the bounds
 // (pen-up moves) map at most 2^62 from the picture. Bounds of huge
@@ -26,9 +49,14 @@ inline constexpr int kFitMargin = 8;  // white pixels on each side of a fitted d
 // A drawing less than about 1E-306 units across shows as a point.
 class FitMapping {
  public:
-  FitMapping(const std::optional<PlotBounds>& bounds, std::int32_t offset_x, std::int32_t offset_y);
+  FitMapping(const std::optional<PlotBounds>& bounds, std::int32_t offset_x, std::int32_t offset_y,
+             int width = PictureSize, int height = PictureSize, const FitZoom& zoom = FitZoom{});
 
   PixelPoint Map(const PlotPoint& point) const;
+
+  // The plotter point that maps to the pixel position (x, y) before the
+  // rounding: the inverse of Map, for positions between pixels too.
+  PlotPoint PlotPointAt(double x, double y) const;
 
  private:
   // The arithmetic runs on halved coordinates, whose differences never

@@ -29,30 +29,25 @@ std::unique_ptr<MoveSource> Open(const PreviewState& state, PlotReader reader) {
   return OpenMoveSource(reader, PlotFile{state.PlotPath, state.open_plot, state.open_file});
 }
 
-// What the first pass measures: the extent for the fixed view, what is
-// drawn for the fitted one.
-struct FirstPass {
-  TPlotExtent extent;
-  std::optional<PlotBounds> drawn;
-};
-
-FirstPass Measure(PreviewView view, MoveSource& source, const RedrawThreads& threads) {
-  if (view == PreviewView::kFixed) return FirstPass{source.MeasureExtent(threads), std::nullopt};
+FirstPassMeasure Measure(PreviewView view, MoveSource& source, const RedrawThreads& threads) {
+  if (view == PreviewView::kFixed) return FirstPassMeasure{source.MeasureExtent(threads), std::nullopt};
   DrawnBounds drawn;
   source.ReadMoves(drawn);
-  return FirstPass{TPlotExtent{}, drawn.Bounds()};
+  return FirstPassMeasure{TPlotExtent{}, drawn.Bounds()};
 }
 
-// The second pass. The fitted view holds all that is drawn, so it reaches
-// no side; pen-up moves beyond the picture reach none either.
-void DrawSecondPass(PreviewState& state, const FirstPass& first, MoveSource& source, Canvas& picture,
+// The second pass. The fitted view, at the picture's size and zoomed as
+// the state says, reaches no side: zoomed or not, it shows the sides of
+// neither the picture nor the drawing; pen-up moves beyond the picture
+// reach none either.
+void DrawSecondPass(PreviewState& state, const FirstPassMeasure& first, MoveSource& source, Canvas& picture,
                     const RedrawThreads& threads) {
   if (state.view == PreviewView::kFixed) {
     picture.MoveTo(PixelPoint{0, 0});
     source.Draw(PointMapper(first.extent, state.OffsetX, state.OffsetY), picture, state.EdgeFlags, threads);
     return;
   }
-  const FitMapping fit(first.drawn, state.OffsetX, state.OffsetY);
+  const FitMapping fit(first.drawn, state.OffsetX, state.OffsetY, picture.Width(), picture.Height(), state.zoom);
   picture.MoveTo(fit.Map(kPenStart));
   TEdgeFlags not_shown;
   DrawMoves(source, fit, picture, not_shown);
@@ -69,7 +64,7 @@ void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step
   // 1. The path is shown before the file is opened: a file that cannot be
   //    opened is named above the picture all the same.
   target.ShowPlotPath(state.PlotPath);
-  FirstPass first;
+  state.measured.reset();
   PlotReader reader = state.reader;
   {
     const std::unique_ptr<MoveSource> source = Open(state, reader);
@@ -81,7 +76,7 @@ void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step
     //    stays as the caller cleared it.
     //    Where the file chooses its reader, the first pass chooses it, and
     //    an error of the line reader that the choice keeps is this error.
-    first = Measure(state.view, *source, threads);
+    state.measured = Measure(state.view, *source, threads);
     reader = ReaderOfSecondPass(reader, *source);
   }
   const std::unique_ptr<MoveSource> source = Open(state, reader);
@@ -91,7 +86,7 @@ void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step
   target.ShowEdgeStrips(state.EdgeFlags);
   // 5. An error of the second pass leaves the lines drawn so far and no
   //    side shown: the strips stay as step 4 left them.
-  DrawSecondPass(state, first, *source, target.Picture(), threads);
+  DrawSecondPass(state, *state.measured, *source, target.Picture(), threads);
   // 6. The sides reached are shown only when the whole file has been drawn.
   target.ShowEdgeStrips(state.EdgeFlags);
 }

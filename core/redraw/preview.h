@@ -30,7 +30,9 @@ void ClearPicture(Canvas& picture);
 // measures the extent in a first pass, then maps, edge-tests and draws
 // everything in a second pass and shows the sides reached. In the fitted
 // view the first pass measures what is drawn (DrawnBounds), the second
-// draws it under FitMapping and reaches no side. The passes may
+// draws it under FitMapping, at the picture's size and with the state's
+// zoom, and reaches no side. What the first pass measured is kept in the
+// state (`measured`). The passes may
 // use `threads`; the outcome is that of one thread. Any PlotError ends the
 // redraw where it happens, as the numbered steps of preview.cpp say.
 void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step,

@@ -28,4 +28,19 @@ void ApplyPanStep(PreviewState& state, PanDirection step) {
   }
 }
 
+void ZoomAbout(PreviewState& state, double factor, double x, double y) {
+  state.zoom = ZoomedAbout(state.zoom, factor, x - state.OffsetX, y - state.OffsetY);
+}
+
+void MoveZoomed(PreviewState& state, double dx, double dy) {
+  state.zoom.shift_x += dx;
+  state.zoom.shift_y += dy;
+}
+
+void ShowWholeDrawing(PreviewState& state) {
+  state.OffsetX = 0;
+  state.OffsetY = 0;
+  state.zoom = FitZoom{};
+}
+
 }  // namespace plt

@@ -1,10 +1,14 @@
-// The view state of the window's handlers: the file shown, the pan offsets,
-// the sides the last redraw reached, and the rule of a pan step.
+// The view state of the window's handlers: the file shown, the pan offsets
+// and the fitted view's zoom, what the last redraw measured and the sides it
+// reached, and the rules of a pan step and a zoom.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "fit_mapping.h"
+#include "plot_bounds.h"
 #include "plot_reader.h"
 #include "plot_types.h"
 #include "text_file.h"
@@ -21,10 +25,21 @@ enum class PreviewView { kFixed, kFitted };
 // The pan step a redraw applies after opening the file.
 enum class PanDirection { kNone, kLeft, kRight, kUp, kDown };
 
+// What the first pass of a redraw measures: the extent for the fixed view,
+// what is drawn for the fitted one (none when nothing is).
+struct FirstPassMeasure {
+  TPlotExtent extent;
+  std::optional<PlotBounds> drawn;
+};
+
 struct PreviewState {
   std::string PlotPath;  // the file shown, empty when none
   std::int32_t OffsetX = 0;
   std::int32_t OffsetY = 0;
+  FitZoom zoom;  // of the fitted view, before the offsets
+  // What the first pass of the last redraw measured; none from the start of
+  // a redraw until its first pass has ended.
+  std::optional<FirstPassMeasure> measured;
   TEdgeFlags EdgeFlags;
   PlotReader reader = PlotReader::kAuto;  // how the file is read
   PreviewView view = PreviewView::kFixed;
@@ -38,5 +53,15 @@ struct PreviewState {
 // Moves the offsets one PanStep in `step`'s direction, holding them within
 // +-PanLimit; kNone leaves them.
 void ApplyPanStep(PreviewState& state, PanDirection step);
+
+// Zooms the fitted view by `factor` about the picture position (x, y), the
+// offsets' pan included (ZoomedAbout).
+void ZoomAbout(PreviewState& state, double factor, double x, double y);
+
+// Moves the zoomed drawing by (dx, dy) pixels, without limit.
+void MoveZoomed(PreviewState& state, double dx, double dy);
+
+// The whole drawing again: no zoom, no pan.
+void ShowWholeDrawing(PreviewState& state);
 
 }  // namespace plt

@@ -35,5 +35,22 @@ TEST(ApplyPanStepTest, StepsOneOffsetWithinTheLimit) {
   }
 }
 
+// The zoom's point is where the pan offsets have moved the drawing to; a
+// move of the zoomed drawing has no limit; the whole drawing drops both.
+TEST(ZoomTest, ZoomsAboutThePannedPointMovesAndShowsTheWholeDrawing) {
+  PreviewState state;
+  state.OffsetX = 10;
+  state.OffsetY = -20;
+  ZoomAbout(state, 2, 110, 30);
+  EXPECT_EQ(state.zoom, ZoomedAbout(FitZoom{}, 2, 100, 50));
+  MoveZoomed(state, -5000, 7);
+  EXPECT_EQ(state.zoom, (FitZoom{2, -100 - 5000, -50 + 7}));
+  EXPECT_EQ(state.OffsetX, 10);
+  ShowWholeDrawing(state);
+  EXPECT_EQ(state.zoom, FitZoom{});
+  EXPECT_EQ(state.OffsetX, 0);
+  EXPECT_EQ(state.OffsetY, 0);
+}
+
 }  // namespace
 }  // namespace plt

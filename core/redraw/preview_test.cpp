@@ -135,9 +135,10 @@ TEST_F(RedrawPreviewTest, DrawsUnderTheOffsetsWithTheStepApplied) {
   EXPECT_EQ(BlackPixels(target.picture), Sorted({PixelRun(50, 240, 149, 240), PixelRun(150, 141, 150, 240)}));
 }
 
-// The smallest box around the black pixels: left, top, right, bottom.
+// The smallest box around the black pixels: left, top, right, bottom; for
+// none, the picture's size and -1.
 std::array<std::int64_t, 4> BlackBox(const Canvas& picture) {
-  std::array<std::int64_t, 4> box{PictureSize, PictureSize, -1, -1};
+  std::array<std::int64_t, 4> box{picture.Width(), picture.Height(), -1, -1};
   for (const PixelPoint& pixel : BlackPixels(picture)) {
     box = {std::min(box[0], pixel.x), std::min(box[1], pixel.y), std::max(box[2], pixel.x), std::max(box[3], pixel.y)};
   }
@@ -174,6 +175,62 @@ TEST_F(RedrawPreviewTest, TheFittedViewFillsThePictureInsideTheMargin) {
     EXPECT_EQ(BlackBox(target.picture), c.box);
     EXPECT_EQ(target.RedStrips(), "");
   }
+}
+
+// The drawing of 1000 x 500 units, there and back, in pictures of other
+// sizes and zoomed. The fitted view takes the scale that fits both axes
+// inside the margin and centres the drawing on the other axis.
+TEST_F(RedrawPreviewTest, TheFittedViewFillsAPictureOfAnySizeAndZooms) {
+  const struct {
+    const char* why;
+    int width;
+    int height;
+    double zoom_factor;  // about the centre (252, 252)
+    std::array<std::int64_t, 4> box;
+  } cases[] = {
+      // Rows 8 to 496 take the 500 units: 976 pixels for 1000, centred in
+      // 1001 - 17 = 984 from column 8 + (984 - 976) / 2 = 12.
+      {"wider picture", 1001, 505, 1, {12, 8, 988, 496}},
+      // Columns 8 to 496 take the 1000 units: 244 pixels for 500, centred in
+      // 984 rows, from row 8 + 984 - (984 - 244) / 2 = 622 up to 378.
+      {"taller picture", 505, 1001, 1, {8, 378, 496, 622}},
+      // The ends (8, 374) and (496, 130) go to 2 * p - 252: (-236, 496) and
+      // (740, 8). The line falls one row every two columns, so that columns
+      // 0 and 504, 236 and 740 steps from its ends, lie on rows 496 - 118
+      // and 8 + 118 (the step rule rounds 118.5 down here).
+      {"zoomed twice about the centre", 505, 505, 2, {0, 126, 504, 378}},
+  };
+  state.view = PreviewView::kFitted;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    target.picture = Canvas(c.width, c.height);
+    ShowWholeDrawing(state);
+    ZoomAbout(state, c.zoom_factor, 252, 252);
+    Redraw("PD1000 500;\nPD0 0;\n");
+    EXPECT_EQ(BlackBox(target.picture), c.box);
+    EXPECT_EQ(target.RedStrips(), "");
+  }
+}
+
+// The fixed view measures the extent, the fitted one what is drawn; a first
+// pass that stops on an error leaves nothing measured.
+TEST_F(RedrawPreviewTest, KeepsWhatTheFirstPassMeasured) {
+  Redraw("PU-100 7;\nPD1000 500;\nPD0 0;\n");
+  ASSERT_TRUE(state.measured);
+  EXPECT_EQ(state.measured->extent.MinX, -100);
+  EXPECT_EQ(state.measured->extent.MaxX, 1000);
+  EXPECT_FALSE(state.measured->drawn);
+
+  state.view = PreviewView::kFitted;
+  Redraw("PU-100 7;\nPD1000 500;\nPD0 0;\n");
+  ASSERT_TRUE(state.measured);
+  EXPECT_EQ(state.measured->drawn, (PlotBounds{{-100, 0}, {1000, 500}}));
+  Redraw("PU-100 7;\n");
+  ASSERT_TRUE(state.measured);
+  EXPECT_FALSE(state.measured->drawn) << "nothing drawn";
+
+  EXPECT_EQ(RedrawError("PU0 0;\nPD12a 5;\n"), "'12a' is not a valid floating point value");
+  EXPECT_FALSE(state.measured);
 }
 
 TEST_F(RedrawPreviewTest, PansTheFittedViewByTheStep) {
