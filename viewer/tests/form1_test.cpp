@@ -29,7 +29,7 @@ TEST_F(WindowTest, ControlsSitAtTheirPlacesWithTheirCaptions) {
       {"Button8", {376, 0, 25, 25}, "/\\"},
       {"Button9", {400, 0, 25, 25}, "\\/"},
       {"Button3", {432, 0, 81, 25}, "Exit"},
-      {"CheckBox1", {128, 12, 48, 13}, nullptr},
+      {"CheckBox1", {278, 0, 46, 25}, nullptr},
       {"Panel4", {8, 27, 505, 5}, nullptr},
       {"Panel3", {2, 32, 5, 505}, nullptr},
       {"Image1", {8, 32, 505, 505}, nullptr},

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QSettings>
 #include <QTest>
 
 #include "file_names.h"
+#include "viewer_settings.h"
 
 namespace plt::testing {
 
@@ -25,7 +27,8 @@ Pixels BlackPixels(const QImage& picture) {
   return pixels;
 }
 
-ViewerTest::ViewerTest() : previous_directory_(QDir::currentPath()) {}
+// Each test starts as at the first start, with no settings kept.
+ViewerTest::ViewerTest() : previous_directory_(QDir::currentPath()) { QSettings(kSettingsName, kSettingsName).clear(); }
 
 // The folder goes by its bytes: QTemporaryDir would leave the names that are
 // not valid UTF-8 behind.

@@ -1,26 +1,60 @@
 #include "picture_view.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace plt {
+namespace {
+
+constexpr double kWheelNotch = 120;  // angle delta of one notch of a wheel
+
+// The pixel that holds a picture position.
+QPoint PixelAt(const QPointF& position) {
+  return QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
+}
+
+}  // namespace
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
-  setFixedSize(picture_.Width(), picture_.Height());
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::ClickFocus);
+  setMouseTracking(true);
+}
+
+void PictureView::SetFitted(bool fitted) { fitted_ = fitted; }
+
+QSize PictureView::PixelSize() const {
+  if (!fitted_) return QSize(PictureSize, PictureSize);
+  return QSize(std::max(1, qRound(width() * devicePixelRatioF())), std::max(1, qRound(height() * devicePixelRatioF())));
 }
 
 Canvas& PictureView::PictureToDraw() {
+  const QSize size = PixelSize();
+  if (size != QSize(picture_.Width(), picture_.Height())) picture_ = Canvas(size.width(), size.height());
   update();
   return picture_;
 }
 
+double PictureView::PixelsPerPoint() const { return fitted_ ? devicePixelRatioF() : 1.0; }
+
+QPointF PictureView::PicturePosition(const QPointF& point) const { return point * PixelsPerPoint(); }
+
+// The fitted picture is drawn one to one in the screen's pixels; until it is
+// drawn again at a new size, what it does not cover is white.
 void PictureView::paintEvent(QPaintEvent* /*event*/) {
-  const QImage image(picture_.Bits(), picture_.Width(), picture_.Height(), picture_.Stride(),
-                     QImage::Format_Grayscale8);
-  QPainter(this).drawImage(0, 0, image);
+  QImage image(picture_.Bits(), picture_.Width(), picture_.Height(), picture_.Stride(), QImage::Format_Grayscale8);
+  image.setDevicePixelRatio(PixelsPerPoint());
+  QPainter painter(this);
+  const QRectF shown(QPointF(0, 0), image.deviceIndependentSize());
+  if (!shown.contains(QRectF(rect()))) painter.fillRect(rect(), Qt::white);
+  painter.drawImage(QPointF(0, 0), image);
 }
 
 void PictureView::keyPressEvent(QKeyEvent* event) {
@@ -34,6 +68,34 @@ void PictureView::keyPressEvent(QKeyEvent* event) {
     default:
       QWidget::keyPressEvent(event);
   }
+}
+
+// Without Ctrl the wheel goes to the window, which scrolls it when it is
+// smaller than its controls.
+void PictureView::wheelEvent(QWheelEvent* event) {
+  if (!event->modifiers().testFlag(Qt::ControlModifier) || event->angleDelta().y() == 0) {
+    event->ignore();
+    return;
+  }
+  emit ZoomWheelTurned(event->angleDelta().y() / kWheelNotch, PixelAt(PicturePosition(event->position())));
+}
+
+void PictureView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) drag_from_ = PicturePosition(event->position());
+  QWidget::mousePressEvent(event);
+}
+
+void PictureView::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF at = PicturePosition(event->position());
+  emit PointerMoved(PixelAt(at));
+  if (!event->buttons().testFlag(Qt::LeftButton)) return;
+  const QPointF moved = at - std::exchange(drag_from_, at);
+  emit Dragged(moved.x(), moved.y());
+}
+
+void PictureView::leaveEvent(QEvent* event) {
+  emit PointerLeft();
+  QWidget::leaveEvent(event);
 }
 
 }  // namespace plt

@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -8,6 +10,7 @@
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -27,16 +30,19 @@
 #include "picture_view.h"
 #include "save_bitmap.h"
 #include "save_picture_dialog.h"
+#include "status_text.h"
+#include "viewer_settings.h"
 #include "wait_events.h"
+#include "window_layout.h"
 #include "window_wait.h"
 
 namespace plt {
 namespace {
 
 constexpr QPoint kWindowPosition(245, 126);
-// The client area of a 645 x 576 window with a 4-pixel sizing border and a
-// 19-pixel caption bar.
-constexpr QSize kClientSize(637, 549);
+// How soon a redraw asked for while a handler runs or a box is open is
+// tried again.
+constexpr std::chrono::milliseconds kRedrawRetry{50};
 
 bool IsLargeFile(const std::string& path, std::uintmax_t size) {
   std::error_code error;
@@ -51,19 +57,19 @@ QFont TahomaFont(int pixel_size, bool bold) {
   return font;
 }
 
+// The controls are placed by LayOut.
 template <typename Widget>
-Widget* Placed(Widget* widget, const char* name, const QRect& geometry) {
+Widget* Named(Widget* widget, const char* name) {
   widget->setObjectName(name);
-  widget->setGeometry(geometry);
   return widget;
 }
 
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
-  return Placed(new QPushButton(caption, parent), name, geometry);
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption) {
+  return Named(new QPushButton(caption, parent), name);
 }
 
-QPushButton* NewPanButton(QWidget* parent, const char* name, const QString& caption, int left) {
-  QPushButton* button = NewButton(parent, name, caption, QRect(left, 0, 25, 25));
+QPushButton* NewPanButton(QWidget* parent, const char* name, const QString& caption) {
+  QPushButton* button = NewButton(parent, name, caption);
   button->setFont(TahomaFont(13, true));
   button->setCursor(Qt::PointingHandCursor);
   return button;
@@ -82,12 +88,15 @@ TForm1::TForm1(std::uintmax_t long_redraw_file_size) : long_redraw_file_size_(lo
   setFrameShape(QFrame::NoFrame);
   viewport()->setBackgroundRole(QPalette::Button);
   viewport()->setAutoFillBackground(true);
+  setWidgetResizable(true);
   setWidget(CreateClientArea());
   DescribeButtons();
   SetTabOrder();
   ConnectHandlers();
+  ChooseView(FittedViewChosen());
+  widget()->installEventFilter(this);
   move(kWindowPosition);
-  resize(kClientSize);
+  resize(kFirstClientSize);
   // The directory list is filled, then the file list with the current
   // directory's plot files and nothing selected, which starts the view.
   RunFormHandler([this] {
@@ -136,6 +145,13 @@ void TForm1::ShowAndOpen(const QString& file) {
   QTimer::singleShot(0, this, [this, file] { RunFormHandler([&] { OpenFile(file); }); });
 }
 
+// The client area follows the window's size, down to what its controls
+// need; the controls follow the client area.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == widget() && event->type() == QEvent::Resize) LayOut();
+  return QScrollArea::eventFilter(watched, event);
+}
+
 // Closing the window during a handler ends the handler at its next read or
 // wait; the window's process then exits without waiting for any drive.
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -161,38 +177,78 @@ QWidget* TForm1::CreateClientArea() {
   CreateToolStrip(client);
   CreatePictureAndStrips(client);
   CreateFileLists(client);
-  client->setFixedSize(client->childrenRect().bottomRight().x() + 1, client->childrenRect().bottomRight().y() + 1);
+  client->setMinimumSize(LeastClientSize());
   return client;
 }
 
+// The path, centred on the strip's height, ends short of the check box of
+// the fitted view, which stands before the pan buttons.
 void TForm1::CreateToolStrip(QWidget* client) {
-  Panel1 = Placed(new RaisedPanel(client), "Panel1", QRect(0, 0, 513, 25));
-  // The path ends short of the pan buttons.
-  Label1 = Placed(new PathLabel(" ", Panel1), "Label1", QRect(128, 0, 196, 13));
-  Button2 = NewButton(Panel1, "Button2", "Сохранить как BMP", QRect(8, 0, 113, 25));
-  Button6 = NewPanButton(Panel1, "Button6", "<", 328);
-  Button7 = NewPanButton(Panel1, "Button7", ">", 352);
-  Button8 = NewPanButton(Panel1, "Button8", "/\\", 376);
-  Button9 = NewPanButton(Panel1, "Button9", "\\/", 400);
-  Button3 = NewButton(Panel1, "Button3", "Exit", QRect(432, 0, 81, 25));
-  // The choice of the fitted view takes the free row under the path label,
-  // so that every other control keeps its place and the label its width.
-  CheckBox1 = Placed(new QCheckBox("&Fit", Panel1), "CheckBox1", QRect(128, 12, 48, 13));
+  Panel1 = Named(new RaisedPanel(client), "Panel1");
+  Label1 = Named(new PathLabel(" ", Panel1), "Label1");
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  Button2 = NewButton(Panel1, "Button2", "Сохранить как BMP");
+  CheckBox1 = Named(new QCheckBox("&Fit", Panel1), "CheckBox1");
+  Button6 = NewPanButton(Panel1, "Button6", "<");
+  Button7 = NewPanButton(Panel1, "Button7", ">");
+  Button8 = NewPanButton(Panel1, "Button8", "/\\");
+  Button9 = NewPanButton(Panel1, "Button9", "\\/");
+  Button3 = NewButton(Panel1, "Button3", "Exit");
 }
 
 void TForm1::CreatePictureAndStrips(QWidget* client) {
-  Panel4 = Placed(new RaisedPanel(client), "Panel4", QRect(8, 27, 505, 5));
-  Panel3 = Placed(new RaisedPanel(client), "Panel3", QRect(2, 32, 5, 505));
-  Image1 = Placed(new PictureView(client), "Image1", QRect(8, 32, 505, 505));
-  Panel2 = Placed(new RaisedPanel(client), "Panel2", QRect(514, 32, 5, 505));
-  Panel5 = Placed(new RaisedPanel(client), "Panel5", QRect(8, 537, 505, 5));
+  Panel4 = Named(new RaisedPanel(client), "Panel4");
+  Panel3 = Named(new RaisedPanel(client), "Panel3");
+  Image1 = Named(new PictureView(client), "Image1");
+  Panel2 = Named(new RaisedPanel(client), "Panel2");
+  Panel5 = Named(new RaisedPanel(client), "Panel5");
+  Label2 = Named(new QLabel(client), "Label2");
+  Label2->setTextFormat(Qt::PlainText);
 }
 
 void TForm1::CreateFileLists(QWidget* client) {
-  DriveComboBox1 = Placed(new DriveComboBox(client), "DriveComboBox1", QRect(520, 0, 113, 19));
-  DirectoryListBox1 = Placed(new DirectoryListBox(DriveComboBox1->Drive(), CurrentFolder(), client),
-                             "DirectoryListBox1", QRect(520, 32, 113, 241));
-  FileListBox1 = Placed(new FileListBox(client), "FileListBox1", QRect(520, 280, 113, 257));
+  DriveComboBox1 = Named(new DriveComboBox(client), "DriveComboBox1");
+  DirectoryListBox1 =
+      Named(new DirectoryListBox(DriveComboBox1->Drive(), CurrentFolder(), client), "DirectoryListBox1");
+  FileListBox1 = Named(new FileListBox(client), "FileListBox1");
+}
+
+// A fitted picture of a new size is drawn again.
+void TForm1::LayOut() {
+  const WindowLayout layout = LayOutWindow(widget()->size(), state_.view == PreviewView::kFitted);
+  const std::pair<QWidget*, QRect> places[] = {
+      {Panel1, layout.Panel1},
+      {Button2, layout.Button2},
+      {Label1, layout.Label1},
+      {CheckBox1, layout.CheckBox1},
+      {Button6, layout.Button6},
+      {Button7, layout.Button7},
+      {Button8, layout.Button8},
+      {Button9, layout.Button9},
+      {Button3, layout.Button3},
+      {Panel4, layout.Panel4},
+      {Panel3, layout.Panel3},
+      {Image1, layout.Image1},
+      {Panel2, layout.Panel2},
+      {Panel5, layout.Panel5},
+      {Label2, layout.Label2},
+      {DriveComboBox1, layout.DriveComboBox1},
+      {DirectoryListBox1, layout.DirectoryListBox1},
+      {FileListBox1, layout.FileListBox1},
+  };
+  for (const auto& [control, place] : places) control->setGeometry(place);
+  Label2->setVisible(!layout.Label2.isEmpty());
+  const Canvas& picture = Image1->Picture();
+  if (Image1->PixelSize() != QSize(picture.Width(), picture.Height())) RedrawSoon();
+}
+
+// The view's picture, the places of the controls and the check box follow
+// the view chosen.
+void TForm1::ChooseView(bool fitted) {
+  state_.view = fitted ? PreviewView::kFitted : PreviewView::kFixed;
+  Image1->SetFitted(fitted);
+  CheckBox1->setChecked(fitted);
+  LayOut();
 }
 
 // What each button does, for screen readers and, with its key, for its
@@ -234,8 +290,34 @@ void TForm1::ConnectHandlers() {
   ConnectHandler(DirectoryListBox1, &DirectoryListBox::OpenRequested, &TForm1::DirectoryListBox1Open);
   ConnectHandler(FileListBox1, &FileListBox::Changed, &TForm1::FileListBox1Change);
   ConnectHandler(Image1, &PictureView::ArrowKeyPressed, &TForm1::Image1KeyDown);
+  ConnectHandler(Image1, &PictureView::ZoomWheelTurned, &TForm1::Image1MouseWheel);
+  ConnectHandler(Image1, &PictureView::Dragged, &TForm1::Image1MouseMove);
+  // Where the pointer is only changes the status line.
+  connect(Image1, &PictureView::PointerMoved, this, [this](QPoint at) {
+    pointer_ = at;
+    ShowStatus();
+  });
+  connect(Image1, &PictureView::PointerLeft, this, [this] {
+    pointer_.reset();
+    ShowStatus();
+  });
   ConnectHandler(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, &TForm1::Button2Click);
   ConnectHandler(new QShortcut(Qt::Key_F5, this), &QShortcut::activated, &TForm1::Form1Reload);
+  // Ctrl+= is Ctrl+plus without Shift.
+  for (const QKeySequence& keys : {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}) {
+    ConnectHandler(new QShortcut(keys, this), &QShortcut::activated, &TForm1::Form1ZoomIn);
+  }
+  ConnectHandler(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, &TForm1::Form1ZoomOut);
+  ConnectHandler(new QShortcut(Qt::CTRL | Qt::Key_0, this), &QShortcut::activated, &TForm1::Form1WholeDrawing);
+  redraw_timer_ = new QTimer(this);
+  redraw_timer_->setSingleShot(true);
+  connect(redraw_timer_, &QTimer::timeout, this, [this] {
+    if (running_handlers_ > 0 || QApplication::activeModalWidget()) {
+      redraw_timer_->start(kRedrawRetry);
+      return;
+    }
+    RunFormHandler([this] { RedrawView(); });
+  });
   new WaitEvents(Button3);
   watch_ = new FolderWatch([this] { return running_handlers_ == 0 && !QApplication::activeModalWidget(); }, this);
   ConnectHandler(watch_, &FolderWatch::Settled, &TForm1::FolderContentsChange);
@@ -254,6 +336,7 @@ void TForm1::RunFormHandler(const std::function<void()>& handler) {
   RunHandler(handler);
   if (--running_handlers_ == 0) ResumeReads();
   watch_->WatchFolders(ShownFolders());
+  ShowStatus();
 }
 
 QStringList TForm1::ShownFolders() const {
@@ -280,9 +363,11 @@ void TForm1::Button7Click() { Pan(PanDirection::kRight); }
 void TForm1::Button8Click() { Pan(PanDirection::kUp); }
 void TForm1::Button9Click() { Pan(PanDirection::kDown); }
 
-// The other view starts unpanned, as a file chosen does.
+// The other view starts unpanned, as a file chosen does; the choice is
+// kept for the next start.
 void TForm1::CheckBox1Click() {
-  state_.view = CheckBox1->isChecked() ? PreviewView::kFitted : PreviewView::kFixed;
+  RememberFittedView(CheckBox1->isChecked());
+  ChooseView(CheckBox1->isChecked());
   ShowPlot(DecodedName(QByteArray::fromStdString(state_.PlotPath)));
 }
 
@@ -312,6 +397,30 @@ void TForm1::Image1KeyDown(int key) {
     case Qt::Key_Down:
       return Button9Click();
   }
+}
+
+// The wheel with Ctrl zooms the fitted view a step a notch about the pixel
+// under the pointer.
+void TForm1::Image1MouseWheel(double steps, QPoint at) {
+  if (!IsZoomable()) return;
+  ZoomAbout(state_, std::pow(kZoomStep, steps), at.x(), at.y());
+  RedrawSoon();
+}
+
+// A drag moves a zoomed drawing with the pointer.
+void TForm1::Image1MouseMove(double dx, double dy) {
+  if (!IsZoomable() || state_.zoom == FitZoom{}) return;
+  MoveZoomed(state_, dx, dy);
+  RedrawSoon();
+}
+
+void TForm1::Form1ZoomIn() { ZoomAboutCentre(kZoomStep); }
+void TForm1::Form1ZoomOut() { ZoomAboutCentre(1 / kZoomStep); }
+
+void TForm1::Form1WholeDrawing() {
+  if (!IsZoomable()) return;
+  ShowWholeDrawing(state_);
+  RedrawSoon();
 }
 
 void TForm1::Form1DragDrop(const QString& path) { OpenFile(path); }
@@ -344,10 +453,11 @@ void TForm1::FolderContentsChange(const QString& folder, const FolderChanges& ch
   Redraw(PanDirection::kNone);
 }
 
-// Starts the view of `path` afresh; an empty path leaves the picture white.
+// Starts the view of `path` afresh, the whole drawing unpanned; an empty
+// path leaves the picture white.
 void TForm1::ShowPlot(const QString& path) {
-  state_.OffsetX = 0;
-  state_.OffsetY = 0;
+  ShowWholeDrawing(state_);
+  state_.measured.reset();
   ClearPicture(Picture());
   state_.PlotPath = EncodedName(path).toStdString();
   if (state_.PlotPath.empty()) return;
@@ -378,6 +488,46 @@ void TForm1::Redraw(PanDirection step) {
   std::optional<BusyCursor> busy;
   if (!through_helper && IsLargeFile(state_.PlotPath, long_redraw_file_size_)) busy.emplace();
   RedrawPreview(state_, *this, step, RedrawThreads{through_helper ? 1 : MachineThreads()});
+}
+
+// Only the fitted view of a plot zooms.
+bool TForm1::IsZoomable() const { return state_.view == PreviewView::kFitted && !state_.PlotPath.empty(); }
+
+// About the centre pixel of the picture drawn.
+void TForm1::ZoomAboutCentre(double factor) {
+  if (!IsZoomable()) return;
+  const Canvas& picture = Image1->Picture();
+  ZoomAbout(state_, factor, (picture.Width() - 1) / 2, (picture.Height() - 1) / 2);
+  RedrawSoon();
+}
+
+void TForm1::RedrawSoon() {
+  if (!redraw_timer_->isActive()) redraw_timer_->start(0);
+}
+
+// The view drawn again as it now stands, at the picture's size.
+void TForm1::RedrawView() {
+  ClearPicture(Picture());
+  if (!state_.PlotPath.empty()) Redraw(PanDirection::kNone);
+}
+
+// The status line of the fitted view, once a redraw has measured the plot.
+void TForm1::ShowStatus() {
+  if (state_.view != PreviewView::kFitted || !state_.measured) {
+    Label2->clear();
+    return;
+  }
+  Label2->setText(StatusText(PointerPlotPoint(state_.measured->drawn), state_.measured->drawn));
+}
+
+// The plotter point at the centre of the pixel under the pointer, as the
+// picture shown was drawn from `drawn`; none when the pointer is not over
+// it.
+std::optional<PlotPoint> TForm1::PointerPlotPoint(const std::optional<PlotBounds>& drawn) const {
+  const Canvas& picture = Image1->Picture();
+  if (!pointer_ || !QRect(0, 0, picture.Width(), picture.Height()).contains(*pointer_)) return std::nullopt;
+  const FitMapping mapping(drawn, state_.OffsetX, state_.OffsetY, picture.Width(), picture.Height(), state_.zoom);
+  return mapping.PlotPointAt(pointer_->x(), pointer_->y());
 }
 
 }  // namespace plt

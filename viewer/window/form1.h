@@ -1,11 +1,13 @@
 // The main window: the picture with its four edge strips, the tool strip with
 // the buttons and the path label, and the drive, directory and file lists.
-// Its handlers drive the redraw of the core; the controls keep fixed places,
-// and the window scrolls when it is smaller than they need.
+// Its handlers drive the redraw of the core. In a larger window the lists,
+// and in the fitted view the picture, grow (window_layout.h); the window
+// scrolls when it is smaller than its controls need.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QScrollArea>
@@ -13,7 +15,9 @@
 #include "preview.h"
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace plt {
 
@@ -35,6 +39,14 @@ class PictureView;
 // lists follow, and when the plot's file is written or replaced, it is drawn
 // again with its pan offsets, once the writing has settled. F5 does the same
 // by hand. A plot file dropped on the window opens as OpenFile does.
+//
+// The fitted view zooms: Ctrl with the wheel about the pointer, Ctrl+plus
+// and Ctrl+minus about the picture's centre, Ctrl+0 back to the whole
+// drawing; a zoomed drawing is moved by dragging it. Its status line tells
+// where the pointer is on the drawing, and the drawing's size. A zoom, a
+// drag and a new size of the fitted picture draw the plot again once the
+// events that came meanwhile have been handled, so that many of them make
+// one redraw. The choice of the fitted view is kept across starts.
 class TForm1 : public QScrollArea, public PreviewTarget {
   Q_DECLARE_TR_FUNCTIONS(TForm1)
 
@@ -64,6 +76,7 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void ShowAndOpen(const QString& file);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -73,6 +86,8 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void CreateToolStrip(QWidget* client);
   void CreatePictureAndStrips(QWidget* client);
   void CreateFileLists(QWidget* client);
+  void LayOut();
+  void ChooseView(bool fitted);
   void DescribeButtons();
   void SetTabOrder();
   void ConnectHandlers();
@@ -93,17 +108,30 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void DirectoryListBox1Change();
   void FileListBox1Change();
   void Image1KeyDown(int key);
+  void Image1MouseWheel(double steps, QPoint at);
+  void Image1MouseMove(double dx, double dy);
+  void Form1ZoomIn();
+  void Form1ZoomOut();
+  void Form1WholeDrawing();
   void Form1DragDrop(const QString& path);
   void Form1Reload();
   void FolderContentsChange(const QString& folder, const FolderChanges& changes);
   void Pan(PanDirection step);
   void Redraw(PanDirection step);
   void ShowPlot(const QString& path);
+  bool IsZoomable() const;
+  void ZoomAboutCentre(double factor);
+  void RedrawSoon();
+  void RedrawView();
+  void ShowStatus();
+  std::optional<PlotPoint> PointerPlotPoint(const std::optional<PlotBounds>& drawn) const;
 
   const std::uintmax_t long_redraw_file_size_;
   PreviewState state_;
   int running_handlers_ = 0;
   FolderWatch* watch_ = nullptr;
+  QTimer* redraw_timer_ = nullptr;  // runs RedrawView once the events that came are handled
+  std::optional<QPoint> pointer_;   // the picture's pixel under the pointer
 
   RaisedPanel* Panel1 = nullptr;
   QPushButton* Button2 = nullptr;
@@ -114,6 +142,7 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   QPushButton* Button9 = nullptr;
   QPushButton* Button3 = nullptr;
   QCheckBox* CheckBox1 = nullptr;  // the fitted view, when checked
+  QLabel* Label2 = nullptr;        // the fitted view's status line
   RaisedPanel* Panel2 = nullptr;
   RaisedPanel* Panel3 = nullptr;
   RaisedPanel* Panel4 = nullptr;
