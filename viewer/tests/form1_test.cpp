@@ -114,6 +114,36 @@ TEST_F(WindowTest, ShrinkingBringsScrollBarsAndMovesNothing) {
   EXPECT_TRUE(window_->verticalScrollBar()->isVisible());
 }
 
+// 263 pixels wider and 151 taller: the lists take a quarter of the width,
+// 65 pixels, at the right side, and the height, half to each list; the
+// fixed view's picture and strips keep their places.
+TEST_F(WindowTest, GrowingWidensTheListsAndKeepsTheFixedPicture) {
+  StartWindow();
+  window_->resize(637 + 263, 549 + 151);
+  QApplication::processEvents();
+  const struct {
+    const char* name;
+    QRect geometry;
+  } controls[] = {
+      {"Panel1", {0, 0, 513, 25}},
+      {"CheckBox1", {278, 0, 46, 25}},
+      {"Button3", {432, 0, 81, 25}},
+      {"Panel4", {8, 27, 505, 5}},
+      {"Panel3", {2, 32, 5, 505}},
+      {"Image1", {8, 32, 505, 505}},
+      {"Panel2", {514, 32, 5, 505}},
+      {"Panel5", {8, 537, 505, 5}},
+      {"DriveComboBox1", {520 + 263 - 65, 0, 113 + 65, 19}},
+      {"DirectoryListBox1", {520 + 263 - 65, 32, 113 + 65, 241 + 75}},
+      {"FileListBox1", {520 + 263 - 65, 280 + 75, 113 + 65, 257 + 76}},
+  };
+  for (const auto& control : controls) {
+    SCOPED_TRACE(control.name);
+    EXPECT_EQ(Find<QWidget>(control.name)->geometry(), control.geometry);
+  }
+  EXPECT_FALSE(Find<QWidget>("Label2")->isVisible()) << "the fixed view has no status line";
+}
+
 TEST_F(WindowTest, ExitClosesTheWindow) {
   StartWindow();
   Click("Button3");

@@ -4,11 +4,13 @@
 #include <fstream>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include "file_names.h"
 #include "viewer_settings.h"
@@ -111,6 +113,12 @@ QStringList ViewerTest::SelectedFiles() const {
 QString ViewerTest::LabelText() const { return Find<QLabel>("Label1")->text(); }
 
 QImage ViewerTest::Picture() const { return Find<QWidget>("Image1")->grab().toImage(); }
+
+void ViewerTest::WaitForRedraw() const {
+  QApplication::processEvents();  // the window's events, which may ask for a redraw
+  const auto* timer = Find<QTimer>("RedrawTimer");
+  while (timer->isActive()) QTest::qWait(1);
+}
 
 QColor ViewerTest::StripColour(const char* strip) const {
   return Find<QWidget>(strip)->grab().toImage().pixelColor(2, 2);

@@ -63,6 +63,9 @@ class ViewerTest : public ::testing::Test {
 
   QString LabelText() const;
   QImage Picture() const;
+  // Waits until the redraw that a zoom, a drag or a new size of the fitted
+  // picture asked for has run.
+  void WaitForRedraw() const;
   // The colour of a strip's interior.
   QColor StripColour(const char* strip) const;
   QColor ButtonFace() const;

@@ -310,6 +310,7 @@ void TForm1::ConnectHandlers() {
   ConnectHandler(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, &TForm1::Form1ZoomOut);
   ConnectHandler(new QShortcut(Qt::CTRL | Qt::Key_0, this), &QShortcut::activated, &TForm1::Form1WholeDrawing);
   redraw_timer_ = new QTimer(this);
+  redraw_timer_->setObjectName("RedrawTimer");
   redraw_timer_->setSingleShot(true);
   connect(redraw_timer_, &QTimer::timeout, this, [this] {
     if (running_handlers_ > 0 || QApplication::activeModalWidget()) {
