@@ -41,6 +41,8 @@ class ScreenTest : public ::testing::Test {
     environment_.remove("WAYLAND_DISPLAY");
     environment_.insert("QT_QPA_PLATFORM", "xcb");
     environment_.insert("DISPLAY", ":" + xvfb_.readLine().trimmed());
+    // The viewer's settings, never the user's.
+    environment_.insert("XDG_CONFIG_HOME", settings_.path());
   }
 
   void TearDown() override {
@@ -110,6 +112,7 @@ class ScreenTest : public ::testing::Test {
   QImage Screenshot() { return QImage::fromData(Output("import", {"-window", "root", "png:-"}, environment_), "PNG"); }
 
   QTemporaryDir folder_;
+  QTemporaryDir settings_;
   QProcess xvfb_;
   QProcess viewer_;
   QProcessEnvironment environment_;

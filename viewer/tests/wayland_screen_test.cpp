@@ -60,6 +60,8 @@ class WaylandTest : public ::testing::Test {
     environment_ = QProcessEnvironment::systemEnvironment();
     environment_.remove("DISPLAY");
     environment_.insert("XDG_RUNTIME_DIR", runtime_.path());
+    // The viewer's settings, never the user's.
+    environment_.insert("XDG_CONFIG_HOME", settings_.path());
     environment_.insert("WAYLAND_DISPLAY", kSocket);
     environment_.insert("QT_QPA_PLATFORM", "wayland");
     weston_.setProcessEnvironment(environment_);
@@ -112,6 +114,7 @@ class WaylandTest : public ::testing::Test {
   QTemporaryDir runtime_;
   QTemporaryDir shots_;
   QTemporaryDir folder_;
+  QTemporaryDir settings_;
   QProcessEnvironment environment_;
   QProcess weston_;
   pid_t viewer_ = 0;
