@@ -1,7 +1,7 @@
 // plt-bench: generates plot files of 10^5, 10^6 and 5 * 10^6 moves and
 // measures the redraw (on one thread and on one for each core), its first
-// pass and the floor on each; and the redraw of the same moves written in
-// the plotter language.
+// pass, the floor and a zoom step of the fitted view on each; and the
+// redraw of the same moves written in the plotter language.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

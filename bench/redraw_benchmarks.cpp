@@ -56,6 +56,32 @@ void RunRedraw(benchmark::State& state, const std::string& path) {
   benchmark::DoNotOptimize(target.Picture().Bits());
 }
 
+// One zoom step of the window's fitted view into a picture `kWidth` x
+// `kHeight`: the picture cleared and the plot drawn again, 1.25 times
+// larger or smaller by turns, about the picture's centre, as the window
+// does it (on one thread: the fitted view's passes do not run in parts).
+template <int kWidth, int kHeight>
+void RunZoomStep(benchmark::State& state, const std::string& path) {
+  PictureOnly target(kWidth, kHeight);
+  PreviewState preview;
+  preview.PlotPath = path;
+  preview.view = PreviewView::kFitted;
+  bool in = true;
+  for (auto _ : state) {
+    ZoomAbout(preview, in ? kZoomStep : 1 / kZoomStep, (kWidth - 1) / 2, (kHeight - 1) / 2);
+    in = !in;
+    ClearPicture(target.Picture());
+    RedrawPreview(preview, target, PanDirection::kNone, RedrawThreads{MachineThreads()});
+  }
+  benchmark::DoNotOptimize(target.Picture().Bits());
+}
+
+// The fitted picture of the window maximised on a 1920 x 1080 screen, whose
+// client area is about 1920 x 1050 (window_layout.h): the lists take a
+// quarter of the 1283 pixels gained across, the status line 16 rows.
+constexpr int kMaximisedWidth = 505 + 1283 - 1283 / 4;
+constexpr int kMaximisedHeight = 505 + 501 - 16;
+
 struct Measure {
   std::string_view name;
   int passes;  // how often the file is read
@@ -68,6 +94,8 @@ constexpr Measure kLineMeasures[] = {
     {kFirstPassBenchmark, 1, RunFirstPass},
     {kRedrawBenchmark, 2, RunRedraw<PlotReader::kLines, false>},
     {kParallelRedrawBenchmark, 2, RunRedraw<PlotReader::kLines, true>, true},
+    {kZoomStepBenchmark, 2, RunZoomStep<PictureSize, PictureSize>},
+    {kMaximisedZoomStepBenchmark, 2, RunZoomStep<kMaximisedWidth, kMaximisedHeight>},
 };
 
 constexpr Measure kPlotterLanguageMeasures[] = {

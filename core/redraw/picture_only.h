@@ -12,6 +12,9 @@ namespace plt {
 
 class PictureOnly final : public PreviewTarget {
  public:
+  // A picture 505 x 505, or `width` x `height` for a fitted view.
+  explicit PictureOnly(int width = PictureSize, int height = PictureSize) : picture_(width, height) {}
+
   Canvas& Picture() override { return picture_; }
   void ShowPlotPath(const std::string&) override {}
   void ShowEdgeStrips(const TEdgeFlags&) override {}
