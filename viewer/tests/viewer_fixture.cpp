@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 
 #include "file_names.h"
@@ -108,6 +109,13 @@ QStringList ViewerTest::SelectedFiles() const {
 QString ViewerTest::LabelText() const { return Find<QLabel>("Label1")->text(); }
 
 QImage ViewerTest::Picture() const { return Find<QWidget>("Image1")->grab().toImage(); }
+
+QImage ViewerTest::ShownPicture() const {
+  QTest::qWait(50);
+  const auto* image = Find<QWidget>("Image1");
+  const QPoint at = image->mapTo(window_.get(), QPoint(0, 0));
+  return window_->screen()->grabWindow(window_->winId(), at.x(), at.y(), image->width(), image->height()).toImage();
+}
 
 QColor ViewerTest::StripColour(const char* strip) const {
   return Find<QWidget>(strip)->grab().toImage().pixelColor(2, 2);

@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTimer>
 
@@ -366,9 +367,12 @@ void TForm1::Pan(PanDirection step) {
 }
 
 // The redraw is a wait of the window: a long one handles the window's events
-// between the blocks of the file. The helper answers one request at a time,
-// so a file read through it is drawn on one thread, the window's.
+// between the blocks of the file, paints among them, which show the picture
+// part-drawn; so the picture is shown again once the redraw ends, however it
+// ends. The helper answers one request at a time, so a file read through it
+// is drawn on one thread, the window's.
 void TForm1::Redraw(PanDirection step) {
+  const auto show_picture = qScopeGuard([this] { Image1->update(); });
   const WindowWait wait;
   const bool through_helper = ReadsThroughHelper(state_.PlotPath);
   state_.open_file = PlotOpener(through_helper);
