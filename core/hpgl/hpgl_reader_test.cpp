@@ -130,6 +130,13 @@ TEST(HpglReaderTest, DrawsRectanglesWedgesAndPolygons) {
       {"PM0;PD100,0,100,100;PM1;PU20,20;PD30,20,30,30;PM2;FP;", "U0,0 F[0,0 100,0 100,100|20,20 30,20 30,30]e"},
       {"PM0;PD100,0;PU100,100;PD0,100;PM2;EP;", "U0,0 D100,0 U100,100 D0,100 D0,0"},  // a pen-up edge is not drawn
       {"PU10,10;PM0;CI5,90;PM2;FP;", "U10,10 F[15,10 10,15 5,10 10,5]e"},
+      // EP edges what was defined with the pen down; the closure that PM1 or
+      // PM2 adds only when the pen was down then; FP fills it all.
+      {"PM0;PD100,0,100,100;PU;PM2;EP;", "U0,0 D100,0 D100,100"},
+      {"PM0;PD100,0,100,100;PU;PM2;FP;", "U0,0 F[0,0 100,0 100,100]e"},
+      {"PM0;PD100,0,100,100;PM1;PM2;EP;", "U0,0 D100,0 D100,100 D0,0"},
+      {"PM0;PD100,0,100,100;PU;PM1;PD20,20,30,20;PM2;EP;", "U0,0 D100,0 D100,100 U20,20 D30,20 D20,20"},
+      {"PM0;PD100,0,100,100;PU0,0;PM2;EP;", "U0,0 D100,0 D100,100"},  // came back to the start with the pen up
       // Hatching at 25 units, horizontal: the lines at 25, 50, 75 and 100 cross the square.
       {"FT3,25,0;RA100,100;", "U0,25 D100,25 U0,50 D100,50 U0,75 D100,75 U0,100 D100,100"},
       {"FT4,50,0;RA100,100;", "U0,50 D100,50 U0,100 D100,100 U50,0 D50,100 U0,0 D0,100"},

@@ -96,10 +96,10 @@ void Interpreter::Circle(double radius, std::optional<double> chord) {
   const PlotPoint page_centre = position_;
   const PlotPoint start = ToPage(arc.At(arc.start));
   if (polygon_mode_) {
-    polygon_.CloseRing();
+    polygon_.CloseRing(pen_down_);
     polygon_.StartRing(start);
     ForEachChordEnd(arc, chord_angle, [this](PlotPoint user) { polygon_.Add(ToPage(user), true); });
-    polygon_.CloseRing();
+    polygon_.CloseRing(true);
     return;
   }
   output_.Up(start);
