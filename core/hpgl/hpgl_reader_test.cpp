@@ -8,8 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "label_layout.h"
+#include "bezier.h"
 #include "hatching.h"
+#include "label_layout.h"
 #include "interpreter.h"
 #include "move_record.h"
 
@@ -112,6 +113,26 @@ TEST(HpglReaderTest, DrawsArcsAndCircles) {
       // Tolerance 29.29 of radius 100: 2*acos(1 - 0.2929) = 90 degrees.
       {"CT1;CI100,29.2894;", "U100,0 D0,100 D-100,0 D0,-100 D100,0 U0,0"},
       {"CI10,500;", "U10,0 D-10,0 D10,0 U0,0"},  // chord angle clamped to 180
+  };
+  ExpectItems(cases);
+}
+
+// The curves' chords from the reference's cubic: from (0,0) by (0,1) and
+// (2,1) to (2,0), second differences of length sqrt 5, take two chords to
+// stay within half a unit; the middle lies at (1, 0.75).
+TEST(HpglReaderTest, DrawsBezierCurves) {
+  const Case cases[] = {
+      {"PD;BZ0,1,2,1,2,0;", "U0,0 D1,0.75 D2,0"},
+      {"PU10,10;PD;BR0,1,2,1,2,0;", "U10,10 D11,10.75 D12,10"},
+      {"PD;BZ0,1,2,1,2,0,2,-1,4,-1,4,0;", "U0,0 D1,0.75 D2,0 D3,-0.75 D4,0"},  // each curve starts where the last ended
+      {"PD;BR0,1,2,1,2,0,0,-1,2,-1,2,0;", "U0,0 D1,0.75 D2,0 D3,-0.75 D4,0"},
+      {"PD;BZ1,0,2,0,3,0;", "U0,0 D3,0"},     // a straight curve is one chord
+      {"BZ0,1,2,1,2,0;PD3,0;", "U2,0 D3,0"},  // with the pen up only its end counts
+      {"PD;BZ0,1,2,1,2;", ""},                // an unfinished curve is dropped
+      {"PM0;PD;BZ0,1,2,1,2,0;PM2;FP;", "U0,0 F[0,0 1,0.75 2,0]e"},
+      // Two page units a user unit: second differences of length sqrt 20
+      // take three chords, at t = 1/3 and 2/3 (28/27, 36/27) and its mirror.
+      {"SC0,2,0,2,2;PD;BZ0,1,2,1,2,0;", "U0,0 D1.04,1.33 D2.96,1.33 D4,0"},
   };
   ExpectItems(cases);
 }
@@ -288,6 +309,9 @@ TEST(HpglReaderTest, StaysBoundedOnHostileFiles) {
       {"ten million parameters in one PD", {"PD", kilobyte_of_pairs, 10'000'000 / 512, ";"}, 5'000'001},
       {"a label of 100 MB, unterminated", {"LB", megabyte_of_label, 100, ""}, 20 * hpgl::Interpreter::kMaxLabelBytes},
       {"a circle of the largest radius in chords of 0.0001 degrees", {"", "", 0, "CI1073741824,0.0001;"}, 723},
+      {"a Bezier curve of the largest control points",
+       {"PD;BZ", "", 0, "0,1073741824,1073741824,1073741824,1,0;"},
+       hpgl::kMaxBezierChords + 1},
       {"PE with an enormous number, unterminated", {"PE", std::string(1 << 20, '?'), 8, ""}, 0},
       {"hatching at a spacing of 0.0001",
        {"FT3,0.0001;RA", "", 0, "1000000000,1000000000;"},

@@ -10,6 +10,7 @@ Syntax Interpreter::Begin(Mnemonic mnemonic) {
   character_.reset();
   pending_x_.reset();
   streams_pairs_ = false;
+  streams_curves_ = false;
   switch (mnemonic) {
     case "PU"_mn:
     case "PD"_mn:
@@ -20,6 +21,12 @@ Syntax Interpreter::Begin(Mnemonic mnemonic) {
       if (mnemonic == "PA"_mn || mnemonic == "PR"_mn) relative_ = mnemonic == "PR"_mn;
       streams_pairs_ = true;
       plain_pairs_ = PlainPairs();
+      break;
+    case "BZ"_mn:
+    case "BR"_mn:
+      streams_curves_ = command_ != 0;
+      relative_curves_ = mnemonic == "BR"_mn;
+      curve_count_ = 0;
       break;
     case "LB"_mn:
       label_bytes_ = 0;
@@ -58,8 +65,8 @@ void Interpreter::Text(std::string_view text) {
 void Interpreter::End() {
   const Mnemonic command = command_;
   command_ = 0;
-  if (streams_pairs_) {
-    streams_pairs_ = false;
+  if (streams_pairs_ || streams_curves_) {
+    streams_pairs_ = streams_curves_ = false;
     return;
   }
   if (command != 0) Run(command);

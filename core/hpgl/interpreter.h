@@ -43,6 +43,7 @@ class Interpreter {
   Syntax Begin(Mnemonic mnemonic);
   void Number(double value) {
     if (streams_pairs_) return TakeCoordinate(value);
+    if (streams_curves_) return TakeCurveNumber(value);
     if (count_ < kMaxParameters) parameters_[count_] = value;
     ++count_;
   }
@@ -103,6 +104,9 @@ class Interpreter {
   void ArcThroughPoints(PlotPoint middle, PlotPoint end, std::optional<double> chord);
   void TraceArc(const Arc& arc, double chord_angle);
   void Circle(double radius, std::optional<double> chord);
+  // BZ and BR: each six numbers are a curve, the pen's position its start.
+  void TakeCurveNumber(double value);
+  void Curve(std::array<PlotPoint, 3> controls);
   void TakeEncoded(std::string_view data);
 
   // Rectangles, wedges, polygons and fills.
@@ -160,6 +164,10 @@ class Interpreter {
   bool streams_pairs_ = false;
   bool plain_pairs_ = false;
   std::optional<double> pending_x_;
+  bool streams_curves_ = false;
+  bool relative_curves_ = false;  // BR: the controls relative to the curve's start
+  std::array<double, 6> curve_numbers_{};
+  int curve_count_ = 0;
   std::array<double, kMaxParameters> parameters_{};
   int count_ = 0;
   std::optional<char> character_;
