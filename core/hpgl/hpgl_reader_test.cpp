@@ -200,6 +200,17 @@ TEST(HpglReaderTest, ScalesRotatesAndClips) {
       {"IW0,0,100,100;PU-50,50;PD150,50;", "U0,50 D100,50"},
       {"IW0,0,50,50;RA100,100;", "F[0,50 0,0 50,0 50,50]e"},
       {"IW0,0,50,50;IW;PD100,0;", "U0,0 D100,0"},
+      // A sheet set by PS clips at its hard-clip limits, and P1 and P2 go to
+      // its corners; with no PS nothing is clipped.
+      {"PS4000,2000;PD5000,1000;", "U0,0 D4000,800"},
+      {"PS4000,2000;PU8000,8000;PD9000,9000;", ""},
+      {"PS4000,2000;IW0,0,1000,1000;IW;PD5000,0;", "U0,0 D4000,0"},
+      {"PS4000,2000;IW-100,-100,6000,1000;PD5000,0;", "U0,0 D4000,0"},  // a window reaches no further than the sheet
+      {"PS4000,2000;IN;PD5000,0;", "U0,0 D4000,0"},                     // IN keeps the sheet
+      {"PS4000,2000;SC0,100,0,100;PD100,100;", "U0,0 D4000,2000"},
+      {"PS4000;PD5000,9000;", "U0,0 D4000,7200"},  // the width stays A4's 8400
+      {"PS-4000,2000;PD5000,0;", "U0,0 D5000,0"},  // no sheet of no size
+      {"PD50000,-3000;", "U0,0 D50000,-3000"},
   };
   ExpectItems(cases);
 }

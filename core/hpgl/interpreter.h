@@ -123,6 +123,8 @@ class Interpreter {
   void SetDefaults();
   void InputP1P2(bool relative);
   void Scale();
+  void SetSheet();
+  std::optional<Window> SheetWindow() const;
   void InputWindow();
   void SetLineType();
   void UpdatePattern();
@@ -179,6 +181,7 @@ class Interpreter {
   int pen_ = 1;
   bool polygon_mode_ = false;
   PlotPoint polygon_start_;
+  bool sheet_set_ = false;  // by PS: its hard-clip limits clip
   bool chord_tolerance_ = false;
   struct LineType {
     std::optional<int> type;  // nothing: solid
