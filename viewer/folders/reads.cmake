@@ -15,7 +15,14 @@ add_library(plt_reads STATIC
   ${PLT_READS_DIR}/read_routing.cpp
   ${PLT_READS_DIR}/read_server.cpp
 )
-target_include_directories(plt_reads PUBLIC ${PLT_READS_DIR})
+target_include_directories(plt_reads PUBLIC ${PLT_READS_DIR} ${CMAKE_CURRENT_BINARY_DIR}/generated)
+
+# The plot files' name patterns, from the package's media type.
+include(${PROJECT_SOURCE_DIR}/desktop/plot_file_patterns.cmake)
+list(LENGTH PLT_PLOT_FILE_PATTERNS plt_pattern_count)
+list(TRANSFORM PLT_PLOT_FILE_PATTERNS REPLACE "(.+)" "\"\\1\"" OUTPUT_VARIABLE plt_pattern_texts)
+list(JOIN plt_pattern_texts ", " plt_pattern_texts)
+configure_file(${PLT_READS_DIR}/plot_file_patterns.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/plot_file_patterns.h @ONLY)
 target_link_libraries(plt_reads PUBLIC plt_errors plt_text)
 # The installed helper's folder, seen from the installed programs' folder.
 cmake_path(RELATIVE_PATH CMAKE_INSTALL_FULL_LIBEXECDIR BASE_DIRECTORY ${CMAKE_INSTALL_FULL_BINDIR}

@@ -1,9 +1,9 @@
 // A drive whose file system stops answering: a FUSE mirror of a folder
 // (bindfs) whose server process is paused. The window starts and answers
-// at once; a drive change, a click, a pan and a folder change each end in
-// the drive's message within the time limit; closing the window during a
-// read ends it at once; and once the server goes on the drive can be
-// chosen as any other.
+// at once; a drive change, a click, a pan, a folder change and a save beside
+// a plot there each end in the drive's message within the time limit;
+// closing the window during a read ends it at once; and once the server goes
+// on the drive can be chosen as any other.
 #include <signal.h>
 
 #include <QComboBox>
@@ -188,6 +188,18 @@ TEST_F(HungMountTest, ClosingTheWindowDuringAReadEndsItAtOnce) {
   EXPECT_EQ(ErrorShownBy([&] { ChooseFile("second.plt"); }), std::nullopt);
   EXPECT_LT(waited.elapsed(), kAnswerLimitMs / 2);
   EXPECT_FALSE(window_->isVisible());
+}
+
+// The save dialog would open in the shown plot's folder, where it would
+// hang with the drive: the save ends in the drive's message instead.
+TEST_F(HungMountTest, SavingBesideAPlotOnAStoppedDriveEndsInTheMessage) {
+  StartWindow();
+  ShowMirror();
+  Pause();
+  const auto [message, after_ms] = TimedMessage([&] { Click("Button2"); });
+  EXPECT_EQ(message, "No answer from " + mount_point_.path() + " within 3 seconds.");
+  EXPECT_LT(after_ms, kAnswerLimitMs + 500);
+  EXPECT_EQ(BlackPixels(Picture()), CornerPixels());
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The file list: the files of one directory whose names match "*.plt"
-// without regard to case, sorted, hidden files left out, one selectable at a
-// time. Each entry shows its name's display form and keeps the name's every
-// byte. Emits Changed() whenever the user selects another entry; the setters
-// emit nothing.
+// The file list: the files of one directory whose names match a plot file
+// pattern ("*.plt", "*.hpgl", ...: kPlotFilePatterns) without regard to
+// case, sorted, hidden files left out, one selectable at a time. Each entry
+// shows its name's display form and keeps the name's every byte. Emits
+// Changed() whenever the user selects another entry; the setters emit
+// nothing.
 #pragma once
 
 #include <QListWidget>

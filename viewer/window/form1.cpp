@@ -265,13 +265,13 @@ QStringList TForm1::ShownFolders() const {
 }
 
 // The dialog lives only while it is open, so that it reads no folder before
-// the user asks to save.
+// the user asks to save. It starts beside the plot shown.
 void TForm1::Button2Click() {
   SavePictureDialog SavePictureDialog1(this);
   SavePictureDialog1.setObjectName("SavePictureDialog1");
-  const QString path = SavePictureDialog1.ChooseFileName();
+  const QString path = SavePictureDialog1.ChooseFileName(DecodedName(QByteArray::fromStdString(state_.PlotPath)));
   if (path.isEmpty()) return;
-  SavePictureAsBmp(Image1->Picture(), WithBmpExtension(path));
+  SavePictureAsBmp(Image1->Picture(), path);
 }
 
 void TForm1::Button3Click() { close(); }
