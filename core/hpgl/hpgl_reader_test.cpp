@@ -215,14 +215,33 @@ TEST(HpglReaderTest, ScalesRotatesAndClips) {
   ExpectItems(cases);
 }
 
-// Only the first page is read; a page with nothing drawn does not count.
-TEST(HpglReaderTest, ReadsTheFirstPage) {
-  const Case cases[] = {
-      {"PD10,0;PG;PD20,0;", "U0,0 D10,0"},
-      {"PG;PD10,0;PG1;PD20,0;", "U0,0 D10,0"},
-      {"IN;PD10,0;IN;PD20,0;", "U0,0 D10,0 U0,0 D20,0"},
+// PG and FR end a page; a page with nothing drawn does not count. The
+// state of the plotter carries on from page to page, the sink of one page
+// sees nothing of the others.
+TEST(HpglReaderTest, ReadsOnePageAndCountsThem) {
+  const struct {
+    const char* file;
+    int page;
+    const char* items;
+    int pages;
+  } cases[] = {
+      {"PD10,0;PG;PD20,0;", 1, "U0,0 D10,0", 2},
+      {"PD10,0;PG;PD20,0;", 2, "U10,0 D20,0", 2},  // the pen stays where the last page left it
+      {"PD10,0;PG;PD20,0;", 3, "", 2},
+      {"PG;PD10,0;PG1;FR;PD20,0;PG;", 2, "U10,0 D20,0", 2},
+      {"IN;PD10,0;IN;PD20,0;", 1, "U0,0 D10,0 U0,0 D20,0", 1},
+      {"SP1;PG;PU5,5;", 1, "U5,5", 0},  // moves only: no page
+      {"PD10,0;PG;RA20,20;PG;LBA\x03;", 2, "F[10,0 20,0 20,20 10,20]e", 3},
   };
-  ExpectItems(cases);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.file << " page " << c.page);
+    MoveRecord record;
+    HpglReader reader(record, c.page);
+    reader.Feed(std::string_view(c.file));
+    reader.Finish();
+    EXPECT_EQ(record.text(), c.items);
+    EXPECT_EQ(reader.pages(), c.pages);
+  }
 }
 
 // The moves of `text` as the font lays it out with `style` from `pen`.

@@ -2,10 +2,10 @@
 
 namespace plt::hpgl {
 
-Interpreter::Interpreter(MoveSink& sink) : output_(sink) { Initialize(); }
+Interpreter::Interpreter(MoveSink& sink, int shown_page) : output_(sink, shown_page) { Initialize(); }
 
 Syntax Interpreter::Begin(Mnemonic mnemonic) {
-  command_ = finished_ ? 0 : mnemonic;
+  command_ = mnemonic;
   count_ = 0;
   character_.reset();
   pending_x_.reset();
@@ -16,7 +16,6 @@ Syntax Interpreter::Begin(Mnemonic mnemonic) {
     case "PD"_mn:
     case "PA"_mn:
     case "PR"_mn:
-      if (command_ == 0) break;
       if (mnemonic == "PU"_mn || mnemonic == "PD"_mn) pen_down_ = mnemonic == "PD"_mn;
       if (mnemonic == "PA"_mn || mnemonic == "PR"_mn) relative_ = mnemonic == "PR"_mn;
       streams_pairs_ = true;
@@ -24,7 +23,7 @@ Syntax Interpreter::Begin(Mnemonic mnemonic) {
       break;
     case "BZ"_mn:
     case "BR"_mn:
-      streams_curves_ = command_ != 0;
+      streams_curves_ = true;
       relative_curves_ = mnemonic == "BR"_mn;
       curve_count_ = 0;
       break;

@@ -37,7 +37,8 @@ class Interpreter {
   static constexpr std::size_t kLabelPiece = 4096;
   static constexpr std::size_t kMaxLabelBytes = std::size_t{1} << 16;
 
-  explicit Interpreter(MoveSink& sink);
+  // Hands `sink` the moves of page `shown_page`, 1 for the first.
+  Interpreter(MoveSink& sink, int shown_page);
 
   // The tokenizer's handler (tokenizer.h).
   Syntax Begin(Mnemonic mnemonic);
@@ -52,8 +53,8 @@ class Interpreter {
   void End();
   char LabelTerminator() const { return labels_.terminator; }
 
-  // True after the first page has ended: nothing more is drawn.
-  bool finished() const { return finished_; }
+  // The pages with something drawn so far.
+  int pages() const { return output_.pages(); }
 
  private:
   // The numbers of the command in progress.
@@ -195,7 +196,6 @@ class Interpreter {
   } fill_;
   PlotPoint carriage_return_;
   bool carriage_return_stale_ = true;  // the pen moved since the last label
-  bool finished_ = false;
 };
 
 }  // namespace plt::hpgl

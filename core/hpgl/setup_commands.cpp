@@ -20,8 +20,7 @@ bool Interpreter::RunSetup(Mnemonic mnemonic) {
       return true;
     case "PG"_mn:
     case "FR"_mn:
-      // The first page is the one shown; an empty page does not count.
-      finished_ = output_.drawn();
+      output_.EndPage();
       return true;
     case "PS"_mn:
       SetSheet();
