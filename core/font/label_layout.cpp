@@ -76,9 +76,10 @@ class LabelGeometry {
   // `column` (0 left, 1 centre, 2 right) and `row` (0 bottom, 1 middle,
   // 2 top), in the label's frame from its first character's cell corner.
   PlotPoint OriginInLine(double characters, int column, int row) const {
-    const Reach across = LineReach(characters, step_.X);
-    const Reach up = LineReach(characters, step_.Y);
-    return {across.low + column / 2.0 * (across.high - across.low), up.low + row / 2.0 * (up.high - up.low)};
+    const Reach widths = LineReach(characters, step_.X);
+    const Reach heights = LineReach(characters, step_.Y);
+    return {widths.low + column / 2.0 * (widths.high - widths.low),
+            heights.low + row / 2.0 * (heights.high - heights.low)};
   }
   // `to` with the carriage-return point `from` brought onto its line.
   PlotPoint OnLineOf(PlotPoint from, PlotPoint to) const { return from + Dot(to - from, feed_axis_) * feed_axis_; }

@@ -49,7 +49,9 @@ struct LabelPen {
 // A character is drawn upright in a cell 1.5 character widths wide and 2 cap
 // heights high (a space and a line), standing on the cell's bottom left;
 // along a horizontal text path the characters are a space apart and lines a
-// line, along a vertical one characters a line apart and lines a space. A
+// line, along a vertical one characters a line apart and lines a space (the
+// plotter's reference gives no distances for vertical paths: the cell is
+// stacked the way the text runs). A
 // byte stands for the character of the set in use (SO selects the alternate
 // set, SI the standard one); a character without a glyph draws nothing and
 // advances like any other.

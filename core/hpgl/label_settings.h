@@ -30,6 +30,9 @@ struct LabelSettings {
   std::optional<char> symbol;
   int path = 0;
   bool reverse_line_feed = false;
+  // Both ASCII until a file names a set: HP-GL's set 0 (HP-GL/2's default
+  // font is Roman-8, but a file written in another set would then show the
+  // wrong letters rather than none).
   CharacterSet standard_set = CharacterSet::kAscii, alternate_set = CharacterSet::kAscii;
   bool alternate = false;  // the alternate set is in use (SA, or SO in a label)
 
