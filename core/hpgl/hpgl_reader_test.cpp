@@ -244,17 +244,25 @@ TEST(HpglReaderTest, ReadsOnePageAndCountsThem) {
   }
 }
 
-// The moves of `text` as the font lays it out with `style` from `pen`.
-std::string LabelMoves(std::string_view text, const LabelStyle& style, PlotPoint at) {
+// The moves of `text` as the font lays it out with `style` from `at`, in
+// the alternate character set if `alternate`.
+std::string LabelMoves(std::string_view text, const LabelStyle& style, PlotPoint at, bool alternate = false) {
   MoveRecord record;
-  DrawLabel(text, style, {at, at}, record);
+  DrawLabel(text, style, {at, at, alternate}, record);
   return record.text();
 }
 
-TEST(HpglReaderTest, DrawsLabelsInTheirStyle) {
+// The label style after IN: SI's default size, 0.19 by 0.27 cm, 400 units a
+// centimetre; the rest as LabelStyle has it.
+LabelStyle StandardLabelStyle() {
   LabelStyle standard;
-  standard.width = 0.19 * 400;  // SI default: 0.19 by 0.27 cm, 400 units a centimetre
+  standard.width = 0.19 * 400;
   standard.height = 0.27 * 400;
+  return standard;
+}
+
+TEST(HpglReaderTest, DrawsLabelsInTheirStyle) {
+  const LabelStyle standard = StandardLabelStyle();
   LabelStyle sized = standard;
   sized.width = 400;
   sized.height = 800;
@@ -275,12 +283,88 @@ TEST(HpglReaderTest, DrawsLabelsInTheirStyle) {
   EXPECT_NE(Read("SM*;PD100,100;"), Read("PD100,100;"));              // symbol mode draws at each point
 }
 
+// The text path (DV path, line: 0..3 and 0..1, any other value ignored) and
+// the character sets: CS and CA by number (7: the Roman-8 extensions; 14:
+// ISO 8859-1; 277: Roman-8; any other ASCII), SD and AD by their symbol set
+// (kind 1), SS and SA or SO and SI choosing between them; IN and DF go back
+// to ASCII and the standard set.
+TEST(HpglReaderTest, DrawsLabelsAlongTheirPathInTheirCharacterSet) {
+  const LabelStyle standard = StandardLabelStyle();
+  const auto with = [&](auto change) {
+    LabelStyle style = standard;
+    change(style);
+    return style;
+  };
+  const LabelStyle down = with([](LabelStyle& s) { s.path = 1; });
+  const LabelStyle up_reversed = with([](LabelStyle& s) {
+    s.path = 3;
+    s.reverse_line_feed = true;
+  });
+  const LabelStyle latin1 = with([](LabelStyle& s) { s.standard_set = CharacterSet::kLatin1; });
+  const LabelStyle roman8 = with([](LabelStyle& s) { s.standard_set = CharacterSet::kRoman8; });
+  const LabelStyle ascii_and_latin1 = with([](LabelStyle& s) { s.alternate_set = CharacterSet::kLatin1; });
+  const struct {
+    const char* file;
+    std::string text;
+    LabelStyle style;
+  } cases[] = {
+      {"DV1;LBAB\x03", "AB", down},
+      {"DV3,1;LBAB\x03", "AB", up_reversed},
+      {"DV1;DV;LBAB\x03", "AB", standard},  // no parameters: right, the normal line feed
+      {"DV1;DV4;LBAB\x03", "AB", down},
+      {"DV1;DV1,2;LBAB\x03", "AB", down},
+      {"DV1;DV-1;LBAB\x03", "AB", down},
+      {"DV1;IN;LBAB\x03", "AB", standard},
+      {"CS14;LB\xE9\x03", "\xE9", latin1},
+      {"CS277;LB\xC5\x03", "\xC5", roman8},
+      {"CS7;LBE\x03", "\xC5", roman8},  // set 7: E stands for Roman-8's 0xC5, e acute
+      {"CS33;LB\xE9\x03", "\xE9", standard},
+      {"CS14;CS;LB\xE9\x03", "\xE9", standard},
+      {"CS14;DF;LB\xE9\x03", "\xE9", standard},
+      {"CA277;SA;LB\xC5\x03", "\xC5", roman8},  // the alternate set in use draws as the standard one would
+      {"CA277;SA;SS;LB\xC5\x03", "\xC5", standard},
+      {"CA277;SA;IN;LB\xC5\x03", "\xC5", standard},
+      {"SD1,277,2,0,4,11.5;LB\xC5\x03", "\xC5", roman8},
+      {"AD4,11.5,1,14;SA;LB\xE9\x03", "\xE9", latin1},
+      {"SD1,277;SD;LB\xC5\x03", "\xC5", standard},  // no pairs: the default font
+      {"SD1,7;LBE\x03", "E", standard},             // a symbol set's 7 is no Roman-8
+      {"CA14;LB\x0E\xE9\x0F\xE9\x03", "\x0E\xE9\x0F\xE9", ascii_and_latin1},
+      {"CA14;LB\x0E\x03LB\xE9\x03", "\xE9", latin1},  // shift out outlasts its label
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(Read(c.file), LabelMoves(c.text, c.style, {0, 0}));
+  }
+  // Symbol mode draws the symbol of the standard set.
+  EXPECT_NE(Read("CS14;SM\xB0;PD100,100;"), Read("SM\xB0;PD100,100;"));
+}
+
+// A whole file: two labels, the first down the page from its top left in
+// ISO 8859-1 with a word of Roman-8 after shift out, the second to the right
+// in the set the first left in use, after shift in back to ISO 8859-1.
+TEST(HpglReaderTest, ReadsAFileOfLabelsInSeveralSetsAndPaths) {
+  const std::string file =
+      "IN;SP1;CS14;CA277;PA1000,1000;DV1;LO3;LB\xC9t\xE9\x0E\xC9\x03"
+      "PA3000,1000;DV0;LO1;LBA\x0F\xE7\x03";
+  LabelStyle first = StandardLabelStyle();
+  first.standard_set = CharacterSet::kLatin1;
+  first.alternate_set = CharacterSet::kRoman8;
+  first.path = 1;
+  first.origin = 3;
+  LabelStyle second = first;
+  second.path = 0;
+  second.origin = 1;
+  EXPECT_EQ(Read(file), "U1000,1000 " + LabelMoves("\xC9t\xE9\x0E\xC9", first, {1000, 1000}) + " U3000,1000 " +
+                            LabelMoves("A\x0F\xE7", second, {3000, 1000}, true));
+}
+
 TEST(HpglReaderTest, GivesTheSameItemsForAnySplitOfTheFile) {
   const std::string files[] = {
       "\x1b%-12345X@PJL ENTER LANGUAGE=HPGL2\r\n\x1b"
       "E\x1b%0BIN;SP1;PU123.25,-45;PD100,0,0 100;\x1b*b3WabcPR10,10;",
       "IN;SC0,10,0,10;PU1,1;PE7<=__Ge_;PE<=\xbf\xbfG\xc2\xbf;AA0,0,90,10;CI3;",
       "FT3,0.5,45;PM0;PD5,0,5,5;PM2;FP;EP;LT-3,2;EW3,10,200;DT#;LBAB\r\nC#SM+;PA7,7;",
+      "CS14;CA7;DV1,1;LO16;LB\xE9\x0EE\r\n\x0F\xC5\x03LB\xC9\x03",
   };
   for (const std::string& file : files) {
     const std::string whole = Read(file);
@@ -338,6 +422,10 @@ TEST(HpglReaderTest, StaysBoundedOnHostileFiles) {
   } cases[] = {
       {"ten million parameters in one PD", {"PD", kilobyte_of_pairs, 10'000'000 / 512, ";"}, 5'000'001},
       {"a label of 100 MB, unterminated", {"LB", megabyte_of_label, 100, ""}, 20 * hpgl::Interpreter::kMaxLabelBytes},
+      // A section sign is two s of 17 points each, and a pen-up move between.
+      {"a label of 100 MB of section signs in Roman-8",
+       {"CS277;LB", std::string(1 << 20, '\xBD'), 100, ""},
+       35 * hpgl::Interpreter::kMaxLabelBytes},
       {"a circle of the largest radius in chords of 0.0001 degrees", {"", "", 0, "CI1073741824,0.0001;"}, 723},
       {"a Bezier curve of the largest control points",
        {"PD;BZ", "", 0, "0,1073741824,1073741824,1073741824,1,0;"},

@@ -136,6 +136,8 @@ class Interpreter {
   LabelPen CurrentLabelPen();
   void TakeLabelPen(const LabelPen& pen);
   void PlotCharacters();
+  void DefineTextPath();
+  void DefineFont(CharacterSet& set);
 
   // Takes the moves of labels and symbols, which keep the pen's number but
   // not its line type.
