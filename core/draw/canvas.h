@@ -40,6 +40,11 @@ class Canvas {
   // Sets the pen position; paints nothing.
   void MoveTo(PixelPoint point) { pen_ = point; }
 
+  // Paints the pixel at `point` black, if it lies inside; the pen is kept.
+  void Dot(PixelPoint point) {
+    if (IsInside(point)) bits_[Index(point.x, point.y)] = static_cast<std::uint8_t>(Colour::kBlack);
+  }
+
   // A one-pixel black line from the pen position to `point`, painting the
   // start pixel and not the end pixel; the pen then stands at `point`.
   void LineTo(PixelPoint point) { Pen(*this).LineTo(point); }

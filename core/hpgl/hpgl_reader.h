@@ -16,6 +16,9 @@ namespace plt {
 
 class HpglReader {
  public:
+  // A pen that goes down leaves a dot, however short its stroke.
+  static constexpr bool kLeavesDots = true;
+
   // Hands `sink` what page `page` draws, 1 for the first.
   explicit HpglReader(MoveSink& sink, int page = 1);
   ~HpglReader();

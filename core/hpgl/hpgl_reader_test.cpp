@@ -48,8 +48,13 @@ TEST(HpglReaderTest, MovesThePen) {
       {"IN;PA;PU0,0;PD100,0,100,100;", "U0,0 D100,0 D100,100"},  // the pen starts at the origin
       {"PU10 20;PD 30 40", "U10,20 D30,40"},                     // blanks separate, no final terminator
       {"PU100,100;PR;PD50,0,0,50;", "U100,100 D150,100 D150,150"},
-      {"PU5,5PD10,5", "U5,5 D10,5"},      // no terminators
-      {"pu5,5;pd10,5;", "U5,5 D10,5"},    // lower-case mnemonics
+      {"PU5,5PD10,5", "U5,5 D10,5"},    // no terminators
+      {"pu5,5;pd10,5;", "U5,5 D10,5"},  // lower-case mnemonics
+      // A pen lowered and raised where it stands makes a dot; one that moves
+      // on draws no dot besides its line.
+      {"PA4000,4000;PD;PU;", "U4000,4000 D4000,4000"},
+      {"PD;PA100,0;PU;", "U0,0 D100,0"},
+      {"PM0;PD;PU;PM2;", "U0,0"},
       {"PD10-20", "U0,0 D10,-20"},        // a sign starts the next number
       {"PD10,20,30;PD;", "U0,0 D10,20"},  // an odd X is left out
       {"PD1.5,.25,-.5,+2", "U0,0 D1.5,0.25 D-0.5,2"},

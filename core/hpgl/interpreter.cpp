@@ -16,10 +16,12 @@ Syntax Interpreter::Begin(Mnemonic mnemonic) {
     case "PD"_mn:
     case "PA"_mn:
     case "PR"_mn:
+      if (mnemonic == "PU"_mn) RaisePen();
       if (mnemonic == "PU"_mn || mnemonic == "PD"_mn) pen_down_ = mnemonic == "PD"_mn;
       if (mnemonic == "PA"_mn || mnemonic == "PR"_mn) relative_ = mnemonic == "PR"_mn;
       streams_pairs_ = true;
       plain_pairs_ = PlainPairs();
+      command_start_ = position_;
       break;
     case "BZ"_mn:
     case "BR"_mn:
@@ -66,9 +68,16 @@ void Interpreter::End() {
   command_ = 0;
   if (streams_pairs_ || streams_curves_) {
     streams_pairs_ = streams_curves_ = false;
+    if (command == "PD"_mn && position_ == command_start_) lowered_at_ = position_;
     return;
   }
   if (command != 0) Run(command);
+}
+
+// A pen lowered and raised where it stood leaves a dot.
+void Interpreter::RaisePen() {
+  if (pen_down_ && lowered_at_ == position_ && !polygon_mode_) TracePen(position_);
+  lowered_at_.reset();
 }
 
 void Interpreter::Run(Mnemonic mnemonic) {

@@ -93,6 +93,7 @@ class Interpreter {
     return scaling_.identity() && !polygon_mode_ && !labels_.symbol && pattern_.solid() && pen_ != 0 &&
            !output_.window();
   }
+  void RaisePen();
   void PlotTo(PlotPoint user);
   void MovePen(PlotPoint to);   // a move of PA, PD, PU, PR, PE: draws a symbol in symbol mode
   void TracePen(PlotPoint to);  // the pen goes to `to`, up or down, into the polygon buffer in polygon mode
@@ -168,6 +169,8 @@ class Interpreter {
   Mnemonic command_ = 0;
   bool streams_pairs_ = false;
   bool plain_pairs_ = false;
+  PlotPoint command_start_;              // the pen's position as a PU, PD, PA or PR began
+  std::optional<PlotPoint> lowered_at_;  // where a PD that moved nowhere lowered the pen
   std::optional<double> pending_x_;
   bool streams_curves_ = false;
   bool relative_curves_ = false;  // BR: the controls relative to the curve's start
