@@ -107,5 +107,254 @@ TEST_F(OutputTest, TheDrawingProcessCanTouchNothingButItsOutput) {
   EXPECT_EQ(Listing(folder / "sub"), (Paths{folder / "sub/inside.bmp", folder / "sub/other.bmp"}));
 }
 
+// A device or a FIFO at OUTPUT, or at the end of a symbolic link there, is
+// written into, as a shell's ">" does, and stays what it was.
+TEST_F(OutputTest, WritesIntoADeviceOrAFifoWithoutReplacingIt) {
+  const std::string null_device = CharacterDevice("null", 1, 3);
+  if (null_device.empty()) GTEST_SKIP() << "cannot make a device node here";
+  const std::filesystem::path link = dir.path() / "link.bmp";
+  std::filesystem::create_symlink(null_device, link);
+  const testing::SpecialFiles special(dir.path());
+  const std::string picture = PictureOfPlot();
+  const struct {
+    const char* what;
+    std::string output;
+    std::filesystem::file_type type;
+    bool read_back;  // through a FIFO
+  } cases[] = {
+      {"a character device", null_device, std::filesystem::file_type::character, false},
+      {"a symbolic link to one", link.string(), std::filesystem::file_type::symlink, false},
+      {"a FIFO", special.fifo, std::filesystem::file_type::fifo, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::filesystem::path> before = Listing(dir.path());
+    std::future<std::string> read;
+    if (c.read_back) read = std::async(std::launch::async, [&] { return ReadFile(c.output); });
+    const Result result = Render({Plot(kPlot), c.output});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "edges: none\n");
+    if (c.read_back) {
+      EXPECT_EQ(read.get(), picture);
+    }
+    EXPECT_EQ(TypeOf(c.output), c.type);
+    EXPECT_EQ(TypeOf(null_device), std::filesystem::file_type::character);
+    EXPECT_EQ(Listing(dir.path()), before);
+  }
+}
+
+// "-" writes the picture or the document to standard output, which then
+// holds nothing else.
+TEST_F(OutputTest, WritesToStandardOutputForADash) {
+  const std::string plot = Plot(kPlot);
+  const struct {
+    const char* format;
+    std::string expected_file;
+  } cases[] = {
+      {"bmp", "expected.bmp"},
+      {"png", "expected.png"},
+      {"svg", "expected.svg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    const std::string expected = (dir.path() / c.expected_file).string();
+    ASSERT_EQ(Render({plot, expected}).status, 0);
+    const Result result = Render({"--format", c.format, plot, "-"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, ReadFile(expected));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "-"));
+  }
+}
+
+// OUTPUT that is INPUT by any path would replace the plot with its picture.
+TEST_F(OutputTest, RefusesAnOutputThatIsTheInput) {
+  const std::string plot = Plot(kPlot);
+  std::filesystem::create_directory(dir.path() / "links");
+  const std::filesystem::path hard_link = dir.path() / "links" / "hard.plt";
+  std::filesystem::create_hard_link(plot, hard_link);
+  const std::filesystem::path symbolic_link = dir.path() / "links" / "symbolic.bmp";
+  std::filesystem::create_symlink(plot, symbolic_link);
+  const struct {
+    const char* what;
+    std::string output;
+  } cases[] = {
+      {"the same path", plot},
+      {"the same file by another path", (dir.path() / "links" / ".." / "plot.plt").string()},
+      {"a hard link to it", hard_link.string()},
+      {"a symbolic link to it", symbolic_link.string()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result result = Render({plot, c.output});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "plt-render: " + c.output + ": OUTPUT is INPUT, which is kept.\n");
+    EXPECT_EQ(ReadFile(plot), kPlot);
+    EXPECT_EQ(ReadFile(hard_link), kPlot);
+    EXPECT_EQ(TypeOf(symbolic_link), std::filesystem::file_type::symlink);
+  }
+}
+
+// A replaced file keeps its mode and, when root renders, its owner and
+// group; a new file takes the mode that the umask leaves.
+TEST_F(OutputTest, KeepsTheModeAndOwnerOfAReplacedFile) {
+  constexpr uid_t kNobody = 65534;
+  const mode_t umask_now = umask(0);
+  umask(umask_now);
+  const struct {
+    const char* what;
+    std::optional<mode_t> mode;  // of the replaced file; none: no file
+    std::optional<uid_t> owner;  // and group, given to the replaced file
+    mode_t expected_mode;
+  } cases[] = {
+      {"a new file", std::nullopt, std::nullopt, 0666 & ~umask_now},
+      {"a file only its owner reads", 0600, std::nullopt, 0600},
+      {"a file its group reads", 0640, std::nullopt, 0640},
+      {"a read-only file", 0444, std::nullopt, 0444},
+      {"a file of another user", 0604, kNobody, 0604},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.owner && geteuid() != 0) continue;  // only root can give a file away and keep its owner
+    std::filesystem::remove(Output());
+    if (c.mode) {
+      dir.Write("picture.bmp", "precious");
+      ASSERT_EQ(chmod(Output().c_str(), *c.mode), 0);
+    }
+    if (c.owner) {
+      ASSERT_EQ(chown(Output().c_str(), *c.owner, *c.owner), 0);
+    }
+    const Result result = Render({Plot(kPlot), Output()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    struct stat status {};
+    ASSERT_EQ(stat(Output().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, c.expected_mode);
+    EXPECT_EQ(status.st_uid, c.owner.value_or(geteuid()));
+    EXPECT_EQ(status.st_gid, c.owner.value_or(getegid()));
+    EXPECT_EQ(ReadFile(Output()).substr(0, 2), "BM");
+  }
+}
+
+// Whether the process `pid` holds open a file of `folder` that has bytes:
+// an output being written.
+bool WritesInto(pid_t pid, const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    const std::filesystem::path target = std::filesystem::read_symlink(fd.path(), error);
+    if (error || target.parent_path() != folder) continue;
+    const std::uintmax_t size = std::filesystem::file_size(fd.path(), error);
+    if (!error && size > 0) return true;
+  }
+  return false;
+}
+
+// Whether the process `pid` has ended (it may still wait to be reaped).
+bool HasEnded(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const std::size_t state = line.rfind(") ") + 2;
+  return line[state] == 'Z' || line[state] == 'X';
+}
+
+// Waits up to a minute for `condition`; whether it came.
+bool Eventually(const std::function<bool()>& condition) {
+  for (int poll = 0; poll < 60000; ++poll) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+// The processes that `pid` started.
+std::vector<pid_t> ChildrenOf(pid_t pid) {
+  std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+  std::vector<pid_t> pids;
+  for (pid_t child = 0; children >> child;) pids.push_back(child);
+  return pids;
+}
+
+// A render killed while it writes a long SVG document leaves OUTPUT as it
+// was and nothing beside it, and no process of it goes on.
+TEST_F(OutputTest, LeavesNothingWhenKilledWhileWriting) {
+  const std::filesystem::path in = dir.path() / "in";
+  const std::filesystem::path out = dir.path() / "out";
+  std::filesystem::create_directory(in);
+  std::filesystem::create_directory(out);
+  const std::string plot = (in / "long.plt").string();
+  {
+    std::string lines;
+    for (int i = 0; i < 100'000; ++i)
+      lines += "PD" + std::to_string(i * 7 % 7200) + " " + std::to_string(i % 7200) + ";\n";
+    std::ofstream file(plot, std::ios::binary);
+    for (int copy = 0; copy < 30; ++copy) file << lines;  // three million moves, a 40 MB document
+  }
+  const std::string output = (out / "drawing.svg").string();
+  const struct {
+    const char* what;
+    bool renderer;  // killed, rather than the process that draws
+    int status;
+    std::string message;
+  } cases[] = {
+      {"the renderer", true, -1, ""},
+      {"the drawing process", false, 1, "plt-render: " + plot + ": drawing ended on a signal: Killed.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("out/drawing.svg", "precious");
+    const pid_t renderer = testing::StartProcess({PLT_RENDER, plot, output}, dir.path());
+    const bool writing = Eventually([&] { return WritesInto(renderer, out) || HasEnded(renderer); });
+    const std::vector<pid_t> children = ChildrenOf(renderer);
+    ASSERT_TRUE(writing && !HasEnded(renderer)) << "the render ended before it could be killed";
+    ASSERT_EQ(children.size(), 1u);
+    kill(c.renderer ? renderer : children[0], SIGKILL);
+    const Result result = testing::WaitForProcess(renderer, dir.path());
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.err, c.message);
+    EXPECT_TRUE(Eventually([&] { return HasEnded(children[0]); })) << "the drawing process goes on";
+    EXPECT_EQ(Listing(out), std::vector<std::filesystem::path>{output});
+    EXPECT_EQ(ReadFile(output), "precious");
+  }
+}
+
+// The renderer's messages about a file name it and the system's cause.
+TEST_F(OutputTest, NamesTheFileAndTheCause) {
+  const std::string full_device = CharacterDevice("full", 1, 7);
+  const testing::SpecialFiles special(dir.path());
+  const std::string plot = Plot(kPlot);
+  const std::string folder = (dir.path() / "folder").string();
+  std::filesystem::create_directory(folder);
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string output;
+    std::string message;
+  };
+  std::vector<Case> cases = {
+      {"an empty INPUT", "", Output(), "plt-render: '': No such file or directory.\n"},
+      {"an empty OUTPUT", plot, "", "plt-render: '': No such file or directory.\n"},
+      {"OUTPUT that names a folder", plot, folder + "/", "plt-render: " + folder + "/: Is a directory.\n"},
+      {"OUTPUT in a file", plot, plot + "/picture.bmp", "plt-render: " + plot + "/picture.bmp: Not a directory.\n"},
+      {"OUTPUT a socket", plot, special.socket_path,
+       "plt-render: " + special.socket_path + ": No such device or address.\n"},
+  };
+  if (!full_device.empty()) {
+    cases.push_back(
+        {"a full device", plot, full_device, "plt-render: " + full_device + ": No space left on device.\n"});
+  }
+  // Where the renderer's output is captured.
+  dir.Write("stdout", "");
+  dir.Write("stderr", "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::filesystem::path> before = Listing(dir.path());
+    const Result result = Render({c.input, c.output});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, c.message);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(Listing(dir.path()), before);
+  }
+}
+
 }  // namespace
 }  // namespace plt
