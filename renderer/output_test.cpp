@@ -2,11 +2,14 @@
 // drawing process may touch once confined, devices, FIFOs and standard
 // output, OUTPUT that is INPUT, a replaced file's mode and owner, a render
 // killed while it writes, and the messages that name the file.
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -34,6 +37,43 @@ constexpr const char* kPlot = "PU0 0;\nPD2400 0;\nPD2400 2400;\n";
 std::filesystem::file_type TypeOf(const std::filesystem::path& path) {
   return std::filesystem::symlink_status(path).type();
 }
+
+// Reads, on a thread, what is written into a FIFO from before any writer
+// opens it until the last one closes it.
+class FifoReader {
+ public:
+  explicit FifoReader(const std::string& path)
+      : fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)),
+        reading_(std::async(std::launch::async, [this] { return ReadToEnd(); })) {}
+  ~FifoReader() { close(fd_); }
+  FifoReader(const FifoReader&) = delete;
+  FifoReader& operator=(const FifoReader&) = delete;
+
+  // What was written. Ends the reading also when no writer came: a writer
+  // of its own comes and goes.
+  std::string Bytes() {
+    const int writer = open(("/proc/self/fd/" + std::to_string(fd_)).c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (writer >= 0) close(writer);
+    return reading_.get();
+  }
+
+ private:
+  // Until a writer has come, the kernel reports no end.
+  std::string ReadToEnd() const {
+    std::string bytes;
+    pollfd wait{fd_, POLLIN, 0};
+    char block[1 << 16];
+    for (ssize_t count = 1; count != 0;) {
+      if (poll(&wait, 1, -1) < 0 && errno != EINTR) break;
+      count = read(fd_, block, sizeof block);
+      if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
+    }
+    return bytes;
+  }
+
+  const int fd_;
+  std::future<std::string> reading_;
+};
 
 class OutputTest : public RenderTest {
  protected:
@@ -129,13 +169,13 @@ TEST_F(OutputTest, WritesIntoADeviceOrAFifoWithoutReplacingIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::vector<std::filesystem::path> before = Listing(dir.path());
-    std::future<std::string> read;
-    if (c.read_back) read = std::async(std::launch::async, [&] { return ReadFile(c.output); });
+    std::optional<FifoReader> reader;
+    if (c.read_back) reader.emplace(c.output);
     const Result result = Render({Plot(kPlot), c.output});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "edges: none\n");
     if (c.read_back) {
-      EXPECT_EQ(read.get(), picture);
+      EXPECT_EQ(reader->Bytes(), picture);
     }
     EXPECT_EQ(TypeOf(c.output), c.type);
     EXPECT_EQ(TypeOf(null_device), std::filesystem::file_type::character);
@@ -303,12 +343,13 @@ TEST_F(OutputTest, LeavesNothingWhenKilledWhileWriting) {
     SCOPED_TRACE(c.what);
     dir.Write("out/drawing.svg", "precious");
     const pid_t renderer = testing::StartProcess({PLT_RENDER, plot, output}, dir.path());
-    const bool writing = Eventually([&] { return WritesInto(renderer, out) || HasEnded(renderer); });
+    const bool writing =
+        Eventually([&] { return WritesInto(renderer, out) || HasEnded(renderer); }) && !HasEnded(renderer);
     const std::vector<pid_t> children = ChildrenOf(renderer);
-    ASSERT_TRUE(writing && !HasEnded(renderer)) << "the render ended before it could be killed";
-    ASSERT_EQ(children.size(), 1u);
-    kill(c.renderer ? renderer : children[0], SIGKILL);
+    kill(c.renderer || children.size() != 1 ? renderer : children[0], SIGKILL);
     const Result result = testing::WaitForProcess(renderer, dir.path());
+    ASSERT_TRUE(writing) << "the render ended before it could be killed";
+    ASSERT_EQ(children.size(), 1u) << "no process that draws";
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.err, c.message);
     EXPECT_TRUE(Eventually([&] { return HasEnded(children[0]); })) << "the drawing process goes on";
