@@ -75,6 +75,12 @@ class FifoReader {
   std::future<std::string> reading_;
 };
 
+mode_t CurrentUmask() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
 class OutputTest : public RenderTest {
  protected:
   // The picture of kPlot as a render writes it to a new file.
@@ -239,15 +245,13 @@ TEST_F(OutputTest, RefusesAnOutputThatIsTheInput) {
 // group; a new file takes the mode that the umask leaves.
 TEST_F(OutputTest, KeepsTheModeAndOwnerOfAReplacedFile) {
   constexpr uid_t kNobody = 65534;
-  const mode_t umask_now = umask(0);
-  umask(umask_now);
   const struct {
     const char* what;
     std::optional<mode_t> mode;  // of the replaced file; none: no file
     std::optional<uid_t> owner;  // and group, given to the replaced file
     mode_t expected_mode;
   } cases[] = {
-      {"a new file", std::nullopt, std::nullopt, 0666 & ~umask_now},
+      {"a new file", std::nullopt, std::nullopt, 0666 & ~CurrentUmask()},
       {"a file only its owner reads", 0600, std::nullopt, 0600},
       {"a file its group reads", 0640, std::nullopt, 0640},
       {"a read-only file", 0444, std::nullopt, 0444},
@@ -272,6 +276,62 @@ TEST_F(OutputTest, KeepsTheModeAndOwnerOfAReplacedFile) {
     EXPECT_EQ(status.st_uid, c.owner.value_or(geteuid()));
     EXPECT_EQ(status.st_gid, c.owner.value_or(getegid()));
     EXPECT_EQ(ReadFile(Output()).substr(0, 2), "BM");
+  }
+}
+
+// A FUSE mirror (bindfs) of `source` at `mirror`, while this object lives.
+struct Mirror {
+  Mirror(const std::filesystem::path& source, const std::filesystem::path& mirror, const std::filesystem::path& scratch)
+      : at(mirror), scratch(scratch) {
+    const Result mount = testing::RunProcess({"/usr/bin/bindfs", source.string(), mirror.string()}, scratch);
+    if (mount.status != 0) error = mount.err.empty() ? "bindfs failed" : mount.err;
+  }
+  ~Mirror() {
+    if (error.empty()) testing::RunProcess({"/usr/bin/fusermount", "-u", "-z", at.string()}, scratch);
+  }
+
+  std::filesystem::path at;
+  std::filesystem::path scratch;
+  std::string error;  // empty when mounted
+};
+
+// On a file system without unnamed files (a FUSE mirror, bindfs), the new
+// file is a hidden one of a random name, renamed into place or removed.
+TEST_F(OutputTest, ReplacesThroughAHiddenFileWhereTheFileSystemHasNoUnnamedOnes) {
+  const std::filesystem::path source = dir.path() / "source";
+  const std::filesystem::path mirror = dir.path() / "mirror";
+  std::filesystem::create_directory(source);
+  std::filesystem::create_directory(mirror);
+  if (!std::filesystem::exists("/usr/bin/bindfs") || !std::filesystem::exists("/dev/fuse")) {
+    GTEST_SKIP() << "needs bindfs and /dev/fuse";
+  }
+  const Mirror mounted(source, mirror, dir.path());
+  if (!mounted.error.empty()) GTEST_SKIP() << "cannot mount with FUSE: " << mounted.error;
+  const std::string output = (mirror / "picture.bmp").string();
+  const struct {
+    const char* what;
+    std::optional<mode_t> mode;  // of a file replaced
+    std::string plot;
+    int status;
+  } cases[] = {
+      {"a new file", std::nullopt, kPlot, 0},
+      {"a file replaced", 0600, kPlot, 0},
+      {"a plot error", 0600, "PD12a 5;\n", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(output);
+    if (c.mode) {
+      dir.Write("mirror/picture.bmp", "precious");
+      ASSERT_EQ(chmod(output.c_str(), *c.mode), 0);
+    }
+    const Result result = Render({Plot(c.plot), output});
+    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_EQ(Listing(mirror), std::vector<std::filesystem::path>{output});
+    EXPECT_EQ(ReadFile(output).substr(0, 2), c.status == 0 ? "BM" : "pr");
+    struct stat status {};
+    ASSERT_EQ(stat(output.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, c.mode.value_or(0666 & ~CurrentUmask()));
   }
 }
 
