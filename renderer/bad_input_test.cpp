@@ -235,6 +235,7 @@ TEST_F(RenderTest, AnswersResourceLimitsWithAStatus) {
   // A move line of 128 MiB on a file of a few bytes on disk.
   const std::string sparse = dir.Write("sparse.plt", "PD");
   std::filesystem::resize_file(sparse, std::uint64_t{128} << 20);
+  const std::string output = (dir.path() / "out" / "picture.png").string();
   const struct {
     const char* what;
     std::string limit;
@@ -243,16 +244,17 @@ TEST_F(RenderTest, AnswersResourceLimitsWithAStatus) {
     int status;
     std::string message;
   } cases[] = {
-      // Two processes: the renderer and the one that draws.
+      // Two processes: the renderer and the one that puts OUTPUT in place.
       {"one thread within --nproc=2", "--nproc=2", small, {}, 0, ""},
       // The part of a thread that cannot start is read on the calling one.
       {"a second thread under --nproc=2", "--nproc=2", small, {"--threads", "2"}, 0, ""},
-      {"no process to draw under --nproc=1",
+      {"no process to put OUTPUT in place under --nproc=1",
        "--nproc=1",
        small,
        {},
        1,
-       "plt-render: cannot start the drawing process: Resource temporarily unavailable.\n"},
+       "plt-render: " + output +
+           ": cannot start the process that puts it in place: Resource temporarily unavailable.\n"},
       {"a small plot under --as=32M", "--as=33554432", small, {}, 0, ""},
       {"a 128 MiB line under --as=64M",
        "--as=67108864",
@@ -262,7 +264,6 @@ TEST_F(RenderTest, AnswersResourceLimitsWithAStatus) {
        "'' is not a valid floating point value.\n"},
       {"a 128 MiB line read as the plotter language under --as=64M", "--as=67108864", sparse, {}, 0, ""},
   };
-  const std::string output = (dir.path() / "out" / "picture.png").string();
   for (const auto& c : cases) {
     std::filesystem::remove(output);
     std::vector<std::string> command = {"/usr/bin/prlimit", c.limit, PLT_RENDER};

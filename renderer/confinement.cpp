@@ -85,22 +85,23 @@ struct FilterDeleter {
 };
 
 // The system calls of drawing: reading the open input, writing the open
-// output and the messages, memory, threads and their ends. Memory is never
-// made executable, only threads are started, no processes, and a signal
-// goes only to a thread of this process.
+// output and the messages, memory, threads and their ends, and waiting for
+// the process started before. Memory is never made executable, only threads
+// are started, no processes, and a signal goes only to a thread of this
+// process.
 bool RestrictSystemCalls() {
   const std::unique_ptr<void, FilterDeleter> filter(seccomp_init(SCMP_ACT_ERRNO(EPERM)));
   if (!filter) return false;
   int error = 0;
   const auto allow = [&](int call) { error |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, call, 0); };
-  for (const int call : {SCMP_SYS(read),         SCMP_SYS(pread64),        SCMP_SYS(write),
-                         SCMP_SYS(writev),       SCMP_SYS(lseek),          SCMP_SYS(fstat),
-                         SCMP_SYS(newfstatat),   SCMP_SYS(close),          SCMP_SYS(fcntl),
-                         SCMP_SYS(brk),          SCMP_SYS(munmap),         SCMP_SYS(mremap),
-                         SCMP_SYS(madvise),      SCMP_SYS(futex),          SCMP_SYS(set_robust_list),
-                         SCMP_SYS(rseq),         SCMP_SYS(rt_sigprocmask), SCMP_SYS(rt_sigaction),
-                         SCMP_SYS(rt_sigreturn), SCMP_SYS(sched_yield),    SCMP_SYS(gettid),
-                         SCMP_SYS(getpid),       SCMP_SYS(exit),           SCMP_SYS(exit_group)}) {
+  for (const int call :
+       {SCMP_SYS(read),           SCMP_SYS(pread64),      SCMP_SYS(write),           SCMP_SYS(writev),
+        SCMP_SYS(lseek),          SCMP_SYS(fstat),        SCMP_SYS(newfstatat),      SCMP_SYS(close),
+        SCMP_SYS(fcntl),          SCMP_SYS(brk),          SCMP_SYS(munmap),          SCMP_SYS(mremap),
+        SCMP_SYS(madvise),        SCMP_SYS(futex),        SCMP_SYS(set_robust_list), SCMP_SYS(rseq),
+        SCMP_SYS(rt_sigprocmask), SCMP_SYS(rt_sigaction), SCMP_SYS(rt_sigreturn),    SCMP_SYS(sched_yield),
+        SCMP_SYS(gettid),         SCMP_SYS(getpid),       SCMP_SYS(wait4),           SCMP_SYS(exit),
+        SCMP_SYS(exit_group)}) {
     allow(call);
   }
   for (const int call : {SCMP_SYS(mmap), SCMP_SYS(mprotect)}) {

@@ -1,5 +1,5 @@
-// The confinement of the process that reads the plot: once its input and
-// its output are open, it gives up what drawing does not need, with the
+// The renderer's confinement: once its input and its output are open, and
+// before it reads the plot, it gives up what drawing does not need, with the
 // kernel's own means where the kernel offers them.
 #pragma once
 

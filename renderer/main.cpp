@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "canvas.h"
-#include "confined_child.h"
+#include "confinement.h"
 #include "drawn_bounds.h"
 #include "error_message.h"
 #include "file_error.h"
@@ -75,10 +75,9 @@ int WriteSvg(const plt::RenderOptions& options, const plt::PreviewState& state, 
   return 0;
 }
 
-// Draws the plot into the output, in the confined child. Returns the exit
-// status.
+// Draws the plot into the output. Returns the exit status.
 int Draw(const plt::RenderOptions& options, plt::PreviewState& state, plt::RedrawThreads threads,
-         const plt::OutputFile& output, const plt::ConfinedChild& child) {
+         const plt::OutputFile& output) {
   if (options.svg) return WriteSvg(options, state, output);
   plt::PictureOnly target;
   plt::ClearPicture(target.Picture());
@@ -88,13 +87,11 @@ int Draw(const plt::RenderOptions& options, plt::PreviewState& state, plt::Redra
     return plt::kNothingDrawnStatus;
   }
   output.Write(plt::PictureFileBytes(target.Picture(), options.format, options.size));
-  child.Report(EdgesLine(state.EdgeFlags) + '\n');
   return 0;
 }
 
-// Opens the input and the output, then draws in a confined child process
-// and, once it has drawn, puts the output in place. Returns the exit status
-// (in the child, the child's).
+// Opens the input and the output, confines the process, and only then reads
+// the plot. Returns the exit status.
 int Render(const plt::RenderOptions& options) {
   const plt::TextFile input = plt::OpenPlotFile(options.input);
   plt::OutputFile output(options.output, options.input);
@@ -106,17 +103,12 @@ int Render(const plt::RenderOptions& options) {
   state.reader = options.reader;
   state.view = options.fit ? plt::PreviewView::kFitted : plt::PreviewView::kFixed;
   const plt::RedrawThreads threads = RedrawThreadsOf(options);
-  plt::ConfinedChild child;
-  if (child.InChild()) return Draw(options, state, threads, output, child);
-  const plt::ChildEnd end = child.Wait();
-  if (end.signal != 0) {
-    throw plt::FileError(
-        plt::FileMessage(options.input, std::string("drawing ended on a signal: ") + strsignal(end.signal)));
-  }
-  if (end.status != 0) return end.status;
+  output.StartPlacing();
+  plt::Confine();
+  if (const int status = Draw(options, state, threads, output); status != 0) return status;
   output.PutInPlace();
-  // Standard output may hold the picture.
-  if (!output.IsStandardOutput()) std::cout << end.report;
+  // An SVG document has no edges; standard output may hold the picture.
+  if (!options.svg && !output.IsStandardOutput()) std::cout << EdgesLine(state.EdgeFlags) << '\n';
   return 0;
 }
 

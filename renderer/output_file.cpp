@@ -133,8 +133,12 @@ void OutputFile::Write(const std::function<void(std::ostream&)>& write) const {
   if (!out.good()) throw FileErrorOf(path_, buffer.error() != 0 ? buffer.error() : EIO);
 }
 
+void OutputFile::StartPlacing() {
+  if (new_file_) placing_.emplace(*new_file_, name_, path_);
+}
+
 void OutputFile::PutInPlace() {
-  if (new_file_) new_file_->PutInPlace(name_);
+  if (placing_) placing_->Place();
 }
 
 }  // namespace plt

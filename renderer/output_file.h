@@ -4,11 +4,12 @@
 //   character device or a FIFO, or a symbolic link to one: written into, as
 //   a shell's ">" does, never replaced;
 // - anything else: a new file made in OUTPUT's folder (NewFile), put in place
-//   of OUTPUT once complete, so that a symbolic link there is replaced, never
-//   followed, and a failed or stopped render leaves OUTPUT as it was. A
-//   replaced file's mode is kept and, when run as root, its owner and group.
-// It is opened before the process confines itself, written by the confined
-// process that draws, and put in place by the process that opened it.
+//   of OUTPUT once complete by a process of its own (PlacingProcess), so
+//   that a symbolic link there is replaced, never followed, and a failed or
+//   stopped render leaves OUTPUT as it was. A replaced file's mode is kept
+//   and, when run as root, its owner and group.
+// It is opened, and its placing process started, before the renderer
+// confines itself; the confined renderer writes it.
 #pragma once
 
 #include <functional>
@@ -19,6 +20,7 @@
 
 #include "descriptor.h"
 #include "new_file.h"
+#include "placing_process.h"
 
 namespace plt {
 
@@ -30,14 +32,18 @@ class OutputFile {
   // kept.
   OutputFile(std::string path, const std::string& input);
 
+  // Starts the process that will put the new file in place; none for an
+  // OUTPUT written into. Raises FileError when it cannot start.
+  void StartPlacing();
+
   // Writes `bytes` to OUTPUT. Raises FileError when writing fails.
   void Write(std::string_view bytes) const;
   // As Write(bytes), with the bytes that `write` streams as it makes them.
   void Write(const std::function<void(std::ostream&)>& write) const;
 
-  // Once everything is written: puts the new file in place of OUTPUT; for an
-  // OUTPUT written into, there is nothing to do. Raises FileError when it
-  // cannot; OUTPUT is then as it was.
+  // Once everything is written: has the new file put in place of OUTPUT;
+  // for an OUTPUT written into, there is nothing to do. Raises FileError
+  // when it cannot; OUTPUT is then as it was.
   void PutInPlace();
 
   bool IsStandardOutput() const { return path_ == "-"; }
@@ -49,8 +55,9 @@ class OutputFile {
   Descriptor folder_;                // of a replaced OUTPUT
   std::string name_;                 // in the folder
   std::optional<NewFile> new_file_;  // for a replaced OUTPUT
-  Descriptor written_into_;          // for an OUTPUT written into
-  int fd_ = -1;                      // where the bytes go
+  std::optional<PlacingProcess> placing_;
+  Descriptor written_into_;  // for an OUTPUT written into
+  int fd_ = -1;              // where the bytes go
 };
 
 }  // namespace plt

@@ -1,5 +1,5 @@
 // Runs the real plt-render on the ways OUTPUT can be written: what the
-// drawing process may touch once confined, devices, FIFOs and standard
+// renderer may touch once confined, devices, FIFOs and standard
 // output, OUTPUT that is INPUT, a replaced file's mode and owner, a render
 // killed while it writes, and the messages that name the file.
 #include <fcntl.h>
@@ -102,11 +102,11 @@ class OutputTest : public RenderTest {
   }
 };
 
-// Code that a hostile plot took over in the drawing process (a probe loaded
-// into the renderer, run once it is confined) can neither change the files
-// of OUTPUT's folder or of the folders beneath it, nor make new ones, nor
-// signal a process but its own; the render then goes on.
-TEST_F(OutputTest, TheDrawingProcessCanTouchNothingButItsOutput) {
+// Code that a hostile plot took over in the renderer (a probe loaded into
+// it, run once it is confined, before it reads the plot) can neither change
+// the files of OUTPUT's folder or of the folders beneath it, nor make new
+// ones, nor signal a process but its own; the render then goes on.
+TEST_F(OutputTest, TheConfinedRendererCanTouchNothingButItsOutput) {
   if (kWithAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's run-time cannot be confined";
   const std::filesystem::path folder = dir.path() / "out";
   std::filesystem::create_directories(folder / "sub");
@@ -392,12 +392,13 @@ TEST_F(OutputTest, LeavesNothingWhenKilledWhileWriting) {
   const std::string output = (out / "drawing.svg").string();
   const struct {
     const char* what;
-    bool renderer;  // killed, rather than the process that draws
+    bool renderer;  // killed, rather than the process that puts OUTPUT in place
     int status;
     std::string message;
   } cases[] = {
       {"the renderer", true, -1, ""},
-      {"the drawing process", false, 1, "plt-render: " + plot + ": drawing ended on a signal: Killed.\n"},
+      {"the process that puts OUTPUT in place", false, 1,
+       "plt-render: " + output + ": the process that puts it in place ended.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -409,10 +410,10 @@ TEST_F(OutputTest, LeavesNothingWhenKilledWhileWriting) {
     kill(c.renderer || children.size() != 1 ? renderer : children[0], SIGKILL);
     const Result result = testing::WaitForProcess(renderer, dir.path());
     ASSERT_TRUE(writing) << "the render ended before it could be killed";
-    ASSERT_EQ(children.size(), 1u) << "no process that draws";
+    ASSERT_EQ(children.size(), 1u) << "no process that puts OUTPUT in place";
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.err, c.message);
-    EXPECT_TRUE(Eventually([&] { return HasEnded(children[0]); })) << "the drawing process goes on";
+    EXPECT_TRUE(Eventually([&] { return HasEnded(children[0]); })) << "the process that puts OUTPUT in place goes on";
     EXPECT_EQ(Listing(out), std::vector<std::filesystem::path>{output});
     EXPECT_EQ(ReadFile(output), "precious");
   }
