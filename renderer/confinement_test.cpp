@@ -41,9 +41,8 @@ int OpenAndClose(int folder, const char* name, int flags) {
   return error;
 }
 
-// Confines a child process as the renderer's drawing process confines
-// itself, with a file to read and one to write open, and lets it try what
-// an attacker's code would.
+// Confines a child process as the renderer confines itself, with a file to read and one to write open, and lets it try
+// what an attacker's code would.
 Attempts TryConfined(const std::filesystem::path& folder, const std::filesystem::path& outside) {
   int results[2];
   if (pipe(results) != 0) return {};
