@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   // Whatever stops the render, the answer is a message and a status, never
-  // a signal: a reader of OUTPUT that goes away is an output error.
+  // a signal: a reader that goes away (of OUTPUT, or the process that puts
+  // it in place) is an output error.
   std::signal(SIGPIPE, SIG_IGN);
   try {
     return Render(request.options);
