@@ -1,7 +1,7 @@
 // Runs the real plt-render on the ways OUTPUT can be written: what the
-// renderer may touch once confined, devices, FIFOs and standard
-// output, OUTPUT that is INPUT, a replaced file's mode and owner, a render
-// killed while it writes, and the messages that name the file.
+// renderer may touch once confined, devices, FIFOs and standard output,
+// OUTPUT that is INPUT, a replaced file's mode and owner, a render killed
+// while it writes, and the messages that name the file.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -63,12 +63,12 @@ class FifoReader {
     std::string bytes;
     pollfd wait{fd_, POLLIN, 0};
     char block[1 << 16];
-    for (ssize_t count = 1; count != 0;) {
-      if (poll(&wait, 1, -1) < 0 && errno != EINTR) break;
-      count = read(fd_, block, sizeof block);
+    for (;;) {
+      if (poll(&wait, 1, -1) < 0 && errno != EINTR) return bytes;
+      const ssize_t count = read(fd_, block, sizeof block);
+      if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR)) return bytes;
       if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
     }
-    return bytes;
   }
 
   const int fd_;
@@ -193,19 +193,11 @@ TEST_F(OutputTest, WritesIntoADeviceOrAFifoWithoutReplacingIt) {
 // holds nothing else.
 TEST_F(OutputTest, WritesToStandardOutputForADash) {
   const std::string plot = Plot(kPlot);
-  const struct {
-    const char* format;
-    std::string expected_file;
-  } cases[] = {
-      {"bmp", "expected.bmp"},
-      {"png", "expected.png"},
-      {"svg", "expected.svg"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.format);
-    const std::string expected = (dir.path() / c.expected_file).string();
+  for (const std::string format : {"bmp", "png", "svg"}) {
+    SCOPED_TRACE(format);
+    const std::string expected = (dir.path() / ("expected." + format)).string();
     ASSERT_EQ(Render({plot, expected}).status, 0);
-    const Result result = Render({"--format", c.format, plot, "-"});
+    const Result result = Render({"--format", format, plot, "-"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out, ReadFile(expected));
