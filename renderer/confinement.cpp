@@ -107,8 +107,10 @@ bool RestrictSystemCalls() {
   for (const int call : {SCMP_SYS(mmap), SCMP_SYS(mprotect)}) {
     error |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, call, 1, SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0));
   }
+  // The thread group, the first argument, is this process (the second
+  // datum is unused by an equality test).
   error |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, SCMP_SYS(tgkill), 1,
-                            SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(getpid())));
+                            SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(getpid()), 0));
   error |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, SCMP_SYS(clone), 1,
                             SCMP_A0(SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD));
   // Its arguments lie in memory, out of the filter's sight: the C library
