@@ -25,6 +25,19 @@ void RefuseInput(const std::string& output, const std::string& input) {
   }
 }
 
+// The standard descriptor whose file `path` names, such as /dev/stdout or
+// a link to /proc/self/fd/1 where standard output is a regular file, which
+// a new file must not replace; -1 for none.
+int StandardDescriptorNamed(const std::string& path) {
+  struct stat named {};
+  if (stat(path.c_str(), &named) != 0) return -1;
+  for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+    struct stat open {};
+    if (fstat(fd, &open) == 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino) return fd;
+  }
+  return -1;
+}
+
 // Something that exists and is neither a regular file nor a folder, also at
 // the end of a symbolic link: a link to a file, to a folder or to nothing is
 // replaced.
@@ -93,10 +106,8 @@ class DescriptorBuffer final : public std::streambuf {
 }  // namespace
 
 OutputFile::OutputFile(std::string path, const std::string& input) : path_(std::move(path)) {
-  if (IsStandardOutput()) {
-    fd_ = STDOUT_FILENO;
-    return;
-  }
+  fd_ = path_ == "-" ? STDOUT_FILENO : StandardDescriptorNamed(path_);
+  if (fd_ >= 0) return;
   RefuseInput(path_, input);
   if (IsWrittenInto(path_)) written_into_ = OpenToWriteInto(path_);
   if (written_into_.get() >= 0) {

@@ -1,5 +1,6 @@
 // The renderer's OUTPUT, written as what its name stands for:
-// - "-": standard output;
+// - "-", or the file of standard output or standard error (/dev/stdout):
+//   that descriptor;
 // - something that is neither a regular file nor a folder, such as a
 //   character device or a FIFO, or a symbolic link to one: written into, as
 //   a shell's ">" does, never replaced;
@@ -11,6 +12,8 @@
 // It is opened, and its placing process started, before the renderer
 // confines itself; the confined renderer writes it.
 #pragma once
+
+#include <unistd.h>
 
 #include <functional>
 #include <optional>
@@ -46,7 +49,7 @@ class OutputFile {
   // when it cannot; OUTPUT is then as it was.
   void PutInPlace();
 
-  bool IsStandardOutput() const { return path_ == "-"; }
+  bool IsStandardOutput() const { return fd_ == STDOUT_FILENO; }
 
  private:
   void OpenNewFile();

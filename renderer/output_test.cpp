@@ -189,19 +189,25 @@ TEST_F(OutputTest, WritesIntoADeviceOrAFifoWithoutReplacingIt) {
   }
 }
 
-// "-" writes the picture or the document to standard output, which then
-// holds nothing else.
-TEST_F(OutputTest, WritesToStandardOutputForADash) {
+// "-", or a name of the file that standard output writes to, writes the
+// picture or the document there, which then holds nothing else; a link such
+// as /dev/stdout stays a link.
+TEST_F(OutputTest, WritesToStandardOutputForADashOrItsName) {
   const std::string plot = Plot(kPlot);
-  for (const std::string format : {"bmp", "png", "svg"}) {
-    SCOPED_TRACE(format);
-    const std::string expected = (dir.path() / ("expected." + format)).string();
-    ASSERT_EQ(Render({plot, expected}).status, 0);
-    const Result result = Render({"--format", format, plot, "-"});
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out, ReadFile(expected));
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "-"));
+  const std::filesystem::path link = dir.path() / "stdout-link";
+  std::filesystem::create_symlink("/proc/self/fd/1", link);
+  for (const std::string& output : {std::string("-"), link.string()}) {
+    for (const std::string format : {"bmp", "png", "svg"}) {
+      SCOPED_TRACE(output + " as " + format);
+      const std::string expected = (dir.path() / ("expected." + format)).string();
+      ASSERT_EQ(Render({plot, expected}).status, 0);
+      const Result result = Render({"--format", format, plot, output});
+      EXPECT_EQ(result.status, 0) << result.err;
+      EXPECT_EQ(result.err, "");
+      EXPECT_EQ(result.out, ReadFile(expected));
+      EXPECT_FALSE(std::filesystem::exists(dir.path() / "-"));
+      EXPECT_EQ(TypeOf(link), std::filesystem::file_type::symlink);
+    }
   }
 }
 
