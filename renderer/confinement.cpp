@@ -60,7 +60,7 @@ std::uint64_t FileRightsOf(long version) {
 // no rule that gives any back, and from version 6 scopes signals and
 // abstract sockets to the process. Returns whether the rights, and whether
 // the scopes, were applied.
-std::pair<bool, bool> RestrictFiles() {
+std::pair<bool, bool> RestrictWithLandlock() {
   const long version = syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
   if (version < 1) return {false, false};
   RulesetAttributes ruleset;
@@ -127,7 +127,7 @@ Confinement Confine() {
   // started from gaining privileges.
   if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return Confinement{};
   Confinement confinement;
-  std::tie(confinement.landlock, confinement.scoped) = RestrictFiles();
+  std::tie(confinement.landlock, confinement.scoped) = RestrictWithLandlock();
   // Last: the filter refuses the calls that set up Landlock.
   confinement.seccomp = RestrictSystemCalls();
   return confinement;
