@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <thread>
+#include <utility>
 
 #include "plot_error.h"
 #include "read_protocol.h"
@@ -20,18 +22,6 @@ extern char** environ;
 
 namespace plt {
 namespace {
-
-// The helpers killed but not yet collected, of every client.
-struct Abandoned {
-  std::mutex mutex;
-  std::vector<pid_t> pids;
-};
-
-// Never destroyed, so that helpers can be abandoned while the program exits.
-Abandoned& AbandonedHelpers() {
-  static Abandoned& abandoned = *new Abandoned;
-  return abandoned;
-}
 
 PlotError StartError(const std::string& program, int error) {
   return PlotError("Cannot start " + program + ": " + std::strerror(error));
@@ -81,6 +71,30 @@ int NewSharedBuffer(char*& mapping) {
 
 }  // namespace
 
+struct AbandonedHelper::Exit {
+  std::mutex mutex;
+  std::condition_variable ended_changed;
+  bool ended = false;
+};
+
+// The collecting thread holds the exit's state, so the state outlives the
+// helper's owner; a thread still waiting when the program exits ends with
+// it, and the system collects the helper.
+AbandonedHelper::AbandonedHelper(pid_t pid) : exit_(std::make_shared<Exit>()) {
+  std::thread([pid, exit = exit_] {
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    const std::lock_guard lock(exit->mutex);
+    exit->ended = true;
+    exit->ended_changed.notify_all();
+  }).detach();
+}
+
+bool AbandonedHelper::Ended(std::chrono::milliseconds wait) const {
+  std::unique_lock lock(exit_->mutex);
+  return exit_->ended_changed.wait_for(lock, wait, [this] { return exit_->ended; });
+}
+
 HelperProcess::HelperProcess(const std::string& program) {
   const int buffer = NewSharedBuffer(read_buffer_);
   if (buffer < 0) throw StartError(program, errno);
@@ -98,25 +112,18 @@ HelperProcess::HelperProcess(const std::string& program) {
   socket_ = ends[0];
 }
 
-HelperProcess::~HelperProcess() { Abandon(); }
+HelperProcess::~HelperProcess() {
+  if (pid_ >= 0) Abandon();
+}
 
-void HelperProcess::Abandon() {
-  if (pid_ < 0) return;
+AbandonedHelper HelperProcess::Abandon() {
   kill(pid_, SIGKILL);
   close(socket_);
   munmap(read_buffer_, kMaxReadSize);
-  Abandoned& abandoned = AbandonedHelpers();
-  const std::lock_guard lock(abandoned.mutex);
-  abandoned.pids.push_back(pid_);
-  pid_ = -1;
+  AbandonedHelper abandoned(std::exchange(pid_, -1));
   socket_ = -1;
   read_buffer_ = nullptr;
-}
-
-void ReapAbandonedHelpers() {
-  Abandoned& abandoned = AbandonedHelpers();
-  const std::lock_guard lock(abandoned.mutex);
-  std::erase_if(abandoned.pids, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+  return abandoned;
 }
 
 }  // namespace plt

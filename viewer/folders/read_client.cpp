@@ -17,6 +17,9 @@ using std::chrono::steady_clock;
 
 // How often the pump runs while a request waits.
 constexpr milliseconds kPumpInterval{10};
+// How long a killed helper that waits for nothing in the kernel may take to
+// end; one that takes longer is stuck there.
+constexpr milliseconds kHelperEndTime{100};
 
 // The number of bytes still missing from the frame that `received` begins.
 std::size_t MissingBytes(const std::string& received) {
@@ -51,10 +54,7 @@ MessageWriter FileRequest(RequestKind kind, HelperHandle handle) { return std::m
 ReadClient::ReadClient(std::string program, milliseconds limit, std::function<void()> pump)
     : program_(std::move(program)), limit_(limit), pump_(std::move(pump)) {}
 
-ReadClient::~ReadClient() {
-  helper_.reset();
-  ReapAbandonedHelpers();
-}
+ReadClient::~ReadClient() = default;
 
 FileStatus ReadClient::Stat(const std::string& path, std::string_view source) {
   const Answer answer = Ask(Request(RequestKind::kStat).Bytes(path).Take(), source);
@@ -113,10 +113,8 @@ ReadClient::Answer ReadClient::Ask(std::string_view request, std::string_view so
 
 ReadClient::Answer ReadClient::AskLocked(std::string_view request, std::string_view source,
                                          const HelperHandle* open_file) {
-  ReapAbandonedHelpers();
-  if (open_file && open_file->helper != helpers_abandoned_) {
-    throw PlotError(NoAnswerMessage(source, limit_));
-  }
+  if (open_file && open_file->helper != helpers_abandoned_) throw NoAnswerError(source, limit_);
+  if (!LastHelperEnded()) throw NoAnswerError(source, limit_);
   if (!helper_) helper_ = std::make_unique<HelperProcess>(program_);
   try {
     if (!SendAll(helper_->socket(), Framed(request))) throw IoErrorFromErrno(EIO);
@@ -133,7 +131,7 @@ std::string ReadClient::AwaitAnswer(int socket, std::string_view source) const {
   for (;;) {
     if (std::optional<std::string> answer = TakeFrame(received)) return std::move(*answer);
     const milliseconds left = std::chrono::ceil<milliseconds>(deadline - steady_clock::now());
-    if (left <= milliseconds::zero()) throw PlotError(NoAnswerMessage(source, limit_));
+    if (left <= milliseconds::zero()) throw NoAnswerError(source, limit_);
     pollfd ready{socket, POLLIN, 0};
     const milliseconds wait = pump_ ? std::min(left, kPumpInterval) : left;
     if (poll(&ready, 1, static_cast<int>(wait.count())) > 0 && !ReceiveSome(socket, received)) {
@@ -143,7 +141,18 @@ std::string ReadClient::AwaitAnswer(int socket, std::string_view source) const {
   }
 }
 
+bool ReadClient::LastHelperEnded() {
+  const steady_clock::time_point deadline = steady_clock::now() + kHelperEndTime;
+  while (abandoned_ && !abandoned_->Ended(kPumpInterval)) {
+    if (steady_clock::now() >= deadline) return false;
+    Pump();
+  }
+  abandoned_.reset();
+  return true;
+}
+
 void ReadClient::Abandon() {
+  abandoned_ = helper_->Abandon();
   helper_.reset();
   ++helpers_abandoned_;
 }

@@ -154,7 +154,7 @@ TEST_F(HungMountTest, AClickAPanAndAFolderChangeEachEndInTheMessage) {
   QFile::copy(QDir(source_.path()).filePath("remote.plt"), QDir(source_.path()).filePath("second.plt"));
   StartWindow();
   ShowMirror();
-  ASSERT_TRUE(ReadsThroughHelper(EncodedName(MirrorPath("remote.plt")).toStdString()));
+  ASSERT_EQ(HelperDriveOf(EncodedName(MirrorPath("remote.plt")).toStdString()), mount_point_.path().toStdString());
   Pause();
   const struct {
     const char* action;
