@@ -39,26 +39,35 @@ int AboveHelpersDescriptors(int fd) {
   return moved;
 }
 
-// Starts `program` into `pid`; the errno value when it cannot.
+// Starts `program` into `pid`; the errno value when it cannot. The helper
+// gets the socket, the buffer and the standard output and error, and none
+// of the other descriptors the window has, inherited or its own.
 int Spawn(const std::string& program, int helper_end, int buffer, pid_t& pid) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, helper_end, STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, buffer, kSharedBufferFd);
+  posix_spawn_file_actions_addclosefrom_np(&actions, kSharedBufferFd + 1);
   char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
   const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   return error;
 }
 
+// The buffer's size, fixed before the helper gets it: a helper that could
+// shrink it would make the window's next copy from it fault (SIGBUS).
+bool FixSize(int buffer) {
+  return ftruncate(buffer, kMaxReadSize) == 0 &&
+         fcntl(buffer, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) == 0;
+}
+
 // A memory file of kMaxReadSize bytes, mapped into `mapping`; -1 and errno
 // when there is none.
 int NewSharedBuffer(char*& mapping) {
-  const int buffer = AboveHelpersDescriptors(memfd_create("plt-read-buffer", MFD_CLOEXEC));
+  const int buffer = AboveHelpersDescriptors(memfd_create("plt-read-buffer", MFD_CLOEXEC | MFD_ALLOW_SEALING));
   if (buffer < 0) return -1;
-  void* const mapped = ftruncate(buffer, kMaxReadSize) == 0
-                           ? mmap(nullptr, kMaxReadSize, PROT_READ | PROT_WRITE, MAP_SHARED, buffer, 0)
-                           : MAP_FAILED;
+  void* const mapped =
+      FixSize(buffer) ? mmap(nullptr, kMaxReadSize, PROT_READ | PROT_WRITE, MAP_SHARED, buffer, 0) : MAP_FAILED;
   if (mapped == MAP_FAILED) {
     const int error = errno;
     close(buffer);

@@ -8,6 +8,7 @@
 
 #include "helper_process.h"
 #include "plot_error.h"
+#include "read_answers.h"
 
 namespace plt {
 namespace {
@@ -21,28 +22,13 @@ constexpr milliseconds kPumpInterval{10};
 // end; one that takes longer is stuck there.
 constexpr milliseconds kHelperEndTime{100};
 
-// The number of bytes still missing from the frame that `received` begins.
-std::size_t MissingBytes(const std::string& received) {
-  constexpr std::size_t kLengthSize = sizeof(std::uint32_t);
-  if (received.size() < kLengthSize) return kLengthSize - received.size();
-  return kLengthSize + MessageReader(received).U32() - received.size();
-}
-
 // Receives what has arrived of the frame; false when the helper has gone.
 bool ReceiveSome(int socket, std::string& received) {
   const std::size_t had = received.size();
-  received.resize(had + MissingBytes(received));
+  received.resize(had + MissingAnswerBytes(received));
   const ssize_t count = recv(socket, received.data() + had, received.size() - had, MSG_DONTWAIT);
   received.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
   return count > 0 || (count < 0 && (errno == EAGAIN || errno == EINTR));
-}
-
-// The fields after the answer's errno value; raises the IoError of the
-// errno value when it is not 0.
-MessageReader Succeeded(const std::string& answer) {
-  MessageReader fields(answer);
-  if (const int error = fields.I32(); error != 0) throw IoErrorFromErrno(error);
-  return fields;
 }
 
 MessageWriter Request(RequestKind kind) { return std::move(MessageWriter().U8(static_cast<std::uint8_t>(kind))); }
@@ -56,73 +42,70 @@ ReadClient::ReadClient(std::string program, milliseconds limit, std::function<vo
 
 ReadClient::~ReadClient() = default;
 
+// A request about a file opened by an abandoned helper is not sent: that
+// helper's drive did not answer in time, and the file is not open in the
+// helper now running. A helper whose answer breaks the protocol is
+// abandoned as one that gives none.
+template <typename Decode>
+auto ReadClient::Ask(std::string_view request, std::string_view source, const Decode& decode,
+                     const HelperHandle* open_file) {
+  const auto lock = Lock();
+  if (open_file && open_file->helper != helpers_abandoned_) throw NoAnswerError(source, limit_);
+  if (!LastHelperEnded()) throw NoAnswerError(source, limit_);
+  if (!helper_) helper_ = std::make_unique<HelperProcess>(program_);
+  std::string answer;
+  try {
+    if (!SendAll(helper_->socket(), Framed(request))) throw IoErrorFromErrno(EIO);
+    answer = AwaitAnswer(helper_->socket(), source);
+  } catch (...) {
+    Abandon();
+    throw;
+  }
+  try {
+    return decode(answer);
+  } catch (const ProtocolError&) {
+    Abandon();
+    throw;
+  }
+}
+
 FileStatus ReadClient::Stat(const std::string& path, std::string_view source) {
-  const Answer answer = Ask(Request(RequestKind::kStat).Bytes(path).Take(), source);
-  MessageReader fields(answer.message);
-  FileStatus status{.error = fields.I32()};
-  if (status.error != 0) return status;
-  status.type = static_cast<FileType>(fields.U8());
-  status.size = fields.U64();
-  return status;
+  return Ask(Request(RequestKind::kStat).Bytes(path).Take(), source, StatAnswer);
 }
 
 FolderEntries ReadClient::List(const std::string& folder, EntryKind kind, std::string_view source) {
-  const Answer answer =
-      Ask(Request(RequestKind::kList).U8(static_cast<std::uint8_t>(kind)).Bytes(folder).Take(), source);
-  MessageReader fields(answer.message);
-  FolderEntries entries{fields.I32(), {}};
-  while (entries.open_error == 0 && !fields.AtEnd()) entries.names.emplace_back(fields.Counted());
-  return entries;
+  return Ask(Request(RequestKind::kList).U8(static_cast<std::uint8_t>(kind)).Bytes(folder).Take(), source,
+             [kind](std::string_view answer) { return ListAnswer(answer, kind); });
 }
 
 HelperHandle ReadClient::Open(const std::string& path, std::string_view source) {
-  const Answer answer = Ask(Request(RequestKind::kOpen).Bytes(path).Take(), source);
-  return HelperHandle{answer.helper, Succeeded(answer.message).U32()};
+  return Ask(Request(RequestKind::kOpen).Bytes(path).Take(), source, [this](std::string_view answer) {
+    return HelperHandle{helpers_abandoned_, OpenAnswer(answer)};
+  });
 }
 
 std::uint64_t ReadClient::Size(HelperHandle handle, std::string_view source) {
-  return Succeeded(Ask(FileRequest(RequestKind::kSize, handle).Take(), source, &handle).message).U64();
+  return Ask(FileRequest(RequestKind::kSize, handle).Take(), source, SizeAnswer, &handle);
 }
 
+// The bytes leave the shared buffer while the lock is held.
 std::size_t ReadClient::ReadAt(HelperHandle handle, std::uint64_t offset, char* into, std::size_t size,
                                std::string_view source) {
   const std::uint32_t count = static_cast<std::uint32_t>(std::min<std::size_t>(size, kMaxReadSize));
-  // The lock is held until the bytes have left the shared buffer.
-  const auto lock = Lock();
-  const Answer answer =
-      AskLocked(FileRequest(RequestKind::kRead, handle).U64(offset).U32(count).Take(), source, &handle);
-  const std::uint32_t read = Succeeded(answer.message).U32();
-  if (read > count) throw ProtocolError();
-  std::copy_n(helper_->read_buffer(), read, into);
-  return read;
+  return Ask(
+      FileRequest(RequestKind::kRead, handle).U64(offset).U32(count).Take(), source,
+      [&](std::string_view answer) {
+        const std::uint32_t read = ReadAnswer(answer, count);
+        std::copy_n(helper_->read_buffer(), read, into);
+        return std::size_t{read};
+      },
+      &handle);
 }
 
 void ReadClient::Close(HelperHandle handle) {
   const auto lock = Lock();
   if (helper_ && handle.helper == helpers_abandoned_)
     SendAll(helper_->socket(), Framed(FileRequest(RequestKind::kClose, handle).Take()));
-}
-
-// A request about a file opened by an abandoned helper is not sent: that
-// helper's drive did not answer in time, and the file is not open in the
-// helper now running.
-ReadClient::Answer ReadClient::Ask(std::string_view request, std::string_view source, const HelperHandle* open_file) {
-  const auto lock = Lock();
-  return AskLocked(request, source, open_file);
-}
-
-ReadClient::Answer ReadClient::AskLocked(std::string_view request, std::string_view source,
-                                         const HelperHandle* open_file) {
-  if (open_file && open_file->helper != helpers_abandoned_) throw NoAnswerError(source, limit_);
-  if (!LastHelperEnded()) throw NoAnswerError(source, limit_);
-  if (!helper_) helper_ = std::make_unique<HelperProcess>(program_);
-  try {
-    if (!SendAll(helper_->socket(), Framed(request))) throw IoErrorFromErrno(EIO);
-    return Answer{AwaitAnswer(helper_->socket(), source), helpers_abandoned_};
-  } catch (...) {
-    Abandon();
-    throw;
-  }
 }
 
 std::string ReadClient::AwaitAnswer(int socket, std::string_view source) const {

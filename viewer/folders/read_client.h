@@ -66,15 +66,11 @@ class ReadClient {
   void Close(HelperHandle handle);
 
  private:
-  struct Answer {
-    std::string message;       // its errno value first
-    std::uint64_t helper = 0;  // the helper that answered, as HelperHandle::helper
-  };
-  // The answer to `request`; `open_file`, when given, is the file the
-  // request is about.
-  Answer Ask(std::string_view request, std::string_view source, const HelperHandle* open_file = nullptr);
-  // The same, with the client's lock held.
-  Answer AskLocked(std::string_view request, std::string_view source, const HelperHandle* open_file);
+  // What `decode` takes from the answer to `request`, with the client's
+  // lock held; `open_file`, when given, is the file the request is about.
+  template <typename Decode>
+  auto Ask(std::string_view request, std::string_view source, const Decode& decode,
+           const HelperHandle* open_file = nullptr);
   std::string AwaitAnswer(int socket, std::string_view source) const;
   bool LastHelperEnded();
   void Abandon();

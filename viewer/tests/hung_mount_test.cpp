@@ -32,8 +32,11 @@
 #include "answer_within.h"
 #include "drive_reads.h"
 #include "file_names.h"
+#include "helper_file.h"
+#include "local_file.h"
 #include "modal_answers.h"
 #include "mounted_drives.h"
+#include "read_helper_program.h"
 #include "viewer_fixture.h"
 #include "window_wait.h"
 
@@ -43,12 +46,13 @@ namespace {
 constexpr int kMountWaitMs = 10000;
 const qint64 kAnswerLimitMs = std::chrono::milliseconds(kAnswerLimit).count();
 
-// How the drive's server runs (PROGRAM -f SOURCE MOUNT_POINT), stops
-// answering and answers again.
+// How the drive's server runs (PROGRAM OPTIONS -f SOURCE MOUNT_POINT),
+// stops answering and answers again.
 struct DriveServer {
   QString program;  // empty when it is not installed
   int stop_signal;
   int go_signal;
+  QStringList options = {};
 };
 
 class HungMountTest : public ViewerTest {
@@ -65,7 +69,8 @@ class HungMountTest : public ViewerTest {
     ASSERT_TRUE(plot.open(QIODevice::WriteOnly));
     plot.write(kCorner);
     plot.close();
-    server_.start(server_program_.program, {"-f", source_.path(), mount_point_.path()});
+    server_.start(server_program_.program,
+                  server_program_.options + QStringList{"-f", source_.path(), mount_point_.path()});
     QElapsedTimer waited;
     waited.start();
     while (!MountedDrives().contains(mount_point_.path())) {
@@ -141,6 +146,12 @@ class HungMountTest : public ViewerTest {
 class StuckDriveTest : public HungMountTest {
  protected:
   DriveServer Server() const override { return {PLT_STALLING_DRIVE, SIGUSR1, SIGUSR2}; }
+};
+
+// The stalling drive answering each read with a few bytes.
+class ShortReadsDriveTest : public HungMountTest {
+ protected:
+  DriveServer Server() const override { return {PLT_STALLING_DRIVE, SIGUSR1, SIGUSR2, {"--short-reads"}}; }
 };
 
 // The error boxes that an action showed, and how many were up at once.
@@ -363,6 +374,21 @@ TEST_F(HungMountTest, ClosingTheWindowDuringAReadEndsItAtOnce) {
   EXPECT_EQ(ErrorShownBy([&] { ChooseFile("second.plt"); }), std::nullopt);
   EXPECT_LT(waited.elapsed(), kAnswerLimitMs / 2);
   EXPECT_FALSE(window_->isVisible());
+}
+
+// A read that gives fewer bytes than asked is no end of the file: the reads
+// go on to the end, in the window's process and through the helper.
+TEST_F(ShortReadsDriveTest, ReadsGoOnToTheEndOfTheFile) {
+  const std::string path = EncodedName(MirrorPath("remote.plt")).toStdString();
+  const std::string content = kCorner;
+  std::string read(content.size() + 10, '\0');
+  read.resize(OpenLocalFile(path)->ReadAt(0, read.data(), read.size()));
+  EXPECT_EQ(read, content);
+  ReadClient client(ReadHelperProgram());
+  const HelperFile file(client, path, path);
+  read.assign(content.size() + 10, '\0');
+  read.resize(file.ReadAt(0, read.data(), read.size()));
+  EXPECT_EQ(read, content);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// stalling_drive -f SOURCE MOUNT_POINT: a FUSE mirror of SOURCE, read-only,
-// that stops answering on SIGUSR1 and answers again on SIGUSR2. A stopped
-// drive takes each request and keeps it, as a network server that has hung
-// does: a process whose read was taken cannot be killed out of it, and
-// stays stuck in the kernel until the drive answers again.
+// stalling_drive [--short-reads] -f SOURCE MOUNT_POINT: a FUSE mirror of
+// SOURCE, read-only, that stops answering on SIGUSR1 and answers again on
+// SIGUSR2. A stopped drive takes each request and keeps it, as a network
+// server that has hung does: a process whose read was taken cannot be
+// killed out of it, and stays stuck in the kernel until the drive answers
+// again. With --short-reads, each read gives at most kShortRead bytes, as
+// network and FUSE drives may, and the reader gets what the drive gives.
 #define FUSE_USE_VERSION 31
 
 #include <dirent.h>
@@ -12,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -20,8 +23,11 @@
 
 namespace {
 
+constexpr std::size_t kShortRead = 7;
+
 std::atomic<bool> stopped{false};
 std::string source;
+bool short_reads = false;
 
 void Stop(int) { stopped = true; }
 void Go(int) { stopped = false; }
@@ -49,11 +55,13 @@ int Open(const char* path, fuse_file_info* file) {
   const int fd = open(Taken(path).c_str(), O_RDONLY);
   if (fd < 0) return -errno;
   file->fh = static_cast<std::uint64_t>(fd);
+  file->direct_io = short_reads;  // the reader sees each read as the drive gives it
   return 0;
 }
 
 int Read(const char* path, char* into, std::size_t size, off_t offset, fuse_file_info* file) {
   Taken(path);
+  if (short_reads) size = std::min(size, kShortRead);
   const ssize_t count = pread(static_cast<int>(file->fh), into, size, offset);
   return count < 0 ? -errno : static_cast<int>(count);
 }
@@ -66,6 +74,11 @@ int Release(const char*, fuse_file_info* file) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  short_reads = argc > 1 && std::strcmp(argv[1], "--short-reads") == 0;
+  if (short_reads) {
+    --argc;
+    ++argv;
+  }
   if (argc != 4 || std::strcmp(argv[1], "-f") != 0) return 2;
   source = argv[2];
   signal(SIGUSR1, Stop);
