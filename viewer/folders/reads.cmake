@@ -9,6 +9,7 @@ add_library(plt_reads STATIC
   ${PLT_READS_DIR}/folder_entries.cpp
   ${PLT_READS_DIR}/helper_file.cpp
   ${PLT_READS_DIR}/helper_process.cpp
+  ${PLT_READS_DIR}/read_answers.cpp
   ${PLT_READS_DIR}/read_client.cpp
   ${PLT_READS_DIR}/read_helper_program.cpp
   ${PLT_READS_DIR}/read_protocol.cpp
@@ -39,6 +40,10 @@ install(TARGETS plt-read-helper RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/
 add_executable(stalling_read_helper ${PLT_READS_DIR}/tests/stalling_read_helper_main.cpp)
 target_link_libraries(stalling_read_helper PRIVATE plt_reads)
 
+# A helper that lies in the way PLT_HELPER_LIE names, for the tests.
+add_executable(lying_read_helper ${PLT_READS_DIR}/tests/lying_read_helper_main.cpp)
+target_link_libraries(lying_read_helper PRIVATE plt_reads)
+
 add_executable(reads_test
   ${PLT_READS_DIR}/tests/read_client_test.cpp
   ${PLT_READS_DIR}/tests/read_server_test.cpp
@@ -47,9 +52,10 @@ add_executable(reads_test
 )
 target_include_directories(reads_test PRIVATE ${CMAKE_SOURCE_DIR}/testing)
 target_compile_definitions(reads_test PRIVATE PLT_READ_HELPER="$<TARGET_FILE:plt-read-helper>"
-                                              PLT_STALLING_READ_HELPER="$<TARGET_FILE:stalling_read_helper>")
+                                              PLT_STALLING_READ_HELPER="$<TARGET_FILE:stalling_read_helper>"
+                                              PLT_LYING_READ_HELPER="$<TARGET_FILE:lying_read_helper>")
 target_link_libraries(reads_test PRIVATE plt_reads plt_text GTest::gtest_main)
-add_dependencies(reads_test plt-read-helper stalling_read_helper)
+add_dependencies(reads_test plt-read-helper stalling_read_helper lying_read_helper)
 gtest_discover_tests(reads_test)
 
 # What a read through the helper costs on a local drive: prints figures.

@@ -20,12 +20,13 @@ class FileListBox : public QListWidget {
 
   // Shows the files of `directory` with nothing selected and returns true;
   // the directory already shown changes nothing and returns false. Raises
-  // the error of a directory that does not answer in time, and then stays
-  // as it was.
+  // the error of a directory that does not answer in time, and then shows
+  // `directory` with no files.
   bool SetDirectory(const QString& directory);
 
   // Reads the directory again, keeping the selected entry where its file is
-  // still listed. Raises the errors of SetDirectory.
+  // still listed. Raises the error of a directory that does not answer in
+  // time, and then stays as it was.
   void Refresh();
 
   // True when the list shows the file `name` (every byte kept).

@@ -25,6 +25,7 @@ class FileListBox;
 class PathLabel;
 class RaisedPanel;
 class PictureView;
+class WaitEvents;
 
 // The lists report what the user asked for; the handlers here act on it,
 // each to its end within one RunHandler, the one place where errors are
@@ -104,6 +105,7 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   PreviewState state_;
   int running_handlers_ = 0;
   FolderWatch* watch_ = nullptr;
+  WaitEvents* wait_events_ = nullptr;
 
   RaisedPanel* Panel1 = nullptr;
   QPushButton* Button2 = nullptr;
