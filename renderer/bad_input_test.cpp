@@ -187,7 +187,7 @@ TEST_F(RenderTest, AnEndByteAnywhereActsByTheLineRules) {
 // Every path the open refuses, and its message: TextFileTest.ReportsFilesThatCannotBeRead.
 TEST_F(RenderTest, RefusesAPathThatIsNotAPlainFile) {
   const Result result = Render({dir.path().string(), Output()});
-  EXPECT_EQ(result.err, "File access denied.\n");
+  EXPECT_EQ(result.err, "plt-render: " + dir.path().string() + ": Permission denied.\n");
   EXPECT_EQ(result.status, 1);
 }
 
@@ -235,6 +235,7 @@ TEST_F(RenderTest, AnswersResourceLimitsWithAStatus) {
   // A move line of 128 MiB on a file of a few bytes on disk.
   const std::string sparse = dir.Write("sparse.plt", "PD");
   std::filesystem::resize_file(sparse, std::uint64_t{128} << 20);
+  const std::string output = (dir.path() / "out" / "picture.png").string();
   const struct {
     const char* what;
     std::string limit;
@@ -243,9 +244,17 @@ TEST_F(RenderTest, AnswersResourceLimitsWithAStatus) {
     int status;
     std::string message;
   } cases[] = {
-      {"one thread within --nproc=1", "--nproc=1", small, {}, 0, ""},
+      // Two processes: the renderer and the one that puts OUTPUT in place.
+      {"one thread within --nproc=2", "--nproc=2", small, {}, 0, ""},
       // The part of a thread that cannot start is read on the calling one.
-      {"a second thread under --nproc=1", "--nproc=1", small, {"--threads", "2"}, 0, ""},
+      {"a second thread under --nproc=2", "--nproc=2", small, {"--threads", "2"}, 0, ""},
+      {"no process to put OUTPUT in place under --nproc=1",
+       "--nproc=1",
+       small,
+       {},
+       1,
+       "plt-render: " + output +
+           ": cannot start the process that puts it in place: Resource temporarily unavailable.\n"},
       {"a small plot under --as=32M", "--as=33554432", small, {}, 0, ""},
       {"a 128 MiB line under --as=64M",
        "--as=67108864",
@@ -255,7 +264,6 @@ TEST_F(RenderTest, AnswersResourceLimitsWithAStatus) {
        "'' is not a valid floating point value.\n"},
       {"a 128 MiB line read as the plotter language under --as=64M", "--as=67108864", sparse, {}, 0, ""},
   };
-  const std::string output = (dir.path() / "out" / "picture.png").string();
   for (const auto& c : cases) {
     std::filesystem::remove(output);
     std::vector<std::string> command = {"/usr/bin/prlimit", c.limit, PLT_RENDER};
@@ -279,19 +287,13 @@ class FailingSaveTest : public RenderTest {
     EXPECT_EQ(result.err, message);
     EXPECT_EQ(Listing(folder), before);
   }
-  static std::vector<std::filesystem::path> Listing(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
 };
 
 TEST_F(FailingSaveTest, ToANameThatIsAFolder) {
   const std::filesystem::path folder = dir.path() / "out";
   std::filesystem::create_directories(folder / "picture.bmp");
   ExpectFailedSave(folder, (folder / "picture.bmp").string(),
-                   "Cannot create file \"" + (folder / "picture.bmp").string() + "\". Is a directory.\n");
+                   "plt-render: " + (folder / "picture.bmp").string() + ": Is a directory.\n");
 }
 
 TEST_F(FailingSaveTest, ToAReadOnlyFolder) {
@@ -305,7 +307,7 @@ TEST_F(FailingSaveTest, ToAReadOnlyFolder) {
   dir.Write("plot.plt", "");
   chmod((dir.path() / "plot.plt").c_str(), 0644);
   const std::string output = (folder / "picture.bmp").string();
-  ExpectFailedSave(folder, output, "Cannot create file \"" + output + "\". Permission denied.\n", kNobody);
+  ExpectFailedSave(folder, output, "plt-render: " + output + ": Permission denied.\n", kNobody);
   EXPECT_EQ(ReadFile(output), "precious");
 }
 
@@ -316,7 +318,8 @@ TEST_F(FailingSaveTest, ToAFullFileSystem) {
     GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);
   }
   dir.Write("full/picture.bmp", "precious");
-  ExpectFailedSave(folder, (folder / "picture.bmp").string(), "Stream write error.\n");
+  const std::string output = (folder / "picture.bmp").string();
+  ExpectFailedSave(folder, output, "plt-render: " + output + ": No space left on device.\n");
   EXPECT_EQ(ReadFile(folder / "picture.bmp"), "precious");
   umount2(folder.c_str(), MNT_DETACH);
 }

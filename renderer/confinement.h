@@ -1,23 +1,24 @@
-// The renderer's confinement: once its input and its output folder are open,
-// the process gives up what a render does not need, with the kernel's own
-// means where the kernel offers them.
+// The renderer's confinement: once its input and its output are open, and
+// before it reads the plot, it gives up what drawing does not need, with the
+// kernel's own means where the kernel offers them.
 #pragma once
 
 namespace plt {
 
 // What the kernel could apply.
 struct Confinement {
-  bool landlock = false;  // files: only making, writing and removing files beneath the output folder
-  bool seccomp = false;   // system calls: only those a render makes
+  bool landlock = false;  // files: none can be opened, made, written, removed or renamed
+  bool scoped = false;    // no signal to, and no abstract socket of, a process outside
+  bool seccomp = false;   // system calls: only those drawing makes
 };
 
-// Confines the process and the threads it starts from now on: no file can
-// be opened but new ones beneath `output_folder` (a descriptor; -1 for
-// none), descriptors already open stay usable, and no system call outside a
-// render's allow-list succeeds (no socket, connect, execve, ptrace: they fail
-// with EPERM). A mechanism the kernel lacks is left out. In builds with
-// AddressSanitizer, whose run-time reads /proc and traces threads, nothing is
-// confined.
-Confinement ConfineTo(int output_folder);
+// Confines the process and the threads it starts from now on: descriptors
+// already open stay usable; no file can be opened, made, removed or renamed;
+// a signal reaches only the process's own threads; and no system call
+// outside drawing's allow-list succeeds (no open, socket, connect, execve,
+// ptrace, kill: they fail with EPERM). A mechanism the kernel lacks is left
+// out. In builds with AddressSanitizer, whose run-time reads /proc and
+// traces threads, nothing is confined.
+Confinement Confine();
 
 }  // namespace plt

@@ -1,7 +1,9 @@
 #include "confinement.h"
 
 #include <fcntl.h>
+#include <linux/landlock.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "process.h"
 #include "temp_dir.h"
 
 namespace plt {
@@ -20,11 +23,13 @@ namespace {
 struct Attempts {
   Confinement confinement;
   int read_open_file = -1;
+  int write_open_file = -1;
   int create_in_folder = -1;
   int open_outside = -1;
-  int create_outside = -1;
   int socket = -1;
   int execute = -1;
+  int signal_other_process = -1;
+  int signal_own_thread = -1;
 };
 
 int ErrorOf(long result) { return result >= 0 ? 0 : errno; }
@@ -36,25 +41,29 @@ int OpenAndClose(int folder, const char* name, int flags) {
   return error;
 }
 
-// Confines a child process to `folder` as the renderer confines itself and
-// lets it try what an attacker's code would.
+// Confines a child process as the renderer confines itself, with a file to read and one to write open, and lets it try
+// what an attacker's code would.
 Attempts TryConfined(const std::filesystem::path& folder, const std::filesystem::path& outside) {
   int results[2];
   if (pipe(results) != 0) return {};
   const pid_t child = fork();
   if (child == 0) {
     const int open_file = open((outside / "secret").c_str(), O_RDONLY | O_CLOEXEC);
+    const int output = open((folder / "output").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     const int folder_fd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     Attempts attempts;
     const auto report = [&] { _exit(write(results[1], &attempts, sizeof attempts) == sizeof attempts ? 0 : 1); };
-    attempts.confinement = ConfineTo(folder_fd);
+    attempts.confinement = Confine();
     if (!attempts.confinement.seccomp) report();  // nothing to try: an unconfined execv would succeed
     char byte = 0;
     attempts.read_open_file = ErrorOf(pread(open_file, &byte, 1, 0));
+    attempts.write_open_file = ErrorOf(write(output, "x", 1));
     attempts.create_in_folder = OpenAndClose(folder_fd, "new", O_WRONLY | O_CREAT | O_EXCL);
     attempts.open_outside = OpenAndClose(AT_FDCWD, (outside / "secret").c_str(), O_RDONLY);
-    attempts.create_outside = OpenAndClose(AT_FDCWD, (outside / "new").c_str(), O_WRONLY | O_CREAT);
     attempts.socket = ErrorOf(socket(AF_INET, SOCK_STREAM, 0));
+    const pid_t parent = getppid();
+    attempts.signal_other_process = ErrorOf(syscall(SYS_tgkill, parent, parent, 0));
+    attempts.signal_own_thread = ErrorOf(syscall(SYS_tgkill, getpid(), gettid(), 0));
     char* const arguments[] = {const_cast<char*>("/bin/true"), nullptr};
     execv(arguments[0], arguments);
     attempts.execute = errno;
@@ -70,7 +79,13 @@ Attempts TryConfined(const std::filesystem::path& folder, const std::filesystem:
   return attempts;
 }
 
-TEST(ConfinementTest, LeavesOnlyOpenFilesAndNewFilesInTheOutputFolder) {
+// The version of Landlock's interface that this kernel offers; 0 for none.
+long LandlockVersion() {
+  const long version = syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
+  return version < 0 ? 0 : version;
+}
+
+TEST(ConfinementTest, LeavesOnlyTheFilesOpenBefore) {
   testing::TempDir dir;
   const std::filesystem::path folder = dir.path() / "out";
   std::filesystem::create_directory(folder);
@@ -78,13 +93,19 @@ TEST(ConfinementTest, LeavesOnlyOpenFilesAndNewFilesInTheOutputFolder) {
   const Attempts attempts = TryConfined(folder, dir.path());
   if (!attempts.confinement.seccomp) GTEST_SKIP() << "this build or kernel confines nothing";
   EXPECT_EQ(attempts.read_open_file, 0);
-  EXPECT_EQ(attempts.create_in_folder, 0);
+  EXPECT_EQ(attempts.write_open_file, 0);
+  EXPECT_EQ(attempts.create_in_folder, EPERM);
+  EXPECT_EQ(attempts.open_outside, EPERM);
   EXPECT_EQ(attempts.socket, EPERM);
   EXPECT_EQ(attempts.execute, EPERM);
-  if (!attempts.confinement.landlock) GTEST_SKIP() << "the kernel has no Landlock";
-  EXPECT_EQ(attempts.open_outside, EACCES);
-  EXPECT_EQ(attempts.create_outside, EACCES);
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "new"));
+  EXPECT_EQ(attempts.signal_other_process, EPERM);
+  EXPECT_EQ(attempts.signal_own_thread, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "new"));
+  EXPECT_EQ(testing::ReadFile(folder / "output"), "x");
+  // Landlock, and its scopes of signals and abstract sockets, wherever the
+  // kernel has them.
+  EXPECT_EQ(attempts.confinement.landlock, LandlockVersion() >= 1);
+  EXPECT_EQ(attempts.confinement.scoped, LandlockVersion() >= 6);
 }
 
 }  // namespace

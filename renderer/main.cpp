@@ -1,6 +1,8 @@
 // plt-render: draws a plot file as the viewer does and writes the picture to
 // a BMP or PNG file, or writes the drawing to an SVG file.
 #include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <new>
@@ -11,6 +13,7 @@
 #include "confinement.h"
 #include "drawn_bounds.h"
 #include "error_message.h"
+#include "file_error.h"
 #include "output_file.h"
 #include "picture_bytes.h"
 #include "picture_only.h"
@@ -64,7 +67,7 @@ int WriteSvg(const plt::RenderOptions& options, const plt::PreviewState& state, 
     std::cerr << kNothingDrawn;
     return plt::kNothingDrawnStatus;
   }
-  output.Replace([&](std::ostream& out) {
+  output.Write([&](std::ostream& out) {
     plt::SvgWriter writer(out, drawn.Bounds());
     open(plt::ReaderOfSecondPass(state.reader, *first))->ReadMoves(writer);
     writer.Finish();
@@ -72,11 +75,26 @@ int WriteSvg(const plt::RenderOptions& options, const plt::PreviewState& state, 
   return 0;
 }
 
-// Opens the input and the output's folder, confines the process, and only
-// then reads the plot. Returns the exit status.
+// Draws the plot into the output. Returns the exit status.
+int Draw(const plt::RenderOptions& options, plt::PreviewState& state, plt::RedrawThreads threads,
+         const plt::OutputFile& output) {
+  if (options.svg) return WriteSvg(options, state, output);
+  plt::PictureOnly target;
+  plt::ClearPicture(target.Picture());
+  plt::RedrawPreview(state, target, plt::PanDirection::kNone, threads);
+  if (options.fail_if_empty && !HasBlackPixel(target.Picture())) {
+    std::cerr << kNothingDrawn;
+    return plt::kNothingDrawnStatus;
+  }
+  output.Write(plt::PictureFileBytes(target.Picture(), options.format, options.size));
+  return 0;
+}
+
+// Opens the input and the output, confines the process, and only then reads
+// the plot. Returns the exit status.
 int Render(const plt::RenderOptions& options) {
   const plt::TextFile input = plt::OpenPlotFile(options.input);
-  const plt::OutputFile output(options.output);
+  plt::OutputFile output(options.output, options.input);
   plt::PreviewState state;
   state.PlotPath = options.input;
   state.open_plot = &input;
@@ -85,18 +103,12 @@ int Render(const plt::RenderOptions& options) {
   state.reader = options.reader;
   state.view = options.fit ? plt::PreviewView::kFitted : plt::PreviewView::kFixed;
   const plt::RedrawThreads threads = RedrawThreadsOf(options);
-  plt::ConfineTo(output.Folder());
-  if (options.svg) return WriteSvg(options, state, output);
-
-  plt::PictureOnly target;
-  plt::ClearPicture(target.Picture());
-  plt::RedrawPreview(state, target, plt::PanDirection::kNone, threads);
-  if (options.fail_if_empty && !HasBlackPixel(target.Picture())) {
-    std::cerr << kNothingDrawn;
-    return plt::kNothingDrawnStatus;
-  }
-  output.Replace(plt::PictureFileBytes(target.Picture(), options.format, options.size));
-  std::cout << EdgesLine(state.EdgeFlags) << '\n';
+  output.StartPlacing();
+  plt::Confine();
+  if (const int status = Draw(options, state, threads, output); status != 0) return status;
+  output.PutInPlace();
+  // An SVG document has no edges; standard output may hold the picture.
+  if (!options.svg && !output.IsStandardOutput()) std::cout << EdgesLine(state.EdgeFlags) << '\n';
   return 0;
 }
 
@@ -115,9 +127,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   // Whatever stops the render, the answer is a message and a status, never
-  // a signal.
+  // a signal: a reader that goes away (of OUTPUT, or the process that puts
+  // it in place) is an output error.
+  std::signal(SIGPIPE, SIG_IGN);
   try {
     return Render(request.options);
+  } catch (const plt::IoError& error) {  // the input's: the only file the core reads
+    std::cerr << plt::WithFinalFullStop(plt::FileMessage(request.options.input, std::strerror(error.code()))) << '\n';
   } catch (const std::bad_alloc&) {
     std::cerr << "Out of memory.\n";
   } catch (const std::exception& error) {

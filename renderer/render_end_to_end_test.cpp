@@ -67,16 +67,17 @@ TEST_F(RenderTest, ReportsPlotErrorsAndLeavesTheOutputAlone) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(ReadFile(Output()), "precious");
   }
-  const Result missing = Render({(dir.path() / "missing.plt").string(), Output()});
+  const std::string missing_plot = (dir.path() / "missing.plt").string();
+  const Result missing = Render({missing_plot, Output()});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "File not found.\n");
+  EXPECT_EQ(missing.err, "plt-render: " + missing_plot + ": No such file or directory.\n");
 }
 
 TEST_F(RenderTest, ReportsAnOutputThatCannotBeCreated) {
   const std::string output = (dir.path() / "no-such-folder" / "picture.bmp").string();
   const Result result = Render({Plot("PU0 0;\n"), output});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "Cannot create file \"" + output + "\". No such file or directory.\n");
+  EXPECT_EQ(result.err, "plt-render: " + output + ": No such file or directory.\n");
   EXPECT_FALSE(std::filesystem::exists(output));
 }
 

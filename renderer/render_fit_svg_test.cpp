@@ -71,6 +71,28 @@ TEST_F(RenderTest, WritesTheDrawingAsSvg) {
   }
 }
 
+// A square 50 mm wide drawn by an SVG renderer 200 pixels wide, a quarter
+// of a millimetre a pixel: its 0.35 mm strokes darken a pixel or two on each
+// side of the middle row, and its inside stays white.
+TEST_F(RenderTest, TheSvgLinesShowInAnSvgRenderer) {
+  const std::string plot = Plot("IN;SP1;PU0,0;PD2000,0,2000,2000,0,2000,0,0;PU;");
+  const std::string svg = (dir.path() / "square.svg").string();
+  ASSERT_EQ(Render({plot, svg}).status, 0);
+  const std::string png = (dir.path() / "square.png").string();
+  ASSERT_EQ(
+      testing::RunProcess({RSVG_CONVERT, "--width", "200", "--background-color", "white", svg, "-o", png}, dir.path())
+          .status,
+      0);
+  const QImage picture(QString::fromStdString(png), "PNG");
+  ASSERT_EQ(picture.width(), 200);
+  const int middle = picture.height() / 2;
+  int dark = 0;
+  for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, middle)) < 128;
+  EXPECT_GE(dark, 2) << "both sides of the square";
+  EXPECT_LE(dark, 6);
+  EXPECT_EQ(qGray(picture.pixel(100, middle)), 255);
+}
+
 TEST_F(RenderTest, LeavesTheSvgOutputAloneOnAPlotErrorOrNothingDrawn) {
   const std::string output = (dir.path() / "drawing.svg").string();
   const struct {

@@ -1,6 +1,8 @@
 // A fixture that runs the real plt-render in a scratch folder.
 #pragma once
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,14 @@ class RenderTest : public ::testing::Test {
 
   std::string Plot(const std::string& content) { return dir.Write("plot.plt", content); }
   std::string Output() const { return (dir.path() / "picture.bmp").string(); }
+
+  // The paths in `folder`, sorted.
+  static std::vector<std::filesystem::path> Listing(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   testing::TempDir dir;
 };

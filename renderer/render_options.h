@@ -40,10 +40,16 @@ inline constexpr const char* kRenderUsage =
     "or \"edges: none\". Or writes the drawing's lines to OUTPUT as an SVG\n"
     "document, in plotter units at 0.025 mm each, and prints nothing.\n"
     "\n"
-    "OUTPUT is written as a new file in its folder and renamed into place, so a\n"
-    "symbolic link named OUTPUT is replaced, not followed. Once INPUT and\n"
-    "OUTPUT's folder are open, the renderer confines itself where the kernel\n"
-    "allows: it opens no other file and makes no connection.\n"
+    "OUTPUT is written as a new file in its folder, nameless until complete,\n"
+    "then put in its place: a symbolic link named OUTPUT is replaced, not\n"
+    "followed, and a replaced file keeps its mode (for root, also its owner and\n"
+    "group). A device or FIFO (or a link to one) is written into, as a shell's >\n"
+    "does; - (or /dev/stdout) is standard output, and the edges are then not\n"
+    "printed. OUTPUT that is INPUT is refused. Once both are open, and before it\n"
+    "reads the plot, the renderer confines itself where the kernel allows: it\n"
+    "can open, make, change or remove no file, connect nowhere and signal no\n"
+    "other process; a process started before, which never reads the plot, puts\n"
+    "OUTPUT in place.\n"
     "\n"
     "Options:\n"
     "  --offset-x N    pan the drawing N pixels right, -1100 to 1100\n"
@@ -74,7 +80,10 @@ inline constexpr const char* kRenderUsage =
     "the whole drawing unscaled: with SVG they are ignored.\n"
     "\n"
     "Exit status: 0 rendered, 1 plot or output error (OUTPUT is left as it\n"
-    "was), 2 usage error, 3 nothing drawn under --fail-if-empty.\n";
+    "was, unless written into), 2 usage error, 3 nothing drawn under\n"
+    "--fail-if-empty. A file that cannot be read or written is named in the\n"
+    "message with the system's cause: \"plt-render: o.bmp: No space left on\n"
+    "device.\"\n";
 
 // What the command line asks for.
 struct RenderRequest {

@@ -43,6 +43,17 @@ inline std::vector<HpglPicture> HpglPictures() {
        "IN;PA;PU2400,2400;SI0.6,0.84;LBL\x03;PU4800,0;",
        {{222, 143}, {222, 138}, {226, 150}},
        {{226, 143}, {218, 143}}},
+      // A pen leaves a mark however small its stroke: a pen lowered and
+      // raised, LT0's point, LT1's dots (12 mm, 20 pixels apart), a
+      // rectangle and a wedge within one pixel.
+      {"a pen lowered and raised where it stands", "IN;PA;PU2400,2400;PD;PU;PU4800,0;", {{220, 150}}, {{221, 150}}},
+      {"a dot at the point of an LT0 line", "IN;PA;LT0;PU2400,2400;PD3600,2400;PU4800,0;", {{270, 150}}, {{245, 150}}},
+      {"an LT1 dotted line",
+       "IN;PA;LT1,12,1;PU2400,2400;PD3600,2400;PU4800,0;",
+       {{220, 150}, {240, 150}, {260, 150}},
+       {{230, 150}, {250, 150}}},
+      {"a rectangle of 4 units", "IN;PA;PU2400,2400;RA2404,2404;PU4800,0;", {{220, 150}}, {{221, 149}}},
+      {"a wedge of radius 3", "IN;PA;PU2400,2400;WG3,0,360;PU4800,0;", {{220, 150}}, {{222, 150}}},
   };
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plt::testing {
@@ -26,10 +27,11 @@ inline std::string ReadFile(const std::filesystem::path& path) {
   return content.str();
 }
 
-// Runs `arguments` (the program first) with its output captured in files in
-// `scratch`; as the user `uid` when one is given (the caller must be root).
-inline ProcessResult RunProcess(std::vector<std::string> arguments, const std::filesystem::path& scratch,
-                                std::optional<uid_t> uid = std::nullopt) {
+// Starts `arguments` (the program first) with its output captured in files
+// in `scratch`; as the user `uid` when one is given (the caller must be
+// root). Returns its process id.
+inline pid_t StartProcess(std::vector<std::string> arguments, const std::filesystem::path& scratch,
+                          std::optional<uid_t> uid = std::nullopt) {
   const std::string out = (scratch / "stdout").string();
   const std::string err = (scratch / "stderr").string();
   const pid_t child = fork();
@@ -42,9 +44,22 @@ inline ProcessResult RunProcess(std::vector<std::string> arguments, const std::f
     execv(argv[0], argv.data());
     _exit(127);
   }
+  return child;
+}
+
+// Waits for the process `child` that StartProcess started with `scratch`,
+// and returns what it printed.
+inline ProcessResult WaitForProcess(pid_t child, const std::filesystem::path& scratch) {
   int status = 0;
   waitpid(child, &status, 0);
-  return ProcessResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+  return ProcessResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(scratch / "stdout"),
+                       ReadFile(scratch / "stderr")};
+}
+
+// Runs `arguments` as StartProcess starts them, to the end.
+inline ProcessResult RunProcess(std::vector<std::string> arguments, const std::filesystem::path& scratch,
+                                std::optional<uid_t> uid = std::nullopt) {
+  return WaitForProcess(StartProcess(std::move(arguments), scratch, uid), scratch);
 }
 
 }  // namespace plt::testing

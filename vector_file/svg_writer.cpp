@@ -28,8 +28,10 @@ void AppendHead(TextBlock& text, const SvgFrame& frame) {
   AppendNumbers(text, {frame.view_x, frame.view_y, frame.view_width, frame.view_height}, ' ');
   text.Append("\">\n<g transform=\"scale(");
   AppendNumbers(text, {frame.scale, -frame.scale}, ',');
+  text.Append(")\" fill=\"none\" stroke=\"#000\" stroke-width=\"");
+  text.AppendNumber(SvgWriter::kPenWidth);
   text.Append(
-      ")\" fill=\"none\" stroke=\"#000\" stroke-width=\"1\" stroke-linecap=\"round\" "
+      "\" stroke-linecap=\"round\" "
       "stroke-linejoin=\"round\">\n");
 }
 
@@ -53,7 +55,7 @@ void SvgWriter::Move(const TPlotCommand& move) {
 
 void SvgWriter::Line(const PlotPoint& to) {
   if (points_in_path_ >= kPointsPerPath) ClosePath();
-  if (points_in_path_ == 0) text_.Append("<path vector-effect=\"non-scaling-stroke\" d=\"");
+  if (points_in_path_ == 0) text_.Append("<path d=\"");
   if (path_at_pen_) {
     text_.Append(' ');
   } else {

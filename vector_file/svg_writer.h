@@ -12,8 +12,9 @@ namespace plt {
 
 // Takes the moves and fills of one pass and writes them to `out` in
 // plotter units, Y up: each run of pen-down lines as a path of black
-// strokes one screen pixel wide at any zoom, each filled area as a black
-// path filled by its rule. A pen-down move that no move precedes draws
+// strokes kPenWidth wide with round ends, so that a pen-down move that stays
+// where it is shows as a dot, each filled area as a black path filled by
+// its rule. A pen-down move that no move precedes draws
 // from kPenStart. The document's frame comes from `bounds`, which a first
 // pass measures (DrawnBounds); nothing is clipped to it.
 //
@@ -24,6 +25,7 @@ namespace plt {
 class SvgWriter final : public MoveSink {
  public:
   static constexpr int kPointsPerPath = 1000;
+  static constexpr double kPenWidth = 14;  // plotter units: 0.35 mm, a plotter's usual pen
 
   // Writes the document's head.
   SvgWriter(std::ostream& out, const std::optional<PlotBounds>& bounds);

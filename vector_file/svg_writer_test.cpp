@@ -95,7 +95,6 @@ std::vector<Drawn> DrawnIn(std::string_view svg) {
       drawn.push_back(Area{std::move(subpaths), rule == "nonzero" ? FillRule::kNonZero : FillRule::kEvenOdd});
       continue;
     }
-    EXPECT_EQ(AttributeOf(element, "vector-effect"), "non-scaling-stroke");
     for (const auto& subpath : subpaths) {
       for (std::size_t i = 1; i < subpath.size(); ++i) drawn.push_back(Line{subpath[i - 1], subpath[i]});
     }
@@ -159,9 +158,9 @@ TEST(SvgWriterTest, WritesAHeadInMillimetresAndAViewBoxInPlotterUnitsYUp) {
             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"165mm\" height=\"85mm\" "
             "viewBox=\"-100 -3300 6600 3400\">\n"
-            "<g transform=\"scale(1,-1)\" fill=\"none\" stroke=\"#000\" stroke-width=\"1\" "
+            "<g transform=\"scale(1,-1)\" fill=\"none\" stroke=\"#000\" stroke-width=\"14\" "
             "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n"
-            "<path vector-effect=\"non-scaling-stroke\" d=\"M0 0L6400 3200\"/>\n"
+            "<path d=\"M0 0L6400 3200\"/>\n"
             "<path fill=\"#000\" stroke=\"none\" fill-rule=\"evenodd\" d=\"M0 0L1 0 0 1Z\"/>\n"
             "</g>\n"
             "</svg>\n");

@@ -45,6 +45,11 @@ class Canvas {
   // Sets the pen position; paints nothing.
   void MoveTo(PixelPoint point) { pen_ = point; }
 
+  // Paints the pixel at `point` black, if it lies inside; the pen is kept.
+  void Dot(PixelPoint point) {
+    if (grid_.Contains(point)) Pixels()[Index(grid_, point.x, point.y)] = static_cast<std::uint8_t>(Colour::kBlack);
+  }
+
   // A one-pixel black line from the pen position to `point`, painting the
   // start pixel and not the end pixel; the pen then stands at `point`.
   void LineTo(PixelPoint point) {

@@ -1,6 +1,8 @@
 // The stroke font's glyphs for the printable ASCII characters, built from a
-// Hershey font file when the core is built. Coordinates are the font's own
-// units: x to the right, y downwards, both around the glyph's centre.
+// Hershey font file when the core is built, and for the accented letters and
+// common signs of ISO 8859-1 and Roman-8, composed from them
+// (glyph_composition.h). Coordinates are the font's own units: x to the
+// right, y downwards, both around the glyph's centre.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +28,8 @@ inline constexpr double kFontBaseline = 9;
 inline constexpr double kFontCapLine = -12;
 inline constexpr double kFontNominalWidth = 16;
 
-// The glyph of `c`, or none for a character outside 0x20..0x7E.
-const Glyph* GlyphOf(char c);
+// The glyph of the Unicode character `c`, or none for a character the font
+// has no glyph for.
+const Glyph* GlyphOf(char32_t c);
 
 }  // namespace plt

@@ -15,24 +15,50 @@ constexpr char kBackspace = 8;
 constexpr char kHorizontalTab = 9;  // half a backspace
 constexpr char kLineFeed = 10;
 constexpr char kCarriageReturn = 13;
+constexpr char kShiftOut = 14;  // to the alternate character set
+constexpr char kShiftIn = 15;   // back to the standard one
+
+// The text paths' directions in the label's own frame (character widths
+// along the baseline, cap heights up from it): right, down, left, up.
+constexpr PlotPoint kPathDirections[] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
 
 PlotPoint operator+(PlotPoint a, PlotPoint b) { return {a.X + b.X, a.Y + b.Y}; }
 PlotPoint operator-(PlotPoint a, PlotPoint b) { return {a.X - b.X, a.Y - b.Y}; }
 PlotPoint operator*(double k, PlotPoint a) { return {k * a.X, k * a.Y}; }
 double Dot(PlotPoint a, PlotPoint b) { return a.X * b.X + a.Y * b.Y; }
 
+// `direction` in the label's frame, `cells` cells long: a cell is a space
+// across and a line high.
+PlotPoint InCells(PlotPoint direction, double cells) {
+  return {direction.X * kCellWidth * cells, direction.Y * kCellHeight * cells};
+}
+
+// Where a line's characters reach along one axis of the label's frame, from
+// the first character's cell corner: `characters` of them, `step` apart
+// (negative: the path runs backwards along the axis; zero: it runs across),
+// each one unit (a width or a cap height) long.
+struct Reach {
+  double low = 0;
+  double high = 0;
+};
+Reach LineReach(double characters, double step) {
+  if (step == 0) return {0, 1};
+  const double length = characters > 0 ? (characters - 1) * std::abs(step) + 1 : 0;
+  return step > 0 ? Reach{0, length} : Reach{1 - length, 1};
+}
+
 // The directions and sizes of a label's characters, in plotter units.
 class LabelGeometry {
  public:
-  explicit LabelGeometry(const LabelStyle& style)
-      : width_(style.width),
-        height_(style.height),
-        slant_(style.slant),
-        space_(kCellWidth * (1 + style.extra_space)),
-        line_(kCellHeight * (1 + style.extra_line)) {
+  explicit LabelGeometry(const LabelStyle& style) : width_(style.width), height_(style.height), slant_(style.slant) {
     const double length = std::hypot(style.run, style.rise);
     if (length > 0 && std::isfinite(length)) along_ = {style.run / length, style.rise / length};
     up_ = {-along_.Y, along_.X};
+    const PlotPoint path = kPathDirections[style.path >= 0 && style.path <= 3 ? style.path : 0];
+    const PlotPoint feed = style.reverse_line_feed ? PlotPoint{-path.Y, path.X} : PlotPoint{path.Y, -path.X};
+    step_ = InCells(path, 1 + style.extra_space);
+    feed_ = InCells(feed, 1 + style.extra_line);
+    feed_axis_ = feed.X != 0 ? along_ : up_;
   }
 
   // `widths` character widths along the baseline and `heights` cap heights
@@ -41,22 +67,32 @@ class LabelGeometry {
     const double lean = slanted ? slant_ * heights * height_ : 0;
     return (widths * width_ + lean) * along_ + (heights * height_) * up_;
   }
-  // `spaces` character cells along the baseline and `lines` lines down.
-  PlotPoint Cells(double spaces, double lines) const { return Offset(spaces * space_, -lines * line_); }
-  // A line of `spaces` character cells is this many character widths long
-  // from its first character's left to its last character's right.
-  double LineLength(double spaces) const { return spaces > 0 ? spaces * space_ - (space_ - 1) : 0; }
+  // `spaces` character cells along the text path and `lines` line feeds.
+  PlotPoint Cells(double spaces, double lines) const {
+    const PlotPoint frame = spaces * step_ + lines * feed_;
+    return Offset(frame.X, frame.Y);
+  }
+  // Where a line of `characters` character cells has the label origin of
+  // `column` (0 left, 1 centre, 2 right) and `row` (0 bottom, 1 middle,
+  // 2 top), in the label's frame from its first character's cell corner.
+  PlotPoint OriginInLine(double characters, int column, int row) const {
+    const Reach widths = LineReach(characters, step_.X);
+    const Reach heights = LineReach(characters, step_.Y);
+    return {widths.low + column / 2.0 * (widths.high - widths.low),
+            heights.low + row / 2.0 * (heights.high - heights.low)};
+  }
   // `to` with the carriage-return point `from` brought onto its line.
-  PlotPoint OnLineOf(PlotPoint from, PlotPoint to) const { return from + Dot(to - from, up_) * up_; }
+  PlotPoint OnLineOf(PlotPoint from, PlotPoint to) const { return from + Dot(to - from, feed_axis_) * feed_axis_; }
 
  private:
   double width_;
   double height_;
   double slant_;
-  double space_;  // in character widths
-  double line_;   // in cap heights
+  PlotPoint step_;  // from one character to the next, in widths and cap heights
+  PlotPoint feed_;  // a line feed, in widths and cap heights
   PlotPoint along_{1, 0};
   PlotPoint up_;
+  PlotPoint feed_axis_;  // along_ or up_, whichever line feeds go along
 };
 
 // Hands a glyph's strokes to `sink`, its cell's bottom left at `cell`.
@@ -76,21 +112,36 @@ bool ActsAsControl(char c, const LabelStyle& style) {
   return !style.transparent && static_cast<unsigned char>(c) < 0x20;
 }
 
-// How far the characters up to the next line break move the pen, in spaces.
-double SpacesToLineEnd(std::string_view text, const LabelStyle& style) {
-  double spaces = 0;
+// How far the characters up to the next line break move the pen, in cells.
+double CellsToLineEnd(std::string_view text, const LabelStyle& style) {
+  double cells = 0;
   for (const char c : text) {
     if (!ActsAsControl(c, style)) {
-      spaces += 1;
+      cells += 1;
     } else if (c == kCarriageReturn || c == kLineFeed) {
       break;
     } else if (c == kBackspace) {
-      spaces -= 1;
+      cells -= 1;
     } else if (c == kHorizontalTab) {
-      spaces -= 0.5;
+      cells -= 0.5;
     }
   }
-  return spaces;
+  return cells;
+}
+
+// Whether a label with this text path and label origin column and row runs
+// on from the last one: its origin lies on the side where its text starts.
+bool RunsOn(int path, int column, int row) {
+  switch (path) {
+    case 1:
+      return row == 2;  // down: from the top
+    case 2:
+      return column == 2;  // left: from the right
+    case 3:
+      return row == 0;  // up: from the bottom
+    default:
+      return column == 0;
+  }
 }
 
 // Lays out one label: the pen moves in the label's own place, where the
@@ -102,10 +153,10 @@ class LabelWriter {
       : style_(style), geometry_(style), sink_(sink), start_(pen.position), pen_(pen), last_(pen.position) {
     const int position = style.origin % 10;
     column_ = (position - 1) / 3;
-    const int row = (position - 1) % 3;
+    row_ = (position - 1) % 3;
     const double offset = style.origin > 10 ? kOriginOffset : 0;
-    // Bottom rows stand on the pen, middle rows are centred on it, top rows hang from it.
-    row_shift_ = geometry_.Offset((1 - column_) * offset, (1 - row) * offset - row / 2.0);
+    // Origins 11..19 move the label away from the pen, out of the box's side or corner.
+    offset_ = {(1 - column_) * offset, (1 - row_) * offset};
   }
 
   void Write(std::string_view text) {
@@ -113,7 +164,7 @@ class LabelWriter {
     for (std::size_t i = 0; i < text.size(); ++i) {
       const char c = text[i];
       if (!ActsAsControl(c, style_)) {
-        if (const Glyph* glyph = GlyphOf(c))
+        if (const Glyph* glyph = GlyphOf(CharacterOf(CurrentSet(), static_cast<unsigned char>(c))))
           last_ = DrawGlyph(*glyph, geometry_, pen_.position + line_shift_, last_, sink_);
         Advance(1);
       } else if (c == kCarriageReturn || c == kLineFeed) {
@@ -124,24 +175,29 @@ class LabelWriter {
         Advance(-1);
       } else if (c == kHorizontalTab) {
         Advance(-0.5);
+      } else if (c == kShiftOut || c == kShiftIn) {
+        pen_.alternate = c == kShiftOut;
       }
     }
   }
 
-  // The pen after the label: labels whose origin is on their left run on
-  // from where the last one ended; the others leave the pen where it was.
+  // The pen after the label: labels whose origin is where their text
+  // starts run on from where the last one ended; the others leave the pen
+  // where it was.
   LabelPen Finish() {
-    const LabelPen after = column_ == 0 ? pen_ : LabelPen{start_, pen_.carriage_return};
+    LabelPen after = pen_;
+    if (!RunsOn(style_.path, column_, row_)) after.position = start_;
     if (after.position != last_) sink_.Move({true, after.position.X, after.position.Y});
     return after;
   }
 
  private:
+  CharacterSet CurrentSet() const { return pen_.alternate ? style_.alternate_set : style_.standard_set; }
   void StartLine(std::string_view rest) {
-    const double length = geometry_.LineLength(SpacesToLineEnd(rest, style_));
-    line_shift_ = row_shift_ + geometry_.Offset(-column_ / 2.0 * length, 0);
+    const PlotPoint origin = geometry_.OriginInLine(CellsToLineEnd(rest, style_), column_, row_);
+    line_shift_ = geometry_.Offset(offset_.X - origin.X, offset_.Y - origin.Y);
   }
-  void Advance(double spaces) { pen_.position = pen_.position + geometry_.Cells(spaces, 0); }
+  void Advance(double cells) { pen_.position = pen_.position + geometry_.Cells(cells, 0); }
   void LineFeed() {
     pen_.position = pen_.position + geometry_.Cells(0, 1);
     pen_.carriage_return = geometry_.OnLineOf(pen_.carriage_return, pen_.position);
@@ -152,10 +208,11 @@ class LabelWriter {
   MoveSink& sink_;
   PlotPoint start_;
   LabelPen pen_;
-  PlotPoint last_;  // where the moves left the pen
-  int column_ = 0;  // 0 left, 1 centre, 2 right
-  PlotPoint row_shift_;
-  PlotPoint line_shift_;
+  PlotPoint last_;        // where the moves left the pen
+  int column_ = 0;        // of the label origin: 0 left, 1 centre, 2 right
+  int row_ = 0;           // 0 bottom, 1 middle, 2 top
+  PlotPoint offset_;      // of origins 11..19, in widths and cap heights
+  PlotPoint line_shift_;  // from the pen to the cell corner of the line's characters
 };
 
 }  // namespace
@@ -174,7 +231,7 @@ LabelPen CharacterPlot(double spaces, double lines, const LabelStyle& style, Lab
 }
 
 void DrawSymbol(char symbol, const LabelStyle& style, PlotPoint at, MoveSink& sink) {
-  const Glyph* glyph = GlyphOf(symbol);
+  const Glyph* glyph = GlyphOf(CharacterOf(style.standard_set, static_cast<unsigned char>(symbol)));
   if (glyph == nullptr) return;
   const LabelGeometry geometry(style);
   DrawGlyph(*glyph, geometry, at - geometry.Offset(0.5, 0.5, true), at, sink);

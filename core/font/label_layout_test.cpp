@@ -87,6 +87,17 @@ TEST(LabelLayoutTest, PlacesTheLabelByItsOrigin) {
   }
 }
 
+// Where each L that `moves` draw starts: an L is a pen-up move followed by
+// a pen-down move down its stem.
+std::vector<PlotPoint> LStarts(const std::vector<Move>& moves) {
+  std::vector<PlotPoint> starts;
+  for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
+    if (moves[i].PenUp && !moves[i + 1].PenUp && moves[i].Y > moves[i + 1].Y)
+      starts.push_back({moves[i].X, moves[i].Y});
+  }
+  return starts;
+}
+
 // Where each L of a text starts (its first move), and the pen after it;
 // the label starts at (0, 0), which is also the carriage-return point.
 TEST(LabelLayoutTest, ActsOnControlCharacters) {
@@ -134,16 +145,150 @@ TEST(LabelLayoutTest, ActsOnControlCharacters) {
     SCOPED_TRACE(c.why);
     RecordingSink sink;
     const LabelPen after = DrawLabel(c.text, c.style, {}, sink);
-    std::vector<PlotPoint> l_starts;
-    // An L is a pen-up move followed by a pen-down move down its stem.
-    for (std::size_t i = 0; i + 1 < sink.moves.size(); ++i) {
-      if (sink.moves[i].PenUp && !sink.moves[i + 1].PenUp && sink.moves[i].Y > sink.moves[i + 1].Y) {
-        l_starts.push_back({sink.moves[i].X, sink.moves[i].Y});
-      }
-    }
-    EXPECT_EQ(l_starts, c.l_starts);
+    EXPECT_EQ(LStarts(sink.moves), c.l_starts);
     EXPECT_EQ(after.position, c.after.position);
     EXPECT_EQ(after.carriage_return, c.after.carriage_return);
+  }
+}
+
+// The text path (DV) with the label origin: characters stay upright and go
+// right, down, left or up, a space (48) apart across and a line (84) apart
+// up and down; a line feed turns from the path by 90 degrees clockwise, or
+// anticlockwise when reversed, a line across and a space up and down. The
+// box of a line's characters (each 32 wide, 42 high) is placed by the
+// origin; the pen runs on where the origin lies on the side the text starts
+// from, else it goes back to where the label began.
+TEST(LabelLayoutTest, LaysCharactersAlongTheTextPath) {
+  const struct {
+    const char* why;
+    std::string text;
+    LabelStyle style;
+    std::vector<PlotPoint> l_starts;
+    LabelPen after;
+  } cases[] = {
+      {"down, top left: the first L hangs from the pen, the next one a line below",
+       "LL",
+       {.width = 32, .height = 42, .origin = 3, .path = 1},
+       {{7, 0}, {7, -84}},
+       {{0, -168}, {0, 0}}},
+      {"down, bottom left: the column stands on the pen, which goes back",
+       "LL",
+       {.width = 32, .height = 42, .origin = 1, .path = 1},
+       {{7, 126}, {7, 42}},
+       {{0, 0}, {0, 0}}},
+      {"down, centred: the column's middle on the pen",
+       "LL",
+       {.width = 32, .height = 42, .origin = 5, .path = 1},
+       {{-9, 63}, {-9, -21}},
+       {{0, 0}, {0, 0}}},
+      {"down, top left offset: half a width right, half a cap height down",
+       "LL",
+       {.width = 32, .height = 42, .origin = 13, .path = 1},
+       {{23, -21}, {23, -105}},
+       {{0, -168}, {0, 0}}},
+      {"left, bottom right: the first L ends at the pen, the next a space to the left",
+       "LL",
+       {.width = 32, .height = 42, .origin = 7, .path = 2},
+       {{-25, 42}, {-73, 42}},
+       {{-96, 0}, {0, 0}}},
+      {"left, bottom left: the row's left end on the pen, which goes back",
+       "LL",
+       {.width = 32, .height = 42, .origin = 1, .path = 2},
+       {{55, 42}, {7, 42}},
+       {{0, 0}, {0, 0}}},
+      {"up, bottom left: the first L on the pen, the next a line above",
+       "LL",
+       {.width = 32, .height = 42, .origin = 1, .path = 3},
+       {{7, 42}, {7, 126}},
+       {{0, 168}, {0, 0}}},
+      {"up, extra space of one cell: two lines apart",
+       "LL",
+       {.width = 32, .height = 42, .origin = 1, .extra_space = 1, .path = 3},
+       {{7, 42}, {7, 210}},
+       {{0, 336}, {0, 0}}},
+      {"down: a line feed goes a space to the left",
+       "L\r\nL",
+       {.width = 32, .height = 42, .origin = 3, .path = 1},
+       {{7, 0}, {-41, 0}},
+       {{-48, -84}, {-48, 0}}},
+      {"down, reversed: a line feed goes a space to the right",
+       "L\r\nL",
+       {.width = 32, .height = 42, .origin = 3, .path = 1, .reverse_line_feed = true},
+       {{7, 0}, {55, 0}},
+       {{48, -84}, {48, 0}}},
+      {"right, reversed: a line feed goes a line up",
+       "L\r\nL",
+       {.width = 32, .height = 42, .path = 0, .reverse_line_feed = true},
+       {{7, 42}, {7, 126}},
+       {{48, 84}, {0, 84}}},
+      {"down, centred: each column on its own, the second a space to the left",
+       "LL\r\nL",
+       {.width = 32, .height = 42, .origin = 5, .path = 1},
+       {{-9, 63}, {-9, -21}, {-57, 21}},
+       {{0, 0}, {-48, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    RecordingSink sink;
+    const LabelPen after = DrawLabel(c.text, c.style, {}, sink);
+    EXPECT_EQ(LStarts(sink.moves), c.l_starts);
+    EXPECT_EQ(after.position, c.after.position);
+    EXPECT_EQ(after.carriage_return, c.after.carriage_return);
+  }
+}
+
+// The byte 0xD8 is O with a stroke in ISO 8859-1, A with a diaeresis in
+// Roman-8 and nothing in ASCII. The first strokes of O and A start at the
+// cap line, 12 and 16 units right of their cell's corner (the font's
+// (-2, -12) and (0, -12), 2 units each, around the glyphs' centres).
+TEST(LabelLayoutTest, DrawsEachByteInTheCharacterSetInUse) {
+  using enum CharacterSet;
+  const struct {
+    const char* why;
+    std::string text;
+    LabelStyle style;
+    bool alternate_at_start;
+    Move first;
+    bool alternate_after;
+  } cases[] = {
+      {"shift out selects the alternate set",
+       "\x0E\xD8",
+       {.width = 32, .height = 42, .standard_set = kAscii, .alternate_set = kLatin1},
+       false,
+       {true, 12, 42},
+       true},
+      {"shift in selects the standard set again",
+       "\x0E\x0F\xD8",
+       {.width = 32, .height = 42, .standard_set = kRoman8, .alternate_set = kLatin1},
+       false,
+       {true, 16, 42},
+       false},
+      {"a label starts in the set in use",
+       "\xD8",
+       {.width = 32, .height = 42, .standard_set = kAscii, .alternate_set = kLatin1},
+       true,
+       {true, 12, 42},
+       true},
+      {"a byte the set has no character for draws nothing and advances",
+       "\xD8\x0E\xD8",
+       {.width = 32, .height = 42, .standard_set = kAscii, .alternate_set = kRoman8},
+       false,
+       {true, 64, 42},
+       true},
+      {"transparent data prints shift out rather than acting on it",
+       "\x0E\xD8",
+       {.width = 32, .height = 42, .transparent = true, .standard_set = kAscii, .alternate_set = kLatin1},
+       false,
+       {true, 96, 0},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    RecordingSink sink;
+    const LabelPen after = DrawLabel(c.text, c.style, {{}, {}, c.alternate_at_start}, sink);
+    ASSERT_FALSE(sink.moves.empty());
+    EXPECT_EQ(sink.moves.front(), c.first);
+    EXPECT_EQ(after.alternate, c.alternate_after);
   }
 }
 
@@ -161,6 +306,11 @@ TEST(LabelLayoutTest, CharacterPlotMovesBySpacesAndLines) {
        1,
        {.width = 32, .height = 42, .run = 0, .rise = 1},
        {{94, 106}, {94, 10}}},
+      {"text path down: spaces go a line down, lines a space to the left",
+       2,
+       1,
+       {.width = 32, .height = 42, .path = 1},
+       {{-38, -158}, {-38, 10}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -177,6 +327,18 @@ TEST(LabelLayoutTest, SymbolIsCentredOnThePointAndLeavesThePenThere) {
   const std::vector<Move> expected = {
       {true, 91, 121}, {false, 91, 79}, {true, 91, 79}, {false, 115, 79}, {true, 100, 100}};
   EXPECT_EQ(sink.moves, expected);
+}
+
+TEST(LabelLayoutTest, SymbolIsOfTheStandardSet) {
+  RecordingSink sink;
+  LabelStyle style = kStyle;
+  style.standard_set = CharacterSet::kLatin1;
+  style.alternate_set = CharacterSet::kRoman8;
+  // O with a stroke (0xD8) in a cell whose corner is (84, 79): its first
+  // stroke starts 12 right of it at the cap line.
+  DrawSymbol('\xD8', style, {100, 100}, sink);
+  ASSERT_FALSE(sink.moves.empty());
+  EXPECT_EQ(sink.moves.front(), (Move{true, 96, 121}));
 }
 
 }  // namespace

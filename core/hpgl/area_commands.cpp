@@ -49,7 +49,7 @@ void Interpreter::Rectangle(PlotPoint corner, bool fill) {
   shape_.Add(ToPage({corner.X, from.Y}), true);
   shape_.Add(ToPage(corner), true);
   shape_.Add(ToPage({from.X, corner.Y}), true);
-  shape_.CloseRing();
+  shape_.CloseRing(true);
   fill ? FillShape(shape_, FillRule::kEvenOdd) : EdgeShape(shape_);
 }
 
@@ -64,7 +64,7 @@ void Interpreter::Wedge(bool fill) {
   shape_.StartRing(whole_turn ? ToPage(arc.At(arc.start)) : position_);
   if (!whole_turn) shape_.Add(ToPage(arc.At(arc.start)), true);
   ForEachChordEnd(arc, chord_angle, [this](PlotPoint user) { shape_.Add(ToPage(user), true); });
-  shape_.CloseRing();
+  shape_.CloseRing(true);
   fill ? FillShape(shape_, FillRule::kEvenOdd) : EdgeShape(shape_);
 }
 
@@ -77,11 +77,11 @@ void Interpreter::PolygonMode(int mode) {
       polygon_mode_ = true;
       break;
     case 1:
-      if (polygon_mode_) polygon_.CloseRing();
+      if (polygon_mode_) polygon_.CloseRing(pen_down_);
       break;
     case 2:
       if (!polygon_mode_) break;
-      polygon_.CloseRing();
+      polygon_.CloseRing(pen_down_);
       polygon_mode_ = false;
       position_ = polygon_start_;
       output_.Up(position_);

@@ -6,21 +6,19 @@
 namespace plt {
 
 struct HpglReader::State {
-  explicit State(MoveSink& sink) : interpreter(sink), tokenizer(interpreter) {}
+  State(MoveSink& sink, int page) : interpreter(sink, page), tokenizer(interpreter) {}
   hpgl::Interpreter interpreter;
   hpgl::Tokenizer<hpgl::Interpreter> tokenizer;
 };
 
-HpglReader::HpglReader(MoveSink& sink) : state_(std::make_unique<State>(sink)) {}
+HpglReader::HpglReader(MoveSink& sink, int page) : state_(std::make_unique<State>(sink, page)) {}
 
 HpglReader::~HpglReader() = default;
 
-void HpglReader::Feed(std::span<const char> bytes) {
-  if (!state_->interpreter.finished()) state_->tokenizer.Feed(bytes);
-}
+void HpglReader::Feed(std::span<const char> bytes) { state_->tokenizer.Feed(bytes); }
 
-void HpglReader::Finish() {
-  if (!state_->interpreter.finished()) state_->tokenizer.Finish();
-}
+void HpglReader::Finish() { state_->tokenizer.Finish(); }
+
+int HpglReader::pages() const { return state_->interpreter.pages(); }
 
 }  // namespace plt

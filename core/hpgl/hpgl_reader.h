@@ -2,8 +2,8 @@
 // that takes a file in pieces of any size, split anywhere, and hands the
 // moves a plotter would make to a MoveSink in plotter units of the sheet
 // (sheet.h): pen-up and pen-down moves, arcs, circles, outlines, hatching,
-// dashes and labels as moves, solid fills as filled areas. Only the first
-// page is read. Its memory is bounded whatever the input; a bad parameter or
+// dashes and labels as moves, solid fills as filled areas, of one page; it
+// counts the pages that draw something. Its memory is bounded whatever the input; a bad parameter or
 // an unknown command is passed over, and nothing it reads makes it throw.
 #pragma once
 
@@ -16,7 +16,11 @@ namespace plt {
 
 class HpglReader {
  public:
-  explicit HpglReader(MoveSink& sink);
+  // A pen that goes down leaves a dot, however short its stroke.
+  static constexpr bool kLeavesDots = true;
+
+  // Hands `sink` what page `page` draws, 1 for the first.
+  explicit HpglReader(MoveSink& sink, int page = 1);
   ~HpglReader();
   HpglReader(const HpglReader&) = delete;
   HpglReader& operator=(const HpglReader&) = delete;
@@ -26,6 +30,9 @@ class HpglReader {
   // The end of the file: ends the command in progress (an unterminated
   // label is drawn).
   void Finish();
+
+  // The pages that draw something, read so far: after Finish, the file's.
+  int pages() const;
 
  private:
   struct State;

@@ -8,8 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "label_layout.h"
+#include "bezier.h"
 #include "hatching.h"
+#include "label_layout.h"
 #include "interpreter.h"
 #include "move_record.h"
 
@@ -47,8 +48,13 @@ TEST(HpglReaderTest, MovesThePen) {
       {"IN;PA;PU0,0;PD100,0,100,100;", "U0,0 D100,0 D100,100"},  // the pen starts at the origin
       {"PU10 20;PD 30 40", "U10,20 D30,40"},                     // blanks separate, no final terminator
       {"PU100,100;PR;PD50,0,0,50;", "U100,100 D150,100 D150,150"},
-      {"PU5,5PD10,5", "U5,5 D10,5"},      // no terminators
-      {"pu5,5;pd10,5;", "U5,5 D10,5"},    // lower-case mnemonics
+      {"PU5,5PD10,5", "U5,5 D10,5"},    // no terminators
+      {"pu5,5;pd10,5;", "U5,5 D10,5"},  // lower-case mnemonics
+      // A pen lowered and raised where it stands makes a dot; one that moves
+      // on draws no dot besides its line.
+      {"PA4000,4000;PD;PU;", "U4000,4000 D4000,4000"},
+      {"PD;PA100,0;PU;", "U0,0 D100,0"},
+      {"PM0;PD;PU;PM2;", "U0,0"},
       {"PD10-20", "U0,0 D10,-20"},        // a sign starts the next number
       {"PD10,20,30;PD;", "U0,0 D10,20"},  // an odd X is left out
       {"PD1.5,.25,-.5,+2", "U0,0 D1.5,0.25 D-0.5,2"},
@@ -116,6 +122,26 @@ TEST(HpglReaderTest, DrawsArcsAndCircles) {
   ExpectItems(cases);
 }
 
+// The curves' chords from the reference's cubic: from (0,0) by (0,1) and
+// (2,1) to (2,0), second differences of length sqrt 5, take two chords to
+// stay within half a unit; the middle lies at (1, 0.75).
+TEST(HpglReaderTest, DrawsBezierCurves) {
+  const Case cases[] = {
+      {"PD;BZ0,1,2,1,2,0;", "U0,0 D1,0.75 D2,0"},
+      {"PU10,10;PD;BR0,1,2,1,2,0;", "U10,10 D11,10.75 D12,10"},
+      {"PD;BZ0,1,2,1,2,0,2,-1,4,-1,4,0;", "U0,0 D1,0.75 D2,0 D3,-0.75 D4,0"},  // each curve starts where the last ended
+      {"PD;BR0,1,2,1,2,0,0,-1,2,-1,2,0;", "U0,0 D1,0.75 D2,0 D3,-0.75 D4,0"},
+      {"PD;BZ1,0,2,0,3,0;", "U0,0 D3,0"},     // a straight curve is one chord
+      {"BZ0,1,2,1,2,0;PD3,0;", "U2,0 D3,0"},  // with the pen up only its end counts
+      {"PD;BZ0,1,2,1,2;", ""},                // an unfinished curve is dropped
+      {"PM0;PD;BZ0,1,2,1,2,0;PM2;FP;", "U0,0 F[0,0 1,0.75 2,0]e"},
+      // Two page units a user unit: second differences of length sqrt 20
+      // take three chords, at t = 1/3 and 2/3 (28/27, 36/27) and its mirror.
+      {"SC0,2,0,2,2;PD;BZ0,1,2,1,2,0;", "U0,0 D1.04,1.33 D2.96,1.33 D4,0"},
+  };
+  ExpectItems(cases);
+}
+
 TEST(HpglReaderTest, DrawsRectanglesWedgesAndPolygons) {
   const Case cases[] = {
       {"PU10,10;EA30,20;", "U10,10 D30,10 D30,20 D10,20 D10,10"},
@@ -130,6 +156,13 @@ TEST(HpglReaderTest, DrawsRectanglesWedgesAndPolygons) {
       {"PM0;PD100,0,100,100;PM1;PU20,20;PD30,20,30,30;PM2;FP;", "U0,0 F[0,0 100,0 100,100|20,20 30,20 30,30]e"},
       {"PM0;PD100,0;PU100,100;PD0,100;PM2;EP;", "U0,0 D100,0 U100,100 D0,100 D0,0"},  // a pen-up edge is not drawn
       {"PU10,10;PM0;CI5,90;PM2;FP;", "U10,10 F[15,10 10,15 5,10 10,5]e"},
+      // EP edges what was defined with the pen down; the closure that PM1 or
+      // PM2 adds only when the pen was down then; FP fills it all.
+      {"PM0;PD100,0,100,100;PU;PM2;EP;", "U0,0 D100,0 D100,100"},
+      {"PM0;PD100,0,100,100;PU;PM2;FP;", "U0,0 F[0,0 100,0 100,100]e"},
+      {"PM0;PD100,0,100,100;PM1;PM2;EP;", "U0,0 D100,0 D100,100 D0,0"},
+      {"PM0;PD100,0,100,100;PU;PM1;PD20,20,30,20;PM2;EP;", "U0,0 D100,0 D100,100 U20,20 D30,20 D20,20"},
+      {"PM0;PD100,0,100,100;PU0,0;PM2;EP;", "U0,0 D100,0 D100,100"},  // came back to the start with the pen up
       // Hatching at 25 units, horizontal: the lines at 25, 50, 75 and 100 cross the square.
       {"FT3,25,0;RA100,100;", "U0,25 D100,25 U0,50 D100,50 U0,75 D100,75 U0,100 D100,100"},
       {"FT4,50,0;RA100,100;", "U0,50 D100,50 U0,100 D100,100 U50,0 D50,100 U0,0 D0,100"},
@@ -172,31 +205,69 @@ TEST(HpglReaderTest, ScalesRotatesAndClips) {
       {"IW0,0,100,100;PU-50,50;PD150,50;", "U0,50 D100,50"},
       {"IW0,0,50,50;RA100,100;", "F[0,50 0,0 50,0 50,50]e"},
       {"IW0,0,50,50;IW;PD100,0;", "U0,0 D100,0"},
+      // A sheet set by PS clips at its hard-clip limits, and P1 and P2 go to
+      // its corners; with no PS nothing is clipped.
+      {"PS4000,2000;PD5000,1000;", "U0,0 D4000,800"},
+      {"PS4000,2000;PU8000,8000;PD9000,9000;", ""},
+      {"PS4000,2000;IW0,0,1000,1000;IW;PD5000,0;", "U0,0 D4000,0"},
+      {"PS4000,2000;IW-100,-100,6000,1000;PD5000,0;", "U0,0 D4000,0"},  // a window reaches no further than the sheet
+      {"PS4000,2000;IN;PD5000,0;", "U0,0 D4000,0"},                     // IN keeps the sheet
+      {"PS4000,2000;SC0,100,0,100;PD100,100;", "U0,0 D4000,2000"},
+      {"PS4000;PD5000,9000;", "U0,0 D4000,7200"},  // the width stays A4's 8400
+      {"PS-4000,2000;PD5000,0;", "U0,0 D5000,0"},  // no sheet of no size
+      {"PD50000,-3000;", "U0,0 D50000,-3000"},
   };
   ExpectItems(cases);
 }
 
-// Only the first page is read; a page with nothing drawn does not count.
-TEST(HpglReaderTest, ReadsTheFirstPage) {
-  const Case cases[] = {
-      {"PD10,0;PG;PD20,0;", "U0,0 D10,0"},
-      {"PG;PD10,0;PG1;PD20,0;", "U0,0 D10,0"},
-      {"IN;PD10,0;IN;PD20,0;", "U0,0 D10,0 U0,0 D20,0"},
+// PG and FR end a page; a page with nothing drawn does not count. The
+// state of the plotter carries on from page to page, the sink of one page
+// sees nothing of the others.
+TEST(HpglReaderTest, ReadsOnePageAndCountsThem) {
+  const struct {
+    const char* file;
+    int page;
+    const char* items;
+    int pages;
+  } cases[] = {
+      {"PD10,0;PG;PD20,0;", 1, "U0,0 D10,0", 2},
+      {"PD10,0;PG;PD20,0;", 2, "U10,0 D20,0", 2},  // the pen stays where the last page left it
+      {"PD10,0;PG;PD20,0;", 3, "", 2},
+      {"PG;PD10,0;PG1;FR;PD20,0;PG;", 2, "U10,0 D20,0", 2},
+      {"IN;PD10,0;IN;PD20,0;", 1, "U0,0 D10,0 U0,0 D20,0", 1},
+      {"SP1;PG;PU5,5;", 1, "U5,5", 0},  // moves only: no page
+      {"PD10,0;PG;RA20,20;PG;LBA\x03;", 2, "F[10,0 20,0 20,20 10,20]e", 3},
   };
-  ExpectItems(cases);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.file << " page " << c.page);
+    MoveRecord record;
+    HpglReader reader(record, c.page);
+    reader.Feed(std::string_view(c.file));
+    reader.Finish();
+    EXPECT_EQ(record.text(), c.items);
+    EXPECT_EQ(reader.pages(), c.pages);
+  }
 }
 
-// The moves of `text` as the font lays it out with `style` from `pen`.
-std::string LabelMoves(std::string_view text, const LabelStyle& style, PlotPoint at) {
+// The moves of `text` as the font lays it out with `style` from `at`, in
+// the alternate character set if `alternate`.
+std::string LabelMoves(std::string_view text, const LabelStyle& style, PlotPoint at, bool alternate = false) {
   MoveRecord record;
-  DrawLabel(text, style, {at, at}, record);
+  DrawLabel(text, style, {at, at, alternate}, record);
   return record.text();
 }
 
-TEST(HpglReaderTest, DrawsLabelsInTheirStyle) {
+// The label style after IN: SI's default size, 0.19 by 0.27 cm, 400 units a
+// centimetre; the rest as LabelStyle has it.
+LabelStyle StandardLabelStyle() {
   LabelStyle standard;
-  standard.width = 0.19 * 400;  // SI default: 0.19 by 0.27 cm, 400 units a centimetre
+  standard.width = 0.19 * 400;
   standard.height = 0.27 * 400;
+  return standard;
+}
+
+TEST(HpglReaderTest, DrawsLabelsInTheirStyle) {
+  const LabelStyle standard = StandardLabelStyle();
   LabelStyle sized = standard;
   sized.width = 400;
   sized.height = 800;
@@ -217,12 +288,88 @@ TEST(HpglReaderTest, DrawsLabelsInTheirStyle) {
   EXPECT_NE(Read("SM*;PD100,100;"), Read("PD100,100;"));              // symbol mode draws at each point
 }
 
+// The text path (DV path, line: 0..3 and 0..1, any other value ignored) and
+// the character sets: CS and CA by number (7: the Roman-8 extensions; 14:
+// ISO 8859-1; 277: Roman-8; any other ASCII), SD and AD by their symbol set
+// (kind 1), SS and SA or SO and SI choosing between them; IN and DF go back
+// to ASCII and the standard set.
+TEST(HpglReaderTest, DrawsLabelsAlongTheirPathInTheirCharacterSet) {
+  const LabelStyle standard = StandardLabelStyle();
+  const auto with = [&](auto change) {
+    LabelStyle style = standard;
+    change(style);
+    return style;
+  };
+  const LabelStyle down = with([](LabelStyle& s) { s.path = 1; });
+  const LabelStyle up_reversed = with([](LabelStyle& s) {
+    s.path = 3;
+    s.reverse_line_feed = true;
+  });
+  const LabelStyle latin1 = with([](LabelStyle& s) { s.standard_set = CharacterSet::kLatin1; });
+  const LabelStyle roman8 = with([](LabelStyle& s) { s.standard_set = CharacterSet::kRoman8; });
+  const LabelStyle ascii_and_latin1 = with([](LabelStyle& s) { s.alternate_set = CharacterSet::kLatin1; });
+  const struct {
+    const char* file;
+    std::string text;
+    LabelStyle style;
+  } cases[] = {
+      {"DV1;LBAB\x03", "AB", down},
+      {"DV3,1;LBAB\x03", "AB", up_reversed},
+      {"DV1;DV;LBAB\x03", "AB", standard},  // no parameters: right, the normal line feed
+      {"DV1;DV4;LBAB\x03", "AB", down},
+      {"DV1;DV1,2;LBAB\x03", "AB", down},
+      {"DV1;DV-1;LBAB\x03", "AB", down},
+      {"DV1;IN;LBAB\x03", "AB", standard},
+      {"CS14;LB\xE9\x03", "\xE9", latin1},
+      {"CS277;LB\xC5\x03", "\xC5", roman8},
+      {"CS7;LBE\x03", "\xC5", roman8},  // set 7: E stands for Roman-8's 0xC5, e acute
+      {"CS33;LB\xE9\x03", "\xE9", standard},
+      {"CS14;CS;LB\xE9\x03", "\xE9", standard},
+      {"CS14;DF;LB\xE9\x03", "\xE9", standard},
+      {"CA277;SA;LB\xC5\x03", "\xC5", roman8},  // the alternate set in use draws as the standard one would
+      {"CA277;SA;SS;LB\xC5\x03", "\xC5", standard},
+      {"CA277;SA;IN;LB\xC5\x03", "\xC5", standard},
+      {"SD1,277,2,0,4,11.5;LB\xC5\x03", "\xC5", roman8},
+      {"AD4,11.5,1,14;SA;LB\xE9\x03", "\xE9", latin1},
+      {"SD1,277;SD;LB\xC5\x03", "\xC5", standard},  // no pairs: the default font
+      {"SD1,7;LBE\x03", "E", standard},             // a symbol set's 7 is no Roman-8
+      {"CA14;LB\x0E\xE9\x0F\xE9\x03", "\x0E\xE9\x0F\xE9", ascii_and_latin1},
+      {"CA14;LB\x0E\x03LB\xE9\x03", "\xE9", latin1},  // shift out outlasts its label
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(Read(c.file), LabelMoves(c.text, c.style, {0, 0}));
+  }
+  // Symbol mode draws the symbol of the standard set.
+  EXPECT_NE(Read("CS14;SM\xB0;PD100,100;"), Read("SM\xB0;PD100,100;"));
+}
+
+// A whole file: two labels, the first down the page from its top left in
+// ISO 8859-1 with a word of Roman-8 after shift out, the second to the right
+// in the set the first left in use, after shift in back to ISO 8859-1.
+TEST(HpglReaderTest, ReadsAFileOfLabelsInSeveralSetsAndPaths) {
+  const std::string file =
+      "IN;SP1;CS14;CA277;PA1000,1000;DV1;LO3;LB\xC9t\xE9\x0E\xC9\x03"
+      "PA3000,1000;DV0;LO1;LBA\x0F\xE7\x03";
+  LabelStyle first = StandardLabelStyle();
+  first.standard_set = CharacterSet::kLatin1;
+  first.alternate_set = CharacterSet::kRoman8;
+  first.path = 1;
+  first.origin = 3;
+  LabelStyle second = first;
+  second.path = 0;
+  second.origin = 1;
+  EXPECT_EQ(Read(file), "U1000,1000 " + LabelMoves("\xC9t\xE9\x0E\xC9", first, {1000, 1000}) + " U3000,1000 " +
+                            LabelMoves("A\x0F\xE7", second, {3000, 1000}, true));
+}
+
 TEST(HpglReaderTest, GivesTheSameItemsForAnySplitOfTheFile) {
   const std::string files[] = {
       "\x1b%-12345X@PJL ENTER LANGUAGE=HPGL2\r\n\x1b"
       "E\x1b%0BIN;SP1;PU123.25,-45;PD100,0,0 100;\x1b*b3WabcPR10,10;",
       "IN;SC0,10,0,10;PU1,1;PE7<=__Ge_;PE<=\xbf\xbfG\xc2\xbf;AA0,0,90,10;CI3;",
       "FT3,0.5,45;PM0;PD5,0,5,5;PM2;FP;EP;LT-3,2;EW3,10,200;DT#;LBAB\r\nC#SM+;PA7,7;",
+      "CS14;CA7;DV1,1;LO16;LB\xE9\x0EE\r\n\x0F\xC5\x03LB\xC9\x03",
   };
   for (const std::string& file : files) {
     const std::string whole = Read(file);
@@ -280,7 +427,14 @@ TEST(HpglReaderTest, StaysBoundedOnHostileFiles) {
   } cases[] = {
       {"ten million parameters in one PD", {"PD", kilobyte_of_pairs, 10'000'000 / 512, ";"}, 5'000'001},
       {"a label of 100 MB, unterminated", {"LB", megabyte_of_label, 100, ""}, 20 * hpgl::Interpreter::kMaxLabelBytes},
+      // A section sign is two s of 17 points each, and a pen-up move between.
+      {"a label of 100 MB of section signs in Roman-8",
+       {"CS277;LB", std::string(1 << 20, '\xBD'), 100, ""},
+       35 * hpgl::Interpreter::kMaxLabelBytes},
       {"a circle of the largest radius in chords of 0.0001 degrees", {"", "", 0, "CI1073741824,0.0001;"}, 723},
+      {"a Bezier curve of the largest control points",
+       {"PD;BZ", "", 0, "0,1073741824,1073741824,1073741824,1,0;"},
+       hpgl::kMaxBezierChords + 1},
       {"PE with an enormous number, unterminated", {"PE", std::string(1 << 20, '?'), 8, ""}, 0},
       {"hatching at a spacing of 0.0001",
        {"FT3,0.0001;RA", "", 0, "1000000000,1000000000;"},

@@ -2,24 +2,32 @@
 
 namespace plt::hpgl {
 
-Interpreter::Interpreter(MoveSink& sink) : output_(sink) { Initialize(); }
+Interpreter::Interpreter(MoveSink& sink, int shown_page) : output_(sink, shown_page) { Initialize(); }
 
 Syntax Interpreter::Begin(Mnemonic mnemonic) {
-  command_ = finished_ ? 0 : mnemonic;
+  command_ = mnemonic;
   count_ = 0;
   character_.reset();
   pending_x_.reset();
   streams_pairs_ = false;
+  streams_curves_ = false;
   switch (mnemonic) {
     case "PU"_mn:
     case "PD"_mn:
     case "PA"_mn:
     case "PR"_mn:
-      if (command_ == 0) break;
+      if (mnemonic == "PU"_mn) RaisePen();
       if (mnemonic == "PU"_mn || mnemonic == "PD"_mn) pen_down_ = mnemonic == "PD"_mn;
       if (mnemonic == "PA"_mn || mnemonic == "PR"_mn) relative_ = mnemonic == "PR"_mn;
       streams_pairs_ = true;
       plain_pairs_ = PlainPairs();
+      command_start_ = position_;
+      break;
+    case "BZ"_mn:
+    case "BR"_mn:
+      streams_curves_ = true;
+      relative_curves_ = mnemonic == "BR"_mn;
+      curve_count_ = 0;
       break;
     case "LB"_mn:
       label_bytes_ = 0;
@@ -58,11 +66,18 @@ void Interpreter::Text(std::string_view text) {
 void Interpreter::End() {
   const Mnemonic command = command_;
   command_ = 0;
-  if (streams_pairs_) {
-    streams_pairs_ = false;
+  if (streams_pairs_ || streams_curves_) {
+    streams_pairs_ = streams_curves_ = false;
+    if (command == "PD"_mn && position_ == command_start_) lowered_at_ = position_;
     return;
   }
   if (command != 0) Run(command);
+}
+
+// A pen lowered and raised where it stood leaves a dot.
+void Interpreter::RaisePen() {
+  if (pen_down_ && lowered_at_ == position_ && !polygon_mode_) TracePen(position_);
+  lowered_at_.reset();
 }
 
 void Interpreter::Run(Mnemonic mnemonic) {

@@ -37,12 +37,14 @@ class Interpreter {
   static constexpr std::size_t kLabelPiece = 4096;
   static constexpr std::size_t kMaxLabelBytes = std::size_t{1} << 16;
 
-  explicit Interpreter(MoveSink& sink);
+  // Hands `sink` the moves of page `shown_page`, 1 for the first.
+  Interpreter(MoveSink& sink, int shown_page);
 
   // The tokenizer's handler (tokenizer.h).
   Syntax Begin(Mnemonic mnemonic);
   void Number(double value) {
     if (streams_pairs_) return TakeCoordinate(value);
+    if (streams_curves_) return TakeCurveNumber(value);
     if (count_ < kMaxParameters) parameters_[count_] = value;
     ++count_;
   }
@@ -51,8 +53,8 @@ class Interpreter {
   void End();
   char LabelTerminator() const { return labels_.terminator; }
 
-  // True after the first page has ended: nothing more is drawn.
-  bool finished() const { return finished_; }
+  // The pages with something drawn so far.
+  int pages() const { return output_.pages(); }
 
  private:
   // The numbers of the command in progress.
@@ -91,6 +93,7 @@ class Interpreter {
     return scaling_.identity() && !polygon_mode_ && !labels_.symbol && pattern_.solid() && pen_ != 0 &&
            !output_.window();
   }
+  void RaisePen();
   void PlotTo(PlotPoint user);
   void MovePen(PlotPoint to);   // a move of PA, PD, PU, PR, PE: draws a symbol in symbol mode
   void TracePen(PlotPoint to);  // the pen goes to `to`, up or down, into the polygon buffer in polygon mode
@@ -103,6 +106,9 @@ class Interpreter {
   void ArcThroughPoints(PlotPoint middle, PlotPoint end, std::optional<double> chord);
   void TraceArc(const Arc& arc, double chord_angle);
   void Circle(double radius, std::optional<double> chord);
+  // BZ and BR: each six numbers are a curve, the pen's position its start.
+  void TakeCurveNumber(double value);
+  void Curve(std::array<PlotPoint, 3> controls);
   void TakeEncoded(std::string_view data);
 
   // Rectangles, wedges, polygons and fills.
@@ -119,6 +125,8 @@ class Interpreter {
   void SetDefaults();
   void InputP1P2(bool relative);
   void Scale();
+  void SetSheet();
+  std::optional<Window> SheetWindow() const;
   void InputWindow();
   void SetLineType();
   void UpdatePattern();
@@ -129,6 +137,8 @@ class Interpreter {
   LabelPen CurrentLabelPen();
   void TakeLabelPen(const LabelPen& pen);
   void PlotCharacters();
+  void DefineTextPath();
+  void DefineFont(CharacterSet& set);
 
   // Takes the moves of labels and symbols, which keep the pen's number but
   // not its line type.
@@ -159,7 +169,13 @@ class Interpreter {
   Mnemonic command_ = 0;
   bool streams_pairs_ = false;
   bool plain_pairs_ = false;
+  PlotPoint command_start_;              // the pen's position as a PU, PD, PA or PR began
+  std::optional<PlotPoint> lowered_at_;  // where a PD that moved nowhere lowered the pen
   std::optional<double> pending_x_;
+  bool streams_curves_ = false;
+  bool relative_curves_ = false;  // BR: the controls relative to the curve's start
+  std::array<double, 6> curve_numbers_{};
+  int curve_count_ = 0;
   std::array<double, kMaxParameters> parameters_{};
   int count_ = 0;
   std::optional<char> character_;
@@ -171,6 +187,7 @@ class Interpreter {
   int pen_ = 1;
   bool polygon_mode_ = false;
   PlotPoint polygon_start_;
+  bool sheet_set_ = false;  // by PS: its hard-clip limits clip
   bool chord_tolerance_ = false;
   struct LineType {
     std::optional<int> type;  // nothing: solid
@@ -184,7 +201,6 @@ class Interpreter {
   } fill_;
   PlotPoint carriage_return_;
   bool carriage_return_stale_ = true;  // the pen moved since the last label
-  bool finished_ = false;
 };
 
 }  // namespace plt::hpgl

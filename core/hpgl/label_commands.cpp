@@ -1,6 +1,7 @@
-// Labels (LB) and their settings (DT, SI, SR, DI, DR, SL, LO, ES, TD, CP, SM),
-// drawn with the stroke font; character sets other than the standard one
-// (CS, CA, SS, SA) are read and the standard set is kept.
+// Labels (LB) and their settings (DT, SI, SR, DI, DR, DV, SL, LO, ES, TD, CP,
+// SM), drawn with the stroke font, and their character sets: standard and
+// alternate (CS and CA by number, SD and AD by symbol set), the one in use
+// selected by SS and SA or by SO and SI within a label.
 #include <cmath>
 
 #include "interpreter.h"
@@ -61,8 +62,42 @@ bool Interpreter::RunLabel(Mnemonic mnemonic) {
     case "CP"_mn:
       PlotCharacters();
       return true;
+    case "DV"_mn:
+      DefineTextPath();
+      return true;
+    case "CS"_mn:
+    case "CA"_mn:
+      (mnemonic == "CS"_mn ? labels_.standard_set : labels_.alternate_set) =
+          NumberedCharacterSet(count() >= 1 ? static_cast<int>(Parameter(0)) : 0);
+      return true;
+    case "SD"_mn:
+    case "AD"_mn:
+      DefineFont(mnemonic == "SD"_mn ? labels_.standard_set : labels_.alternate_set);
+      return true;
+    case "SS"_mn:
+    case "SA"_mn:
+      labels_.alternate = mnemonic == "SA"_mn;
+      return true;
   }
   return false;
+}
+
+void Interpreter::DefineTextPath() {
+  const int path = count() >= 1 ? static_cast<int>(Parameter(0)) : 0;
+  const int line = count() >= 2 ? static_cast<int>(Parameter(1)) : 0;
+  if (path < 0 || path > 3 || line < 0 || line > 1) return;
+  labels_.path = path;
+  labels_.reverse_line_feed = line == 1;
+}
+
+// Of a font's kind and value pairs only the symbol set (kind 1) changes how
+// labels are drawn; without pairs the font is the default one.
+void Interpreter::DefineFont(CharacterSet& set) {
+  constexpr int kSymbolSet = 1;
+  if (count() == 0) set = LabelSettings{}.standard_set;
+  for (int kind = 0; kind + 1 < count(); kind += 2) {
+    if (Parameter(kind) == kSymbolSet) set = SymbolSet(static_cast<int>(Parameter(kind + 1)));
+  }
 }
 
 void Interpreter::LabelSink::Move(const TPlotCommand& move) {
@@ -77,12 +112,13 @@ void Interpreter::LabelSink::Move(const TPlotCommand& move) {
 
 LabelPen Interpreter::CurrentLabelPen() {
   if (carriage_return_stale_) carriage_return_ = position_;
-  return {position_, carriage_return_};
+  return {position_, carriage_return_, labels_.alternate};
 }
 
 void Interpreter::TakeLabelPen(const LabelPen& pen) {
   position_ = pen.position;
   carriage_return_ = pen.carriage_return;
+  labels_.alternate = pen.alternate;
   carriage_return_stale_ = false;
 }
 

@@ -25,7 +25,22 @@ LabelStyle LabelSettings::Style(const Scaling& scaling) const {
   style.extra_space = extra_space;
   style.extra_line = extra_line;
   style.transparent = transparent;
+  style.path = path;
+  style.reverse_line_feed = reverse_line_feed;
+  style.standard_set = standard_set;
+  style.alternate_set = alternate_set;
   return style;
+}
+
+CharacterSet NumberedCharacterSet(int number) {
+  constexpr int kRoman8Extensions = 7;
+  return number == kRoman8Extensions ? CharacterSet::kRoman8Extensions : SymbolSet(number);
+}
+
+CharacterSet SymbolSet(int value) {
+  constexpr int kLatin1 = 14, kRoman8 = 277;  // a symbol set's number times 32, plus its letter less 64
+  if (value == kLatin1) return CharacterSet::kLatin1;
+  return value == kRoman8 ? CharacterSet::kRoman8 : CharacterSet::kAscii;
 }
 
 }  // namespace plt::hpgl

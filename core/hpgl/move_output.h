@@ -1,7 +1,8 @@
 // The last stage of the reader: hands pen-up moves, drawn lines and filled
 // areas in page units to the sink, clipped to the input window when one is
-// set. A line starts with a pen-up move to its start unless the previous
-// move ended there, so other stages never track what the sink has seen.
+// set, for the one page shown; it counts the pages. A line starts with a
+// pen-up move to its start unless the previous move ended there, so other
+// stages never track what the sink has seen.
 #pragma once
 
 #include <cmath>
@@ -16,7 +17,14 @@ namespace plt::hpgl {
 
 class MoveOutput {
  public:
-  explicit MoveOutput(MoveSink& sink) : sink_(sink) {}
+  // Hands on the moves of page `shown_page`, 1 for the first.
+  MoveOutput(MoveSink& sink, int shown_page) : shown_(sink), shown_page_(shown_page) { FollowPage(); }
+
+  // The page ends (PG, FR); a page with nothing drawn does not count, and
+  // the next starts where it started.
+  void EndPage();
+  // The pages with something drawn so far, the one in progress too.
+  int pages() const { return ended_pages_ + (drawn_ ? 1 : 0); }
 
   void SetWindow(std::optional<Window> window) { window_ = window; }
   const std::optional<Window>& window() const { return window_; }
@@ -37,22 +45,32 @@ class MoveOutput {
 
   void Fill(const FilledArea& area);
 
-  // Whether a pen-down move or a fill has been handed on.
-  bool drawn() const { return drawn_; }
-
  private:
+  // Takes the moves of the pages not shown.
+  class Discard final : public MoveSink {
+   public:
+    void Move(const TPlotCommand& /*move*/) override {}
+    void Fill(const FilledArea& /*area*/) override {}
+  };
+
   void Emit(bool pen_up, PlotPoint at) {
-    sink_.Move(TPlotCommand{pen_up, at.X, at.Y});
+    sink_->Move(TPlotCommand{pen_up, at.X, at.Y});
     emitted_ = at;
     drawn_ |= !pen_up;
   }
+  // Points the moves at the shown sink on its page, elsewhere at none.
+  void FollowPage();
 
-  MoveSink& sink_;
+  MoveSink& shown_;
+  Discard discard_;
+  MoveSink* sink_ = &discard_;
+  const int shown_page_;
+  int ended_pages_ = 0;  // of those that count
   std::optional<Window> window_;
   // Where the last move handed on went; before the first, a point that
   // equals no point, not even itself.
   PlotPoint emitted_{std::nan(""), std::nan("")};
-  bool drawn_ = false;
+  bool drawn_ = false;  // on the page in progress
   std::vector<PlotPoint> clipped_corners_;
   std::vector<std::uint32_t> clipped_ring_sizes_;
 };

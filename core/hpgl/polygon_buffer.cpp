@@ -10,7 +10,6 @@ void PolygonBuffer::Clear() {
 }
 
 void PolygonBuffer::StartRing(PlotPoint at) {
-  CloseRing();
   open_start_ = corners_.size();
   ring_open_ = true;
   Add(at, false);
@@ -23,12 +22,12 @@ void PolygonBuffer::Add(PlotPoint corner, bool drawn) {
   drawn_.push_back(drawn ? 1 : 0);
 }
 
-void PolygonBuffer::CloseRing() {
+void PolygonBuffer::CloseRing(bool closure_drawn) {
   if (!ring_open_) return;
   ring_open_ = false;
-  const std::size_t size = corners_.size() - open_start_;
-  if (size > 1 && corners_.back() == corners_[open_start_]) {
-    // A ring that returns to its start closes there.
+  if (corners_.size() - open_start_ > 1 && corners_.back() == corners_[open_start_]) {
+    // A ring that returns to its start closes there, with its last edge.
+    closure_drawn = drawn_.back() != 0;
     corners_.pop_back();
     drawn_.pop_back();
   }
@@ -38,6 +37,7 @@ void PolygonBuffer::CloseRing() {
     drawn_.resize(open_start_);
     return;
   }
+  drawn_[open_start_] = closure_drawn ? 1 : 0;
   ring_sizes_.push_back(static_cast<std::uint32_t>(kept));
 }
 

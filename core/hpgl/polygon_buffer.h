@@ -18,13 +18,15 @@ class PolygonBuffer {
   static constexpr std::size_t kMaxPoints = 1 << 16;
 
   void Clear();
-  // Starts a ring at `at` (the pen's position).
+  // Starts a ring at `at` (the pen's position); a ring in progress must have
+  // been closed.
   void StartRing(PlotPoint at);
   // The next corner; `drawn` for an edge that the pen draws (EP draws it).
   void Add(PlotPoint corner, bool drawn);
-  // Closes the ring in progress: its closing edge is drawn, and a ring of
-  // one point is left out.
-  void CloseRing();
+  // Closes the ring in progress, if any, and leaves out a ring of one point.
+  // A ring that came back to its start keeps the drawing of its last edge;
+  // else the edge added to close it is drawn when `closure_drawn`.
+  void CloseRing(bool closure_drawn);
 
   bool empty() const { return corners_.empty(); }
   FilledArea Area(FillRule rule) const { return {corners_, ring_sizes_, rule}; }
@@ -35,7 +37,7 @@ class PolygonBuffer {
     for (const std::uint32_t size : ring_sizes_) {
       for (std::size_t i = 1; i <= size; ++i) {
         const std::size_t at = start + (i == size ? 0 : i);
-        if (i == size || drawn_[at] != 0) edge(corners_[start + i - 1], corners_[at]);
+        if (drawn_[at] != 0) edge(corners_[start + i - 1], corners_[at]);
       }
       start += size;
     }
@@ -43,7 +45,7 @@ class PolygonBuffer {
 
  private:
   std::vector<PlotPoint> corners_;
-  std::vector<std::uint8_t> drawn_;  // per corner: the edge into it is drawn
+  std::vector<std::uint8_t> drawn_;  // per corner: the edge into it (for a ring's first, its closing edge) is drawn
   std::vector<std::uint32_t> ring_sizes_;
   std::size_t open_start_ = 0;  // first corner of the ring in progress
   bool ring_open_ = false;

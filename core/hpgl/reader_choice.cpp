@@ -5,15 +5,20 @@
 namespace plt {
 namespace {
 
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 // A text that could be one mistyped number: a digit among bytes that are
-// neither separators of the plotter language nor blanks inside it.
+// neither separators of the plotter language nor blanks inside it, and no
+// two letters in a row, which name a command (PUPA1600 -600).
 bool LooksLikeNumberText(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return false;
   text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
   const bool has_digit = std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   const bool foreign = std::any_of(text.begin(), text.end(), [](char c) { return c == ';' || c == ' '; });
-  return has_digit && !foreign;
+  const bool mnemonic = std::adjacent_find(text.begin(), text.end(),
+                                           [](char a, char b) { return IsLetter(a) && IsLetter(b); }) != text.end();
+  return has_digit && !foreign && !mnemonic;
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 // | error on a move line of the line format's shape, a typo in  | lines  |
 // |   a number (PD12a 5;, PD1.2.5 3400;): the error is shown     |        |
 // | error on any other line (PD1200,3400;, PU;, PD1 2;PU3 4;,   | hpgl   |
-// |   PD10 20 30 40;, PA;, IN;, an escape sequence: the file    |        |
-// |   plainly is the plotter language)                          |        |
+// |   PD10 20 30 40;, PUPA1600 -600, PA;, IN;, an escape        |        |
+// |   sequence: the file plainly is the plotter language)       |        |
 #pragma once
 
 #include <string_view>
@@ -33,8 +33,10 @@ ReaderKind ChooseReader(const LineReaderVerdict& verdict);
 // is a move in the line format's shape: "PD" or "PU", an X text, one blank,
 // a Y text and one terminating character, where both texts hold a digit and
 // nothing that belongs to the plotter language rather than to a mistyped
-// number: no semicolon and no blank between two numbers (PD10 20 30 40; is
-// the plotter language). A comma inside a number text is a decimal comma, as
+// number: no semicolon, no blank between two numbers (PD10 20 30 40; is the
+// plotter language) and no two letters in a row, a command's name
+// (PUPA1600 -600, a command pair with no terminator, is the plotter
+// language; PD12e 5; is a typo). A comma inside a number text is a decimal comma, as
 // the line format reads it; PD1200,3400; has no blank and is no such move.
 bool IsMoveWithTypo(std::string_view line);
 

@@ -37,6 +37,10 @@ TEST(ChooseReaderTest, TellsTyposInMoveLinesFromThePlotterLanguage) {
       {"PU;", false},             // a move without coordinates
       {"PD1 2;PU3 4;", false},    // several commands on a line
       {"PD10 20 30 40;", false},  // several pairs
+      {"PD12e 5;", true},         // one letter: a mistyped exponent
+      {"PUPA1600 -600", false},   // a command pair, blanks as separators, no terminator
+      {"PDPA0 -1200", false},
+      {"PD10 20PU;", false},  // a command after the move
       {"PA10 20;", false},
       {"PDa b;", false},
       {"IN;", false},

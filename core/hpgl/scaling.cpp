@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sheet.h"
-
 namespace plt::hpgl {
 namespace {
 
@@ -28,6 +26,11 @@ void Scaling::Reset() {
   DefaultP1P2();
 }
 
+void Scaling::SetSheet(PlotPoint size) {
+  sheet_ = size;
+  DefaultP1P2();
+}
+
 bool Scaling::Rotate(int degrees) {
   if (degrees % 90 != 0 || degrees < 0 || degrees > 270) return false;
   rotation_ = degrees;
@@ -35,9 +38,7 @@ bool Scaling::Rotate(int degrees) {
   return true;
 }
 
-PlotPoint Scaling::FrameSize() const {
-  return rotation_ % 180 == 0 ? kHardClipSize : PlotPoint{kHardClipSize.Y, kHardClipSize.X};
-}
+PlotPoint Scaling::FrameSize() const { return rotation_ % 180 == 0 ? sheet_ : PlotPoint{sheet_.Y, sheet_.X}; }
 
 void Scaling::DefaultP1P2() { SetP1P2({0, 0}, FrameSize()); }
 
@@ -98,7 +99,7 @@ Affine Scaling::UserToFrame() const {
 void Scaling::Update() {
   // The frame's origin lies at the corner of the sheet that the rotation
   // brings to the frame's lower left; its axes turn counter-clockwise.
-  const PlotPoint sheet = kHardClipSize;
+  const PlotPoint sheet = sheet_;
   switch (rotation_) {
     case 0:
       frame_to_page_ = {};

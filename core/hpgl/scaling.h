@@ -2,13 +2,14 @@
 // P2 (IP, IR), user units (SC: anisotropic, isotropic, point factor) and the
 // rotation of the plotter's axes (RO). Plotter units of the rotated system
 // are "frame" units here; the reader hands on "page" units, those of the
-// unrotated sheet (sheet.h).
+// unrotated sheet (sheet.h, or as PS sets it).
 #pragma once
 
 #include <optional>
 
 #include "affine.h"
 #include "move_sink.h"
+#include "sheet.h"
 
 namespace plt::hpgl {
 
@@ -24,8 +25,12 @@ class Scaling {
  public:
   Scaling() { Reset(); }
 
-  // P1 and P2 at the frame's corners, no user scale, no rotation.
+  // P1 and P2 at the frame's corners, no user scale, no rotation; the sheet
+  // stays.
   void Reset();
+  // PS: the sheet's hard-clip limits, from the origin; P1 and P2 go to the
+  // frame's corners.
+  void SetSheet(PlotPoint size);
   // RO: 0, 90, 180 or 270 degrees; P1 and P2 go back to the frame's corners.
   // False for other angles, which change nothing.
   bool Rotate(int degrees);
@@ -37,6 +42,7 @@ class Scaling {
   bool SetUserScale(const UserScale& scale);
   void UserScaleOff();
 
+  PlotPoint sheet() const { return sheet_; }
   PlotPoint p1() const { return p1_; }
   PlotPoint p2() const { return p2_; }
   PlotPoint FrameSize() const;
@@ -55,6 +61,7 @@ class Scaling {
   void Update();
   Affine UserToFrame() const;
 
+  PlotPoint sheet_ = kHardClipSize;
   PlotPoint p1_, p2_;
   std::optional<UserScale> user_scale_;
   int rotation_ = 0;

@@ -1,5 +1,7 @@
-// Initialisation and pages (IN, DF, PG), scaling (IP, IR, SC, RO), the input
-// window (IW), chord tolerance (CT), line types (LT) and pens (SP).
+// Initialisation and pages (IN, DF, PG), the sheet (PS), scaling (IP, IR,
+// SC, RO), the input window (IW), chord tolerance (CT), line types (LT) and
+// pens (SP).
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -18,8 +20,10 @@ bool Interpreter::RunSetup(Mnemonic mnemonic) {
       return true;
     case "PG"_mn:
     case "FR"_mn:
-      // The first page is the one shown; an empty page does not count.
-      finished_ = output_.drawn();
+      output_.EndPage();
+      return true;
+    case "PS"_mn:
+      SetSheet();
       return true;
     case "IP"_mn:
     case "IR"_mn:
@@ -59,7 +63,7 @@ void Interpreter::Initialize() {
 
 void Interpreter::SetDefaults() {
   scaling_.UserScaleOff();
-  output_.SetWindow(std::nullopt);
+  output_.SetWindow(SheetWindow());
   relative_ = false;
   polygon_mode_ = false;
   chord_tolerance_ = false;
@@ -103,12 +107,38 @@ void Interpreter::Scale() {
   scaling_.SetUserScale(scale);
 }
 
+// The length along X and the width along Y; a width left out stays.
+void Interpreter::SetSheet() {
+  if (count() == 0) return;
+  const PlotPoint size{Parameter(0), count() >= 2 ? Parameter(1) : scaling_.sheet().Y};
+  if (!(size.X > 0 && size.Y > 0)) return;
+  scaling_.SetSheet(size);
+  sheet_set_ = true;
+  output_.SetWindow(SheetWindow());
+  UpdatePattern();
+}
+
+// Nothing is clipped by a sheet the file did not set: drawings made for
+// larger sheets stay whole.
+std::optional<Window> Interpreter::SheetWindow() const {
+  if (!sheet_set_) return std::nullopt;
+  return Window{{0, 0}, scaling_.sheet()};
+}
+
+// A window reaches no further than the sheet.
 void Interpreter::InputWindow() {
-  if (count() == 0) return output_.SetWindow(std::nullopt);
+  if (count() == 0) return output_.SetWindow(SheetWindow());
   if (count() < 4) return;
   const PlotPoint a = ToPage(Pair(0));
   const PlotPoint b = ToPage(Pair(2));
-  output_.SetWindow(Window{{std::min(a.X, b.X), std::min(a.Y, b.Y)}, {std::max(a.X, b.X), std::max(a.Y, b.Y)}});
+  Window window{{std::min(a.X, b.X), std::min(a.Y, b.Y)}, {std::max(a.X, b.X), std::max(a.Y, b.Y)}};
+  if (const std::optional<Window> sheet = SheetWindow()) {
+    window.low = {std::clamp(window.low.X, sheet->low.X, sheet->high.X),
+                  std::clamp(window.low.Y, sheet->low.Y, sheet->high.Y)};
+    window.high = {std::clamp(window.high.X, window.low.X, sheet->high.X),
+                   std::clamp(window.high.Y, window.low.Y, sheet->high.Y)};
+  }
+  output_.SetWindow(window);
 }
 
 void Interpreter::SetLineType() {

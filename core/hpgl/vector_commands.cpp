@@ -1,8 +1,9 @@
-// The vector group: pen moves (PU, PD, PA, PR, PE), arcs (AA, AR, AT, RT)
-// and circles (CI).
+// The vector group: pen moves (PU, PD, PA, PR, PE), arcs (AA, AR, AT, RT),
+// circles (CI) and Bézier curves (BZ, BR).
 #include <cmath>
 
 #include "arcs.h"
+#include "bezier.h"
 #include "interpreter.h"
 
 namespace plt::hpgl {
@@ -89,6 +90,26 @@ void Interpreter::ArcThroughPoints(PlotPoint middle, PlotPoint end, std::optiona
   TraceArc(*arc, ChordAngle(chord, chord_tolerance_, arc->radius));
 }
 
+void Interpreter::TakeCurveNumber(double value) {
+  curve_numbers_[curve_count_++] = value;
+  if (curve_count_ < 6) return;
+  curve_count_ = 0;
+  const auto& n = curve_numbers_;
+  Curve({PlotPoint{n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}});
+}
+
+// A curve drawn, or traced into the polygon buffer, chord by chord; with the
+// pen up and no polygon in progress only its end matters.
+void Interpreter::Curve(std::array<PlotPoint, 3> controls) {
+  const PlotPoint start = UserPosition();
+  for (PlotPoint& control : controls) {
+    if (relative_curves_) control = {start.X + control.X, start.Y + control.Y};
+    control = ToPage(control);
+  }
+  if (!pen_down_ && !polygon_mode_) return TracePen(controls[2]);
+  ForEachChordEnd(Bezier{position_, controls}, [this](PlotPoint to) { TracePen(to); });
+}
+
 void Interpreter::Circle(double radius, std::optional<double> chord) {
   const PlotPoint centre = UserPosition();
   const Arc arc{centre, std::abs(radius), radius < 0 ? 180.0 : 0.0, 360};
@@ -96,10 +117,10 @@ void Interpreter::Circle(double radius, std::optional<double> chord) {
   const PlotPoint page_centre = position_;
   const PlotPoint start = ToPage(arc.At(arc.start));
   if (polygon_mode_) {
-    polygon_.CloseRing();
+    polygon_.CloseRing(pen_down_);
     polygon_.StartRing(start);
     ForEachChordEnd(arc, chord_angle, [this](PlotPoint user) { polygon_.Add(ToPage(user), true); });
-    polygon_.CloseRing();
+    polygon_.CloseRing(true);
     return;
   }
   output_.Up(start);

@@ -32,6 +32,7 @@ class AutoSource final : public MoveSource {
   // first when MeasureExtent has not run.
   void ReadMoves(MoveSink& sink) override;
   void Draw(const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads) override;
+  bool LeavesDots() const override { return chosen_ == PlotReader::kHpgl; }
 
  private:
   // Runs the line reader's first pass and chooses the reader by its verdict;

@@ -24,6 +24,8 @@ TEST(AutoSourceTest, ChoosesTheReaderByWhatTheLineReaderMakesOfTheFile) {
       {"a typo in a move keeps its message", "PU0 0;\nPD12a 5;\n", PlotReader::kLines, testing::InvalidMessage("12a"),
        ""},
       {"a PD with commas is the plotter language", "PD100,0,100,100;\n", PlotReader::kHpgl, "", "U0,0 D100,0 D100,100"},
+      {"command pairs without terminators are the plotter language", "PUPA1600 -600\nPDPA0 -1200\n", PlotReader::kHpgl,
+       "", "U1600,-600 D0,-1200"},
       {"nothing drawn by either", "IN;SP1;\n", PlotReader::kHpgl, "", ""},
   };
   const testing::TempDir dir;

@@ -3,7 +3,9 @@
 // view's or another.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
+#include <cstdlib>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -28,17 +30,22 @@ concept PlotMapping = requires(const Mapping& mapping, const PlotPoint& point) {
 
 // Takes the moves and areas of one pass and draws them: each point is
 // mapped and edge-tested; a pen-up move moves the pen, a pen-down move
-// draws a line to its point, an area is filled.
+// draws a line to its point, an area is filled. With `dots`, a pen-down
+// move that stays on its pixel paints that pixel, and so does an area whose
+// corners lie within one pixel of its first: a pen leaves a mark however
+// small its stroke.
 template <PlotMapping Mapping>
 class DrawingSink final : public MoveSink {
  public:
-  DrawingSink(const Mapping& mapping, Canvas& picture, TEdgeFlags& edges)
-      : mapping_(mapping), picture_(picture), edges_(edges) {}
+  DrawingSink(const Mapping& mapping, Canvas& picture, TEdgeFlags& edges, bool dots)
+      : mapping_(mapping), picture_(picture), edges_(edges), dots_(dots) {}
 
   void Move(const TPlotCommand& move) override {
     const PixelPoint point = MapAndTest(PlotPoint{move.X, move.Y});
     if (move.PenUp) {
       picture_.MoveTo(point);
+    } else if (dots_ && point == picture_.PenPosition()) {
+      picture_.Dot(point);
     } else {
       picture_.LineTo(point);
     }
@@ -48,9 +55,16 @@ class DrawingSink final : public MoveSink {
     corners_.clear();
     for (const PlotPoint& corner : area.corners) corners_.push_back(MapAndTest(corner));
     picture_.FillArea(corners_, area.ring_sizes, area.rule);
+    if (dots_ && WithinOnePixel(corners_)) picture_.Dot(corners_.front());
   }
 
  private:
+  static bool WithinOnePixel(std::span<const PixelPoint> corners) {
+    return !corners.empty() && std::all_of(corners.begin(), corners.end(), [&](const PixelPoint& corner) {
+      return std::abs(corner.x - corners.front().x) <= 1 && std::abs(corner.y - corners.front().y) <= 1;
+    });
+  }
+
   PixelPoint MapAndTest(const PlotPoint& point) {
     const PixelPoint pixel = mapping_.Map(point);
     TestEdges(pixel, edges_);
@@ -60,14 +74,16 @@ class DrawingSink final : public MoveSink {
   const Mapping& mapping_;
   Canvas& picture_;
   TEdgeFlags& edges_;
+  const bool dots_;
   std::vector<PixelPoint> corners_;  // of the area being filled
 };
 
 // Draws everything `source` reads into `picture` from its pen position,
-// under `mapping`, and adds the sides reached to `edges` as it goes.
+// under `mapping`, and adds the sides reached to `edges` as it goes; with
+// dots where the source's reader leaves them.
 template <PlotMapping Mapping>
 void DrawMoves(MoveSource& source, const Mapping& mapping, Canvas& picture, TEdgeFlags& edges) {
-  DrawingSink<Mapping> sink(mapping, picture, edges);
+  DrawingSink<Mapping> sink(mapping, picture, edges, source.LeavesDots());
   source.ReadMoves(sink);
 }
 

@@ -88,6 +88,8 @@ TEST(DrawMovesTest, ACornerBeyondThePictureReachesItsSides) {
 // square.
 class RecordReader {
  public:
+  static constexpr bool kLeavesDots = false;
+
   explicit RecordReader(MoveSink& sink) : sink_(sink) {}
   void Feed(std::span<const char> bytes) {
     for (const char byte : bytes) {

@@ -30,6 +30,11 @@ class MoveSource {
   // where an error ends the pass. The generic pass unless the source has a
   // quicker way, which may use `threads`.
   virtual void Draw(const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads);
+
+  // Whether the reader's pen leaves a dot where a pen-down move stays on
+  // its pixel (DrawingSink): the plotter language's does, the line format's
+  // draws nothing there.
+  virtual bool LeavesDots() const { return false; }
 };
 
 }  // namespace plt

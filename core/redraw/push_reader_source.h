@@ -22,7 +22,7 @@ void FeedBlocks(const TextFile& file, std::size_t block_size, const std::functio
 // in order, in blocks of any size, then told that the file has ended.
 template <typename Reader>
 concept PushReader = std::constructible_from<Reader, MoveSink&> &&
-    requires(Reader reader, std::span<const char> bytes) {
+    std::same_as<decltype(Reader::kLeavesDots), const bool> && requires(Reader reader, std::span<const char> bytes) {
   reader.Feed(bytes);
   reader.Finish();
 };
@@ -33,6 +33,8 @@ class PushReaderSource final : public MoveSource {
   // Opens the file for the pass, with the errors of the open.
   explicit PushReaderSource(const PlotFile& plot, std::size_t block_size = TextFile::kBlockSize)
       : file_(plot.OpenForPass()), block_size_(block_size) {}
+
+  bool LeavesDots() const override { return Reader::kLeavesDots; }
 
   void ReadMoves(MoveSink& sink) override {
     Reader reader(sink);

@@ -18,8 +18,8 @@ class ByteSource {
   virtual std::uint64_t Size() const = 0;
 
   // Reads up to `size` bytes from `offset` on into `into`; the count read,
-  // fewer only at the end of the file or where the system gives fewer.
-  // Failures raise the IoError of their cause.
+  // fewer only at the end of the file. Failures raise the IoError of their
+  // cause.
   virtual std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t size) const = 0;
 };
 

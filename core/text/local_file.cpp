@@ -38,13 +38,18 @@ class LocalFile final : public ByteSource {
     return static_cast<std::uint64_t>(status.st_size);
   }
 
+  // A network or FUSE drive may give fewer bytes than asked before the end
+  // of the file: the read goes on until the end or an error.
   std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t size) const override {
-    ssize_t count;
-    do {
-      count = pread(fd_, into, size, static_cast<off_t>(offset));
-    } while (count < 0 && errno == EINTR);
-    if (count < 0) throw IoErrorFromErrno(errno);
-    return static_cast<std::size_t>(count);
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t count = pread(fd_, into + done, size - done, static_cast<off_t>(offset + done));
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) throw IoErrorFromErrno(errno);
+      if (count == 0) break;
+      done += static_cast<std::size_t>(count);
+    }
+    return done;
   }
 
  private:

@@ -1,7 +1,6 @@
 #include "answer_within.h"
 
 #include "file_names.h"
-#include "plot_error.h"
 #include "window_wait.h"
 
 namespace plt {
@@ -9,7 +8,7 @@ namespace plt {
 void AwaitAnswer(const std::function<bool()>& answered, const QString& source, std::chrono::milliseconds limit) {
   WindowWait wait;
   while (!answered()) {
-    if (wait.Elapsed() >= limit) throw PlotError(NoAnswerMessage(DisplayName(source).toStdString(), limit));
+    if (wait.Elapsed() >= limit) throw NoAnswerError(DisplayName(source).toStdString(), limit);
     PumpWhileWaiting();
   }
 }

@@ -1,5 +1,6 @@
 #include "drive_reads.h"
 
+#include <map>
 #include <vector>
 
 #include "answer_within.h"
@@ -15,12 +16,12 @@
 namespace plt {
 namespace {
 
-// The one client of the window; its requests wait as WindowWaits. It is
-// never destroyed: when the program exits, its helper finds the socket
-// closed and ends.
-ReadClient& Client() {
-  static ReadClient& client = *new ReadClient(ReadHelperProgram(), kAnswerLimit, PumpWhileWaiting);
-  return client;
+// The client of the drive `helper_drive`; its requests wait as
+// WindowWaits. Clients are never destroyed: when the program exits, their
+// helpers find their sockets closed and end.
+ReadClient& Client(const std::string& helper_drive) {
+  static auto& clients = *new std::map<std::string, ReadClient>;
+  return clients.try_emplace(helper_drive, ReadHelperProgram(), kAnswerLimit, PumpWhileWaiting).first->second;
 }
 
 // `read` as one WindowWait.
@@ -38,8 +39,8 @@ std::string Source(const std::string& path) {
 // events between the blocks, as it does while a block is slow to come.
 class HelperPlotFile final : public ByteSource {
  public:
-  explicit HelperPlotFile(const std::string& path)
-      : file_(Waited([&] { return std::make_unique<HelperFile>(Client(), path, Source(path)); })) {}
+  HelperPlotFile(const std::string& helper_drive, const std::string& path)
+      : file_(Waited([&] { return std::make_unique<HelperFile>(Client(helper_drive), path, Source(path)); })) {}
 
   std::uint64_t Size() const override {
     return Waited([this] { return file_->Size(); });
@@ -71,7 +72,8 @@ class LocalPlotFile final : public ByteSource {
 
 FileStatus LookUp(const QString& path) {
   const std::string bytes = EncodedName(path).toStdString();
-  if (ReadsThroughHelper(bytes)) return Waited([&] { return Client().Stat(bytes, Source(bytes)); });
+  const std::string helper_drive = HelperDriveOf(bytes);
+  if (!helper_drive.empty()) return Waited([&] { return Client(helper_drive).Stat(bytes, Source(bytes)); });
   return LookUpPath(bytes);
 }
 
@@ -83,11 +85,11 @@ std::vector<std::string> HelperMountPoints() {
   return mount_points;
 }
 
-bool ReadsThroughHelper(const std::string& path) { return ReadsThroughHelper(path, HelperMountPoints()); }
+std::string HelperDriveOf(const std::string& path) { return HelperDrive(path, HelperMountPoints()); }
 
-FileOpener PlotOpener(bool through_helper) {
-  if (through_helper) return [](const std::string& path) { return std::make_shared<HelperPlotFile>(path); };
-  return [](const std::string& path) { return std::make_shared<LocalPlotFile>(path); };
+FileOpener PlotOpener(const std::string& helper_drive) {
+  if (helper_drive.empty()) return [](const std::string& path) { return std::make_shared<LocalPlotFile>(path); };
+  return [helper_drive](const std::string& path) { return std::make_shared<HelperPlotFile>(helper_drive, path); };
 }
 
 bool IsFolder(const QString& path) {
@@ -99,8 +101,9 @@ bool Exists(const QString& path) { return LookUp(path).error == 0; }
 
 FolderListing ListFolderWithin(const QString& folder, EntryKind kind) {
   const std::string bytes = EncodedName(folder).toStdString();
-  if (ReadsThroughHelper(bytes)) {
-    return SortedListing(Waited([&] { return Client().List(bytes, kind, Source(bytes)); }));
+  const std::string helper_drive = HelperDriveOf(bytes);
+  if (!helper_drive.empty()) {
+    return SortedListing(Waited([&] { return Client(helper_drive).List(bytes, kind, Source(bytes)); }));
   }
   return AnswerWithin<FolderListing>([bytes, kind] { return SortedListing(ReadFolderEntries(bytes, kind)); }, folder);
 }

@@ -4,7 +4,10 @@
 // network shares, FUSE mounts) go through the read helper (ReadClient), so
 // that such a drive holds up neither the window nor its exit: each request
 // is answered within the time limit or raises "No answer from NAME within 3
-// seconds", and a helper stuck in the kernel is abandoned, not waited for.
+// seconds" (NoAnswerError), and a helper stuck in the kernel is abandoned,
+// not waited for. Each drive has a helper of its own, so that a drive that
+// stops answering holds up no other; while its abandoned helper is stuck,
+// its reads raise the message at once.
 //
 // The window's thread waits for the helper as a WindowWait, and runs the
 // wait pump between the blocks of a plot file that it reads itself.
@@ -25,14 +28,16 @@ namespace plt {
 // system's bytes, from the mount table now.
 std::vector<std::string> HelperMountPoints();
 
-// True when reads of `path` (the file system's bytes, absolute and clean)
-// go through the read helper.
-bool ReadsThroughHelper(const std::string& path);
+// The drive read through the helper that holds `path` (the file system's
+// bytes, absolute and clean); empty when reads of `path` are made in this
+// process.
+std::string HelperDriveOf(const std::string& path);
 
-// Opens plot files for the passes of a redraw, through the helper or in
-// this process, with the errors of OpenLocalFile and the message of a drive
-// that does not answer.
-FileOpener PlotOpener(bool through_helper);
+// Opens plot files for the passes of a redraw, through the helper of
+// `helper_drive` (HelperDriveOf), or in this process when it is empty, with
+// the errors of OpenLocalFile and the message of a drive that does not
+// answer.
+FileOpener PlotOpener(const std::string& helper_drive);
 
 // Whether `path` names a folder (links followed), and whether it names
 // anything at all. Raise the message of a drive that does not answer.

@@ -4,9 +4,13 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <string_view>
+
+#include "plot_file_patterns.h"
 
 namespace plt {
 namespace {
@@ -17,9 +21,15 @@ struct CloseFolder {
 // An open folder, closed also when reading it raises.
 using FolderStream = std::unique_ptr<DIR, CloseFolder>;
 
+// True when `name` ends in the extension of one of the plot file patterns
+// ("*.plt": ".plt"), in any case.
 bool HasPlotExtension(const char* name) {
   const std::size_t length = std::strlen(name);
-  return length >= 4 && strcasecmp(name + length - 4, ".plt") == 0;
+  return std::ranges::any_of(kPlotFilePatterns, [&](std::string_view pattern) {
+    const std::string_view extension = pattern.substr(1);
+    return length >= extension.size() &&
+           strncasecmp(name + length - extension.size(), extension.data(), extension.size()) == 0;
+  });
 }
 
 // The entry's type from the folder itself; a link, or a file system that

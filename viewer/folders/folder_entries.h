@@ -11,7 +11,7 @@ namespace plt {
 
 enum class EntryKind : std::uint8_t {
   Folder,    // folders that are not hidden, "." and ".." left out
-  PlotFile,  // files that are not hidden, whose names end in ".plt" in any case
+  PlotFile,  // files that are not hidden, whose names match a plot file pattern in any case
 };
 
 struct FolderEntries {
@@ -20,7 +20,8 @@ struct FolderEntries {
 };
 
 // True when an entry named `name` (bytes) of the right type is listed as
-// `kind`: not hidden, and for plot files ending in ".plt" in any case.
+// `kind`: not hidden, and for plot files matching one of kPlotFilePatterns
+// ("*.plt", "*.hpgl", ...) in any case.
 bool NameFits(const char* name, EntryKind kind);
 
 // The entries of `kind` in `folder`; links count as what they point to. The

@@ -15,8 +15,9 @@ QStringList SubfolderNames(const QString& folder);
 // cannot be read.
 QStringList SubfolderNamesToOpen(const QString& folder);
 
-// The files of `folder` whose names match "*.plt" without regard to case,
-// hidden files left out, sorted without regard to case.
+// The files of `folder` whose names match a plot file pattern ("*.plt",
+// "*.hpgl", ...: kPlotFilePatterns) without regard to case, hidden files
+// left out, sorted without regard to case.
 QStringList PlotFileNames(const QString& folder);
 
 }  // namespace plt

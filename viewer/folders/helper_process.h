@@ -3,10 +3,27 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace plt {
+
+// A helper that has been killed: a thread of its own collects its exit
+// status as soon as it ends, so that it never stays a zombie. A helper
+// that waits in the kernel for a drive that does not answer ends only once
+// the drive answers; until then it is stuck.
+class AbandonedHelper {
+ public:
+  explicit AbandonedHelper(pid_t pid);
+
+  // True once the helper has ended, waiting up to `wait` for it.
+  bool Ended(std::chrono::milliseconds wait) const;
+
+ private:
+  struct Exit;
+  std::shared_ptr<Exit> exit_;
+};
 
 class HelperProcess {
  public:
@@ -23,11 +40,9 @@ class HelperProcess {
   // The buffer, of kMaxReadSize bytes, into which the helper reads files.
   const char* read_buffer() const { return read_buffer_; }
 
-  // Kills the helper (SIGKILL) and closes the socket without waiting for
-  // the helper to end: a process that waits in the kernel for a drive that
-  // does not answer ends only once the drive answers. Its exit status is
-  // collected later by ReapAbandonedHelpers.
-  void Abandon();
+  // Kills the running helper (SIGKILL) and closes the socket without
+  // waiting for the helper to end.
+  AbandonedHelper Abandon();
 
  private:
   pid_t pid_ = -1;
@@ -36,10 +51,5 @@ class HelperProcess {
   // middle of a read cannot write into its successor's.
   char* read_buffer_ = nullptr;
 };
-
-// Collects, without waiting, the exit status of the abandoned helpers that
-// have ended; those still in the kernel are collected on a later call, or
-// by the system once the window has exited.
-void ReapAbandonedHelpers();
 
 }  // namespace plt

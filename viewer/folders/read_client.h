@@ -1,9 +1,14 @@
 // Reads of a drive that may stop answering, done by a helper process
 // (plt-read-helper) that the window can abandon. Every request is answered
 // within the time limit, or raises "No answer from SOURCE within 3 seconds"
-// and the helper is killed without waiting for it; the next request starts
-// a fresh helper. A late answer is never seen: it would come on the socket
-// of the abandoned helper, which is closed.
+// (NoAnswerError) and the helper is killed without waiting for it; the next
+// request starts a fresh helper. A late answer is never seen: it would come
+// on the socket of the abandoned helper, which is closed.
+//
+// A helper killed while it waits in the kernel for its drive stays there
+// until the drive answers. Until then every request raises the same error
+// at once: no second helper is started to hang beside it, so one client,
+// one drive, has at most one helper stuck.
 //
 // Requests may come from several threads; they are answered one at a time.
 // While a request waits, the thread that made the client calls `pump`
@@ -21,14 +26,15 @@
 #include <string_view>
 #include <thread>
 
+#include <optional>
+
 #include "answer_limit.h"
 #include "file_status.h"
 #include "folder_entries.h"
+#include "helper_process.h"
 #include "read_protocol.h"
 
 namespace plt {
-
-class HelperProcess;
 
 // A file opened by one helper; it cannot be read once that helper has been
 // abandoned.
@@ -60,16 +66,13 @@ class ReadClient {
   void Close(HelperHandle handle);
 
  private:
-  struct Answer {
-    std::string message;       // its errno value first
-    std::uint64_t helper = 0;  // the helper that answered, as HelperHandle::helper
-  };
-  // The answer to `request`; `open_file`, when given, is the file the
-  // request is about.
-  Answer Ask(std::string_view request, std::string_view source, const HelperHandle* open_file = nullptr);
-  // The same, with the client's lock held.
-  Answer AskLocked(std::string_view request, std::string_view source, const HelperHandle* open_file);
+  // What `decode` takes from the answer to `request`, with the client's
+  // lock held; `open_file`, when given, is the file the request is about.
+  template <typename Decode>
+  auto Ask(std::string_view request, std::string_view source, const Decode& decode,
+           const HelperHandle* open_file = nullptr);
   std::string AwaitAnswer(int socket, std::string_view source) const;
+  bool LastHelperEnded();
   void Abandon();
   std::unique_lock<std::timed_mutex> Lock() const;
   void Pump() const;
@@ -79,8 +82,9 @@ class ReadClient {
   const std::function<void()> pump_;
   const std::thread::id pumping_thread_ = std::this_thread::get_id();
   mutable std::timed_mutex mutex_;
-  std::unique_ptr<HelperProcess> helper_;  // none before the first request and after an abandonment
-  std::uint64_t helpers_abandoned_ = 0;    // numbers the helpers: files record which opened them
+  std::unique_ptr<HelperProcess> helper_;     // none before the first request and after an abandonment
+  std::optional<AbandonedHelper> abandoned_;  // the last helper abandoned, until it has ended
+  std::uint64_t helpers_abandoned_ = 0;       // numbers the helpers: files record which opened them
 };
 
 }  // namespace plt

@@ -81,6 +81,10 @@ class MessageReader {
   std::string_view Counted() { return Bytes(U32()); }
   std::string_view Rest() { return Bytes(rest_.size()); }
   bool AtEnd() const { return rest_.empty(); }
+  // Raises ProtocolError when fields are left.
+  void ExpectEnd() const {
+    if (!AtEnd()) throw ProtocolError();
+  }
 
  private:
   template <typename Value>

@@ -1,7 +1,5 @@
 #include "read_routing.h"
 
-#include <algorithm>
-
 namespace plt {
 namespace {
 
@@ -12,9 +10,12 @@ bool Holds(std::string_view mount_point, std::string_view path) {
 
 }  // namespace
 
-bool ReadsThroughHelper(std::string_view path, std::span<const std::string> mount_points) {
-  return std::any_of(mount_points.begin(), mount_points.end(),
-                     [path](const std::string& mount_point) { return mount_point != "/" && Holds(mount_point, path); });
+std::string HelperDrive(std::string_view path, std::span<const std::string> mount_points) {
+  std::string drive;
+  for (const std::string& mount_point : mount_points) {
+    if (mount_point != "/" && mount_point.size() > drive.size() && Holds(mount_point, path)) drive = mount_point;
+  }
+  return drive;
 }
 
 }  // namespace plt

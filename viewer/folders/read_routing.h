@@ -9,9 +9,15 @@
 
 namespace plt {
 
-// True when `path`, an absolute clean path in the file system's bytes, lies
-// on one of `mount_points` other than "/": when one of them is `path`
-// itself or one of its parent folders.
-bool ReadsThroughHelper(std::string_view path, std::span<const std::string> mount_points);
+// The drive read through the helper that holds `path`, an absolute clean
+// path in the file system's bytes: the longest of `mount_points`, "/" left
+// out, that is `path` itself or one of its parent folders; empty when none
+// is.
+std::string HelperDrive(std::string_view path, std::span<const std::string> mount_points);
+
+// True when `path` lies on one of `mount_points` other than "/".
+inline bool ReadsThroughHelper(std::string_view path, std::span<const std::string> mount_points) {
+  return !HelperDrive(path, mount_points).empty();
+}
 
 }  // namespace plt

@@ -14,7 +14,6 @@ constexpr std::chrono::milliseconds kPumpInterval{10};
 class DefaultWaitHandler final : public WaitHandler {
  public:
   void Pump() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-  void WaitEnded() override {}
 };
 
 DefaultWaitHandler default_handler;
@@ -57,7 +56,6 @@ WindowWait::WindowWait() : outer_(current_wait) {
 WindowWait::~WindowWait() {
   current_wait = outer_;
   busy_.reset();
-  if (outer_ == nullptr && OnWindowThread()) wait_handler->WaitEnded();
 }
 
 }  // namespace plt

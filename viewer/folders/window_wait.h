@@ -26,8 +26,6 @@ class WaitHandler {
   virtual ~WaitHandler() = default;
   // Handles the events that have come.
   virtual void Pump() = 0;
-  // The outermost wait has ended.
-  virtual void WaitEnded() = 0;
 };
 
 // Sets the window's handler; none restores the default.

@@ -23,6 +23,8 @@ TEST(ViewerCommandLineTest, PrintsHelpAndVersionWithoutADisplay) {
     const testing::ProcessResult result = RunViewer({help}, dir);
     EXPECT_EQ(result.status, 0) << help;
     EXPECT_NE(result.out.find("[options] [FILE]"), std::string::npos) << result.out;
+    // The names of the package's media type, which the file list shows.
+    EXPECT_NE(result.out.find("*.plt, *.hpgl, *.hgl, *.hpg, in any case"), std::string::npos) << result.out;
     EXPECT_EQ(result.err, "");
   }
   const testing::ProcessResult version = RunViewer({"--version"}, dir);

@@ -12,6 +12,9 @@ namespace {
 // Py 250 to 250 + 300 = 550, past the right and the bottom edge.
 constexpr char kPastRightAndBottom[] = "PU0 0;\nPD12000 -7200;\n";
 
+// kCorner's moves in the plotter language, on one line.
+constexpr char kCornerInPlotterLanguage[] = "IN;SP1;PU0,0;PD2400,0,2400,2400;\n";
+
 class FileBrowsingTest : public ViewerTest {};
 
 TEST_F(FileBrowsingTest, ChoosingAFileShowsItsPathPictureAndStrips) {
@@ -28,6 +31,23 @@ TEST_F(FileBrowsingTest, ChoosingAFileShowsItsPathPictureAndStrips) {
   EXPECT_EQ(LabelText(), FolderPath("past.plt"));
   EXPECT_EQ(Picture().pixelColor(420, 250), QColor(Qt::black));
   EXPECT_EQ(RedStrips(), std::set<std::string>({"Panel2", "Panel5"}));
+}
+
+// The file list shows the names of the package's media type for plot files,
+// "*.plt", "*.hpgl", "*.hgl" and "*.hpg", in any case, also as they come
+// (F5 here), and each draws by what it holds.
+TEST_F(FileBrowsingTest, ListsAndDrawsEveryExtensionOfThePlotMediaType) {
+  for (const char* name : {"a.plt", "C.HGL", "d.hpg", "notes.txt", "chart.gplt"}) WriteFile(name, kCorner);
+  WriteFile("corner.hpgl", kCornerInPlotterLanguage);
+  StartWindow();
+  EXPECT_EQ(Entries("FileListBox1"), QStringList({"a.plt", "C.HGL", "corner.hpgl", "d.hpg"}));
+  ChooseFile("corner.hpgl");
+  EXPECT_EQ(LabelText(), FolderPath("corner.hpgl"));
+  EXPECT_EQ(BlackPixels(Picture()), CornerPixels());
+  WriteFile("E.Hpgl", kCorner);
+  QTest::keyClick(window_.get(), Qt::Key_F5);
+  EXPECT_EQ(Entries("FileListBox1"), QStringList({"a.plt", "C.HGL", "corner.hpgl", "d.hpg", "E.Hpgl"}));
+  EXPECT_EQ(SelectedFiles(), QStringList({"corner.hpgl"}));
 }
 
 TEST_F(FileBrowsingTest, KeyboardSelectionShowsTheNextFile) {

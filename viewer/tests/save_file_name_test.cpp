@@ -23,5 +23,21 @@ TEST(WithBmpExtensionTest, AddsTheExtensionWhenTheFileNameHasNoDot) {
   }
 }
 
+TEST(PictureNameForTest, ReplacesThePlotsLastExtensionWithBmp) {
+  struct Case {
+    const char* plot;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"/a/b/chart.plt", "chart.bmp"},  {"/a/b/CHART.PLT", "CHART.bmp"},
+      {"/a/b/chart.hpgl", "chart.bmp"}, {"/a/b/sheet.v2.plt", "sheet.v2.bmp"},
+      {"/a/b.old/chart", "chart.bmp"},  // the folder's dot counts for nothing
+      {"/a/b/.plt", ".plt.bmp"},        // a hidden file's name, not an extension
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PictureNameFor(c.plot), c.name) << c.plot;
+  }
+}
+
 }  // namespace
 }  // namespace plt

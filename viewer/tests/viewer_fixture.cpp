@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSettings>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -118,6 +119,13 @@ void ViewerTest::WaitForRedraw() const {
   QApplication::processEvents();  // the window's events, which may ask for a redraw
   const auto* timer = Find<QTimer>("RedrawTimer");
   while (timer->isActive()) QTest::qWait(1);
+}
+
+QImage ViewerTest::ShownPicture() const {
+  QTest::qWait(50);
+  const auto* image = Find<QWidget>("Image1");
+  const QPoint at = image->mapTo(window_.get(), QPoint(0, 0));
+  return window_->screen()->grabWindow(window_->winId(), at.x(), at.y(), image->width(), image->height()).toImage();
 }
 
 QColor ViewerTest::StripColour(const char* strip) const {

@@ -62,10 +62,14 @@ class ViewerTest : public ::testing::Test {
   QStringList SelectedFiles() const;
 
   QString LabelText() const;
+  // The picture as its paint event draws it now.
   QImage Picture() const;
   // Waits until the redraw that a zoom, a drag or a new size of the fitted
   // picture asked for has run.
   void WaitForRedraw() const;
+  // The picture as the screen shows it: what the last paint left, once the
+  // paints asked for have come, without painting it afresh.
+  QImage ShownPicture() const;
   // The colour of a strip's interior.
   QColor StripColour(const char* strip) const;
   QColor ButtonFace() const;

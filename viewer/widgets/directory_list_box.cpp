@@ -54,8 +54,12 @@ bool DirectoryListBox::ListsSubdirectory(const QString& name) const {
   return false;
 }
 
+// The entry opened was highlighted by the user; until it opens, the
+// current directory's is, so that a directory that cannot be opened leaves
+// the list highlighting the directory whose files the file list shows.
 bool DirectoryListBox::OpenDirectory(const QString& directory) {
   if (directory == directory_) return false;
+  setCurrentRow(Depth());
   MoveTo(directory, SubfolderNamesToOpen(directory));
   return true;
 }

@@ -41,7 +41,8 @@ class DirectoryListBox : public QListWidget {
   bool ListsSubdirectory(const QString& name) const;
 
   // Makes `directory` current and returns true; the current directory itself
-  // changes nothing and returns false. Raises the errors of SetDrive.
+  // changes nothing and returns false. Raises the errors of SetDrive, and
+  // then highlights the current directory.
   bool OpenDirectory(const QString& directory);
 
  signals:

@@ -22,11 +22,13 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
   connect(this, &QListWidget::itemSelectionChanged, this, &FileListBox::Changed);
 }
 
+// The list moves before it reads, so that it follows the directory list
+// also when the directory gives no answer.
 bool FileListBox::SetDirectory(const QString& directory) {
   if (directory == directory_) return false;
-  const QStringList files = PlotFileNames(directory);
   directory_ = directory;
-  Fill(files);
+  Fill({});
+  Fill(PlotFileNames(directory));
   return true;
 }
 

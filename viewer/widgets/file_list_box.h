@@ -1,8 +1,9 @@
-// The file list: the files of one directory whose names match "*.plt"
-// without regard to case, sorted, hidden files left out, one selectable at a
-// time. Each entry shows its name's display form and keeps the name's every
-// byte. Emits Changed() whenever the user selects another entry; the setters
-// emit nothing.
+// The file list: the files of one directory whose names match a plot file
+// pattern ("*.plt", "*.hpgl", ...: kPlotFilePatterns) without regard to
+// case, sorted, hidden files left out, one selectable at a time. Each entry
+// shows its name's display form and keeps the name's every byte. Emits
+// Changed() whenever the user selects another entry; the setters emit
+// nothing.
 #pragma once
 
 #include <QListWidget>
@@ -19,12 +20,13 @@ class FileListBox : public QListWidget {
 
   // Shows the files of `directory` with nothing selected and returns true;
   // the directory already shown changes nothing and returns false. Raises
-  // the error of a directory that does not answer in time, and then stays
-  // as it was.
+  // the error of a directory that does not answer in time, and then shows
+  // `directory` with no files.
   bool SetDirectory(const QString& directory);
 
   // Reads the directory again, keeping the selected entry where its file is
-  // still listed. Raises the errors of SetDirectory.
+  // still listed. Raises the error of a directory that does not answer in
+  // time, and then stays as it was.
   void Refresh();
 
   // True when the list shows the file `name` (every byte kept).

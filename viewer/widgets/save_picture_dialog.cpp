@@ -1,10 +1,13 @@
 #include "save_picture_dialog.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 
+#include "drive_reads.h"
 #include "file_names.h"
 
 namespace plt {
@@ -13,11 +16,29 @@ namespace {
 constexpr char kFilter[] = "Bitmaps (*.bmp)";
 constexpr QSize kPreviewSize(160, 160);
 
+// Asks whether the existing file `name` may be replaced; No is the default
+// and the answer of Escape.
+bool ReplaceConfirmed(QWidget* parent, const QString& name) {
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
+                  QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(name),
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace
 
 QString WithBmpExtension(const QString& path) {
   const QString file_name = LastPart(path);
   return file_name.contains('.') ? path : path + ".bmp";
+}
+
+// A leading dot starts a hidden file's name, not its extension.
+QString PictureNameFor(const QString& plot) {
+  const QString name = LastPart(plot);
+  const qsizetype dot = name.lastIndexOf('.');
+  return (dot > 0 ? name.left(dot) : name) + ".bmp";
 }
 
 SavePictureDialog::SavePictureDialog(QWidget* parent) : QFileDialog(parent), preview_(new QLabel(this)) {
@@ -37,12 +58,30 @@ SavePictureDialog::SavePictureDialog(QWidget* parent) : QFileDialog(parent), pre
   findChild<QLineEdit*>("fileNameEdit")->setCompleter(nullptr);
 }
 
-QString SavePictureDialog::ChooseFileName() {
+QString SavePictureDialog::ChooseFileName(const QString& plot) {
   selectNameFilter(kFilter);
-  findChild<QLineEdit*>("fileNameEdit")->clear();
-  preview_->clear();
+  StartAt(plot);
   if (exec() != QDialog::Accepted) return {};
-  return selectedFiles().value(0);
+  return WithBmpExtension(selectedFiles().value(0));
+}
+
+// The question is about the file that will be written, ".bmp" appended. A
+// folder's name opens the folder, as the file dialog does.
+void SavePictureDialog::accept() {
+  const QString chosen = selectedFiles().value(0);
+  const QFileInfo target(WithBmpExtension(chosen));
+  const bool replaces = !chosen.isEmpty() && !QFileInfo(chosen).isDir() && target.exists() && !target.isDir();
+  if (!replaces || ReplaceConfirmed(this, target.fileName())) QFileDialog::accept();
+}
+
+// The dialog names files as Qt decodes them, so a folder whose name is not
+// valid UTF-8 (its display form differs) cannot be opened in it; the
+// suggested name takes its display form.
+void SavePictureDialog::StartAt(const QString& plot) {
+  const QString folder = ParentFolder(plot);
+  const bool in_plot_folder = !plot.isEmpty() && DisplayName(folder) == folder && IsFolder(folder);
+  setDirectory(in_plot_folder ? folder : QDir::currentPath());
+  if (!plot.isEmpty()) findChild<QLineEdit*>("fileNameEdit")->setText(DisplayName(PictureNameFor(plot)));
 }
 
 void SavePictureDialog::ShowPreview(const QString& path) {

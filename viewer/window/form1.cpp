@@ -12,9 +12,11 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTimer>
 
+#include "answer_limit.h"
 #include "busy_cursor.h"
 #include "directory_list_box.h"
 #include "drive_combo_box.h"
@@ -319,7 +321,7 @@ void TForm1::ConnectHandlers() {
     }
     RunFormHandler([this] { RedrawView(); });
   });
-  new WaitEvents(Button3);
+  wait_events_ = new WaitEvents(Button3);
   watch_ = new FolderWatch([this] { return running_handlers_ == 0 && !QApplication::activeModalWidget(); }, this);
   ConnectHandler(watch_, &FolderWatch::Settled, &TForm1::FolderContentsChange);
 }
@@ -331,13 +333,17 @@ void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handle
 }
 
 // Each event runs its handler to the end; errors end at this edge. Then the
-// folders that the lists show are the ones followed on the disk.
+// folders that the lists show are the ones followed on the disk, also when
+// the handler ended in an error. Input held during the handler's waits acts
+// once no handler runs.
 void TForm1::RunFormHandler(const std::function<void()>& handler) {
   ++running_handlers_;
   RunHandler(handler);
-  if (--running_handlers_ == 0) ResumeReads();
-  watch_->WatchFolders(ShownFolders());
+  RunHandler([this] { watch_->WatchFolders(ShownFolders()); });
   ShowStatus();
+  if (--running_handlers_ > 0) return;
+  ResumeReads();
+  wait_events_->ReplayHeldInput();
 }
 
 QStringList TForm1::ShownFolders() const {
@@ -348,13 +354,13 @@ QStringList TForm1::ShownFolders() const {
 }
 
 // The dialog lives only while it is open, so that it reads no folder before
-// the user asks to save.
+// the user asks to save. It starts beside the plot shown.
 void TForm1::Button2Click() {
   SavePictureDialog SavePictureDialog1(this);
   SavePictureDialog1.setObjectName("SavePictureDialog1");
-  const QString path = SavePictureDialog1.ChooseFileName();
+  const QString path = SavePictureDialog1.ChooseFileName(DecodedName(QByteArray::fromStdString(state_.PlotPath)));
   if (path.isEmpty()) return;
-  SavePictureAsBmp(Image1->Picture(), WithBmpExtension(path));
+  SavePictureAsBmp(Image1->Picture(), path);
 }
 
 void TForm1::Button3Click() { close(); }
@@ -450,7 +456,6 @@ void TForm1::FolderContentsChange(const QString& folder, const FolderChanges& ch
   if (!changes.anything && !changes.entries.contains(LastPart(plot))) return;
   if (!Exists(plot)) return;
   FileListBox1->SelectFile(plot);
-  ClearPicture(Picture());
   Redraw(PanDirection::kNone);
 }
 
@@ -459,36 +464,53 @@ void TForm1::FolderContentsChange(const QString& folder, const FolderChanges& ch
 void TForm1::ShowPlot(const QString& path) {
   ShowWholeDrawing(state_);
   state_.measured.reset();
-  ClearPicture(Picture());
   state_.PlotPath = EncodedName(path).toStdString();
-  if (state_.PlotPath.empty()) return;
+  if (state_.PlotPath.empty()) {
+    ClearPicture(Picture());
+    return;
+  }
   Redraw(PanDirection::kNone);
 }
 
-// With no file chosen there is nothing to read: the picture stays white and
+// With no file chosen there is nothing to read: the picture turns white and
 // the label shows the empty path.
 void TForm1::Pan(PanDirection step) {
-  ClearPicture(Picture());
   if (state_.PlotPath.empty()) {
+    ClearPicture(Picture());
     ShowPlotPath(state_.PlotPath);
     return;
   }
   Redraw(step);
 }
 
-// The redraw is a wait of the window: a long one handles the window's events
-// between the blocks of the file. The helper answers one request at a time,
-// so a file read through it is drawn on one thread, the window's.
+// The redraw clears the picture and draws it again. It is a wait of the
+// window: a long one handles the window's events between the blocks of the
+// file, paints among them, which show the picture part-drawn; so the picture
+// is shown again once the redraw ends, however it ends. The helper answers
+// one request at a time, so a file read through it is drawn on one thread,
+// the window's. A drive that gives no answer leaves the picture as it was
+// before the redraw: the user keeps what was shown, not a white or
+// half-drawn picture.
 void TForm1::Redraw(PanDirection step) {
+  const auto show_picture = qScopeGuard([this] { Image1->update(); });
   const WindowWait wait;
-  const bool through_helper = ReadsThroughHelper(state_.PlotPath);
-  state_.open_file = PlotOpener(through_helper);
+  const std::string helper_drive = HelperDriveOf(state_.PlotPath);
+  const bool through_helper = !helper_drive.empty();
+  state_.open_file = PlotOpener(helper_drive);
   // Only disks are asked for the size: a drive read through the helper
   // could keep the answer back, and each of its reads shows the busy cursor
   // once it is slow.
   std::optional<BusyCursor> busy;
   if (!through_helper && IsLargeFile(state_.PlotPath, long_redraw_file_size_)) busy.emplace();
-  RedrawPreview(state_, *this, step, RedrawThreads{through_helper ? 1 : MachineThreads()});
+  std::optional<Canvas> shown;
+  if (through_helper) shown = Image1->Picture();
+  ClearPicture(Picture());
+  try {
+    RedrawPreview(state_, *this, step, RedrawThreads{through_helper ? 1 : MachineThreads()});
+  } catch (const NoAnswerError&) {
+    if (shown) Picture() = *shown;
+    throw;
+  }
 }
 
 // Only the fitted view of a plot zooms.
@@ -506,10 +528,14 @@ void TForm1::RedrawSoon() {
   if (!redraw_timer_->isActive()) redraw_timer_->start(0);
 }
 
-// The view drawn again as it now stands, at the picture's size.
+// The view drawn again as it now stands, at the picture's size; with no
+// file chosen the picture is white.
 void TForm1::RedrawView() {
-  ClearPicture(Picture());
-  if (!state_.PlotPath.empty()) Redraw(PanDirection::kNone);
+  if (state_.PlotPath.empty()) {
+    ClearPicture(Picture());
+    return;
+  }
+  Redraw(PanDirection::kNone);
 }
 
 // The status line of the fitted view, once a redraw has measured the plot.

@@ -29,6 +29,7 @@ class FileListBox;
 class PathLabel;
 class RaisedPanel;
 class PictureView;
+class WaitEvents;
 
 // The lists report what the user asked for; the handlers here act on it,
 // each to its end within one RunHandler, the one place where errors are
@@ -132,6 +133,7 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   FolderWatch* watch_ = nullptr;
   QTimer* redraw_timer_ = nullptr;  // runs RedrawView once the events that came are handled
   std::optional<QPoint> pointer_;   // the picture's pixel under the pointer
+  WaitEvents* wait_events_ = nullptr;
 
   RaisedPanel* Panel1 = nullptr;
   QPushButton* Button2 = nullptr;

@@ -2,6 +2,7 @@
 // Its command line: plt-viewer [FILE], --help, --version.
 #include <cstdio>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include <QCommandLineParser>
@@ -9,6 +10,7 @@
 
 #include "file_names.h"
 #include "form1.h"
+#include "plot_file_patterns.h"
 #include "viewer_application.h"
 
 namespace {
@@ -19,6 +21,15 @@ struct ViewerStart {
   // The plot file to show at start; empty for none.
   QString file;
 };
+
+// The names the file list shows: "*.plt, *.hpgl, ...".
+QString PlotFilePatterns() {
+  QStringList patterns;
+  for (const std::string_view pattern : plt::kPlotFilePatterns) {
+    patterns.append(QString::fromLatin1(pattern.data(), static_cast<qsizetype>(pattern.size())));
+  }
+  return patterns.join(", ");
+}
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
@@ -47,8 +58,12 @@ ViewerStart ReadViewerCommandLine(int argc, char** argv) {
   QCoreApplication application(argc, arguments.data());
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      "Shows plotter files (*.plt) and saves their pictures as BMP files. With a FILE,\n"
-      "the lists start in its folder with the file chosen and drawn.");
+      "Shows pen-plotter files, in the line format of PU and PD moves or in the\n"
+      "plotter language HP-GL and HP-GL/2, and saves their pictures as BMP files.\n"
+      "The file list shows the files named " +
+      PlotFilePatterns() +
+      ", in any case.\n"
+      "With a FILE, the lists start in its folder with the file chosen and drawn.");
   const QCommandLineOption help({"h", "help"}, "Print this help and exit.");
   const QCommandLineOption version({"v", "version"}, "Print the version and exit.");
   parser.addOption(help);

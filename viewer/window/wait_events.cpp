@@ -51,7 +51,7 @@ void WaitEvents::Pump() {
   pumping_ = false;
 }
 
-void WaitEvents::WaitEnded() {
+void WaitEvents::ReplayHeldInput() {
   for (auto& [receiver, event] : std::exchange(deferred_, {})) {
     if (receiver) QCoreApplication::postEvent(receiver, event.release());
   }

@@ -1,9 +1,9 @@
 // What the window does while its thread waits for a read or a long redraw
 // (WindowWait): it handles its events, so that it paints and can be closed,
 // but gives its controls no input from the user other than the Exit
-// button's. A click or a key given meanwhile waits for the end of the wait
-// and then acts as if just given; pointer moves, wheel turns and drags are
-// dropped.
+// button's. A click or a key given meanwhile is held until the handler that
+// waited has ended, its error box closed, and then acts as if just given;
+// pointer moves, wheel turns and drags are dropped.
 #pragma once
 
 #include <memory>
@@ -27,7 +27,11 @@ class WaitEvents : public QObject, public WaitHandler {
   ~WaitEvents() override;
 
   void Pump() override;
-  void WaitEnded() override;
+
+  // Gives the controls the input held during the waits. Called once no
+  // handler runs, so that the input never acts under a handler's error box:
+  // each action then runs a handler of its own, one after the other.
+  void ReplayHeldInput();
 
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override;

@@ -55,6 +55,30 @@ TEST_F(FolderListingTest, AFolderThatCannotBeOpenedGivesItsError) {
   EXPECT_EQ(ListFolderWithin(folder_.filePath("b.plt"), EntryKind::PlotFile).open_error, ENOTDIR);
 }
 
+// The file list shows the extensions of the package's media type for plot
+// files, in any case; a name only ending in the same letters does not count.
+TEST(PlotFileNamesTest, ListsEveryExtensionOfThePlotMediaTypeInAnyCase) {
+  struct Case {
+    const char* name;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"a.plt", true},   {"B.PLT", true},      {"c.hpgl", true},  {"D.HPGL", true},        {"e.hgl", true},
+      {"F.Hgl", true},   {"g.hpg", true},      {"H.HPG", true},   {"chart.v2.hpgl", true}, {".hidden.hpgl", false},
+      {"i.hp", false},   {"j.hpgl2", false},   {"k.gplt", false},  // gnuplot's, not a plot file
+      {"l.xhpg", false}, {"m.plt.txt", false}, {"hpgl", false},
+  };
+  const QTemporaryDir folder;
+  QStringList listed;
+  for (const Case& c : cases) {
+    QFile file(folder.filePath(c.name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << c.name;
+    if (c.listed) listed.append(c.name);
+  }
+  listed.sort(Qt::CaseInsensitive);
+  EXPECT_EQ(ListFolderWithin(folder.path(), EntryKind::PlotFile).names, listed);
+}
+
 // Case is folded for every script; names sort by the UTF-8 bytes of their
 // folded forms, so letters with accents come after "z".
 TEST(FolderListingSortTest, NonAsciiNamesSortWithoutCase) {

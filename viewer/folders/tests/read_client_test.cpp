@@ -1,5 +1,6 @@
 #include "read_client.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -134,6 +135,54 @@ TEST_F(ReadClientTest, StartsTheHelperWithTheStandardDescriptorsClosed) {
               const HelperFile opened(client, file, file);
               char bytes[8];
               return opened.ReadAt(0, bytes, sizeof bytes) == 7 ? 0 : 1;
+            }),
+            0);
+}
+
+// A helper taken over by a hostile file may lie. Each lie is refused as an
+// I/O error, or, where the shared buffer would be shrunk, cannot be told:
+// the window reads the buffer as it was and goes on. Each case runs in a
+// process of its own, so that a lie that would crash the window fails it.
+TEST_F(ReadClientTest, RefusesTheLiesOfAHelper) {
+  const std::string file = dir_.Write("a.plt", "PU0 0;\n");
+  const auto read = [&file](ReadClient& client) {
+    const HelperFile opened(client, file, file);
+    char bytes[7];
+    opened.ReadAt(0, bytes, sizeof bytes);
+  };
+  struct Case {
+    const char* lie;
+    std::function<void(ReadClient&)> ask;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"shrink-buffer", read, ""},
+      {"oversized-frame", [&file](ReadClient& client) { client.Stat(file, file); }, "I/O error 5"},
+      {"oversized-count", read, "I/O error 5"},
+      {"names-with-slashes", [this](ReadClient& client) { client.List(dir_.path(), EntryKind::PlotFile, "dir"); },
+       "I/O error 5"},
+      {"extra-field", [&file](ReadClient& client) { client.Stat(file, file); }, "I/O error 5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lie);
+    EXPECT_EQ(ExitStatusInChild([&c] {
+                setenv("PLT_HELPER_LIE", c.lie, 1);
+                ReadClient client(PLT_LYING_READ_HELPER);
+                return testing::PlotErrorOf([&] { c.ask(client); }) == c.message ? 0 : 1;
+              }),
+              0);
+  }
+}
+
+// The helper has the socket, the shared buffer and the standard output and
+// error, and no other descriptor of the window's, inherited or its own.
+TEST_F(ReadClientTest, TheHelperGetsNoOtherDescriptor) {
+  EXPECT_EQ(ExitStatusInChild([this] {
+              open("/dev/null", O_RDONLY);  // inherited, as it were, without close-on-exec
+              setenv("PLT_HELPER_LIE", "descriptors", 1);
+              ReadClient client(PLT_LYING_READ_HELPER);
+              const FolderEntries descriptors = client.List(dir_.path(), EntryKind::Folder, "dir");
+              return Sorted(descriptors.names) == std::vector<std::string>{"0", "1", "2", "3"} ? 0 : 1;
             }),
             0);
 }

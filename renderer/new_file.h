@@ -1,0 +1,43 @@
+// A new file in a folder that gets its name only once it is complete: an
+// unnamed file (O_TMPFILE), of which nothing is left when the processes
+// that hold it end before, even by SIGKILL. Where the file system has no
+// unnamed files, a hidden file of a random name, removed when it is not put
+// in place (there a SIGKILL leaves it).
+#pragma once
+
+#include <string>
+
+namespace plt {
+
+class NewFile {
+ public:
+  // Makes the file, open for writing, in `folder` (a descriptor). Raises
+  // FileError for `shown_as` when it cannot be made.
+  NewFile(int folder, const std::string& shown_as);
+  // Closes the file; removes a hidden file not put in place, unless handed
+  // over.
+  ~NewFile();
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+
+  int Descriptor() const { return fd_; }
+
+  // Once another process holds a copy of this object, which puts the file
+  // in place or removes it: this one no longer removes it.
+  void HandOver() { hidden_name_.clear(); }
+
+  // Names the file `name` in the folder, replacing what had that name (a
+  // file or a symbolic link). Returns 0, or the errno value of the failure;
+  // the folder is then as it was.
+  int PutInPlace(const std::string& name);
+
+  // Removes a hidden file not put in place.
+  void Discard();
+
+ private:
+  int folder_;
+  int fd_;
+  std::string hidden_name_;  // while the file has a name that is not yet its own
+};
+
+}  // namespace plt
