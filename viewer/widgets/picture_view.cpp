@@ -49,6 +49,7 @@ QPointF PictureView::PicturePosition(const QPointF& point) const { return point 
 // The fitted picture is drawn one to one in the screen's pixels; until it is
 // drawn again at a new size, what it does not cover is white.
 void PictureView::paintEvent(QPaintEvent* /*event*/) {
+  if (PixelSize() != QSize(picture_.Width(), picture_.Height())) emit PixelSizeChanged();
   QImage image(picture_.Bits(), picture_.Width(), picture_.Height(), picture_.Stride(), QImage::Format_Grayscale8);
   image.setDevicePixelRatio(PixelsPerPoint());
   QPainter painter(this);

@@ -50,6 +50,9 @@ class PictureView : public QWidget {
   // The pointer is over the picture's pixel `at`, or has left the picture.
   void PointerMoved(QPoint at);
   void PointerLeft();
+  // A repaint found the fitted picture of another size than the control's
+  // pixels, as when the window moves to a screen of another scale.
+  void PixelSizeChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -294,6 +294,7 @@ void TForm1::ConnectHandlers() {
   ConnectHandler(Image1, &PictureView::ArrowKeyPressed, &TForm1::Image1KeyDown);
   ConnectHandler(Image1, &PictureView::ZoomWheelTurned, &TForm1::Image1MouseWheel);
   ConnectHandler(Image1, &PictureView::Dragged, &TForm1::Image1MouseMove);
+  connect(Image1, &PictureView::PixelSizeChanged, this, &TForm1::RedrawSoon);
   // Where the pointer is only changes the status line.
   connect(Image1, &PictureView::PointerMoved, this, [this](QPoint at) {
     pointer_ = at;
