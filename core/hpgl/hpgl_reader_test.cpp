@@ -54,6 +54,7 @@ TEST(HpglReaderTest, MovesThePen) {
       // on draws no dot besides its line.
       {"PA4000,4000;PD;PU;", "U4000,4000 D4000,4000"},
       {"PD;PA100,0;PU;", "U0,0 D100,0"},
+      {"PD10,0,10,10,0,0;PU;", "U0,0 D10,0 D10,10 D0,0"},  // back where it began, no dot
       {"PM0;PD;PU;PM2;", "U0,0"},
       {"PD10-20", "U0,0 D10,-20"},        // a sign starts the next number
       {"PD10,20,30;PD;", "U0,0 D10,20"},  // an odd X is left out

@@ -75,6 +75,7 @@ class Interpreter {
   void TakeCoordinate(double value) {
     if (!pending_x_) {
       pending_x_ = value;
+      ++count_;  // the pairs begun
       return;
     }
     const PlotPoint pair{*pending_x_, value};
@@ -169,7 +170,6 @@ class Interpreter {
   Mnemonic command_ = 0;
   bool streams_pairs_ = false;
   bool plain_pairs_ = false;
-  PlotPoint command_start_;              // the pen's position as a PU, PD, PA or PR began
   std::optional<PlotPoint> lowered_at_;  // where a PD that moved nowhere lowered the pen
   std::optional<double> pending_x_;
   bool streams_curves_ = false;
