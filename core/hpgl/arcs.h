@@ -1,8 +1,8 @@
 // Arcs and circles as chords: the chord angle of the command (AA, AR, AT,
 // RT, CI, WG, EW) or, in chord-tolerance mode (CT1), the angle whose chord
-// strays from the arc by the given distance, clamped to 0.5..180 degrees as
-// the reference says. A full circle thus has at most 720 chords whatever
-// its radius.
+// strays from the arc by the given distance, clamped to kMinChordAngle to
+// kMaxChordAngle (reader_limits.h) as the reference says. A full circle thus
+// has at most 720 chords whatever its radius.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "move_sink.h"
+#include "reader_limits.h"
 
 namespace plt::hpgl {
 
@@ -26,7 +27,7 @@ inline double ChordAngle(std::optional<double> parameter, bool tolerance_mode, d
   } else if (parameter) {
     angle = std::abs(*parameter);
   }
-  return std::clamp(std::isnan(angle) ? kDefaultChordAngle : angle, 0.5, 180.0);
+  return std::clamp(std::isnan(angle) ? kDefaultChordAngle : angle, kMinChordAngle, kMaxChordAngle);
 }
 
 // An arc in user units: centre, radius, start and sweep in degrees

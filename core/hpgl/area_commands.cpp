@@ -100,7 +100,7 @@ void Interpreter::FillShape(const PolygonBuffer& shape, FillRule rule) {
   const double spacing = HatchSpacing();
   const double angle = fill_.angle + scaling_.rotation();
   const auto line = [this](PlotPoint a, PlotPoint b) { Draw(a, b); };
-  pattern_.LimitPatterns(LinePattern::kMaxPatternsPerFill);
+  pattern_.LimitPatterns(kMaxPatternsPerFill);
   hatching_.Hatch(area, spacing, angle, line);
   if (fill_.type == 4) hatching_.Hatch(area, spacing, angle + 90, line);
   pattern_.LimitPatterns(std::numeric_limits<double>::infinity());

@@ -1,17 +1,17 @@
 // Cubic Bézier curves (BZ, BR) as chords: as many, evenly spaced in the
 // curve's parameter, as keep every chord within kBezierTolerance of the
-// curve (Wang's bound), and at most kMaxBezierChords whatever the control
-// points.
+// curve (Wang's bound), and at most kMaxBezierChords (reader_limits.h)
+// whatever the control points.
 #pragma once
 
 #include <array>
 
 #include "move_sink.h"
+#include "reader_limits.h"
 
 namespace plt::hpgl {
 
 inline constexpr double kBezierTolerance = 0.5;  // page units, a fiftieth of a pixel at 24 units a pixel
-inline constexpr int kMaxBezierChords = 256;
 
 // The curve from `start` through the control points `controls[0]` and
 // `controls[1]` to `controls[2]`, in page units.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "reader_limits.h"
+
 namespace plt::hpgl {
 namespace {
 
@@ -36,7 +38,7 @@ void Hatching::Hatch(const FilledArea& area, double spacing, double degrees,
   const PlotPoint normal{-direction.Y, direction.X};
   const double count = CrossingCount(area, normal, spacing);
   if (!std::isfinite(count)) return;
-  if (count > kMaxCrossings) spacing *= count / kMaxCrossings * 1.01;
+  if (count > kMaxHatchCrossings) spacing *= count / kMaxHatchCrossings * 1.01;
 
   crossings_.clear();
   ForEachEdge(area, [&](PlotPoint a, PlotPoint b) {
@@ -45,7 +47,7 @@ void Hatching::Hatch(const FilledArea& area, double spacing, double degrees,
     // The lines k with sa < k <= sb (or sb < k <= sa) cross this edge.
     const int winding = sb > sa ? 1 : -1;
     const double low = std::min(sa, sb), high = std::max(sa, sb);
-    for (double k = std::floor(low) + 1; k <= high && crossings_.size() < kMaxCrossings; ++k) {
+    for (double k = std::floor(low) + 1; k <= high && crossings_.size() < kMaxHatchCrossings; ++k) {
       crossings_.push_back({k, ta + (tb - ta) * (k - sa) / (sb - sa), winding});
     }
   });

@@ -8,11 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "bezier.h"
-#include "hatching.h"
 #include "label_layout.h"
-#include "interpreter.h"
 #include "move_record.h"
+#include "reader_limits.h"
 
 namespace plt {
 namespace {
@@ -427,11 +425,11 @@ TEST(HpglReaderTest, StaysBoundedOnHostileFiles) {
     std::uint64_t max_items;
   } cases[] = {
       {"ten million parameters in one PD", {"PD", kilobyte_of_pairs, 10'000'000 / 512, ";"}, 5'000'001},
-      {"a label of 100 MB, unterminated", {"LB", megabyte_of_label, 100, ""}, 20 * hpgl::Interpreter::kMaxLabelBytes},
+      {"a label of 100 MB, unterminated", {"LB", megabyte_of_label, 100, ""}, 20 * hpgl::kMaxLabelBytes},
       // A section sign is two s of 17 points each, and a pen-up move between.
       {"a label of 100 MB of section signs in Roman-8",
        {"CS277;LB", std::string(1 << 20, '\xBD'), 100, ""},
-       35 * hpgl::Interpreter::kMaxLabelBytes},
+       35 * hpgl::kMaxLabelBytes},
       {"a circle of the largest radius in chords of 0.0001 degrees", {"", "", 0, "CI1073741824,0.0001;"}, 723},
       {"a Bezier curve of the largest control points",
        {"PD;BZ", "", 0, "0,1073741824,1073741824,1073741824,1,0;"},
@@ -439,7 +437,7 @@ TEST(HpglReaderTest, StaysBoundedOnHostileFiles) {
       {"PE with an enormous number, unterminated", {"PE", std::string(1 << 20, '?'), 8, ""}, 0},
       {"hatching at a spacing of 0.0001",
        {"FT3,0.0001;RA", "", 0, "1000000000,1000000000;"},
-       2 * hpgl::Hatching::kMaxCrossings},
+       2 * hpgl::kMaxHatchCrossings},
       {"dashes of 0.0001 mm on a long line", {"LT2,0.0001,1;PD", "", 0, "1000000000,0;"}, 2},
       {"binary junk", {"", junk, 4, ""}, 50'000'000},
       {"only escape sequences",

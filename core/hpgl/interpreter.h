@@ -14,33 +14,27 @@
 #include <string_view>
 
 #include "arcs.h"
+#include "encoded_polyline.h"
 #include "hatching.h"
 #include "label_settings.h"
 #include "line_pattern.h"
 #include "mnemonic.h"
 #include "move_output.h"
 #include "move_sink.h"
-#include "encoded_polyline.h"
 #include "polygon_buffer.h"
+#include "reader_limits.h"
 #include "scaling.h"
 
 namespace plt::hpgl {
 
 class Interpreter {
  public:
-  // A command keeps its first kMaxParameters numbers; the moves of PA, PD,
-  // PU and PR are taken pair by pair, any number of them.
-  static constexpr int kMaxParameters = 32;
-  // A label is drawn in pieces of at most kLabelPiece bytes (a label origin
-  // other than the left ones places each piece by itself), and only its
-  // first kMaxLabelBytes bytes are drawn.
-  static constexpr std::size_t kLabelPiece = 4096;
-  static constexpr std::size_t kMaxLabelBytes = std::size_t{1} << 16;
-
   // Hands `sink` the moves of page `shown_page`, 1 for the first.
   Interpreter(MoveSink& sink, int shown_page);
 
-  // The tokenizer's handler (tokenizer.h).
+  // The tokenizer's handler (tokenizer.h). A command keeps its first
+  // kMaxParameters numbers; a label is drawn in pieces of kLabelPiece bytes,
+  // up to kMaxLabelBytes (reader_limits.h).
   Syntax Begin(Mnemonic mnemonic);
   void Number(double value) {
     if (streams_pairs_) return TakeCoordinate(value);

@@ -1,7 +1,8 @@
 // Line types (LT): the eight patterns of the reference, fixed (the pattern
 // runs on from line to line) or adaptive (each line holds a whole number of
 // patterns), and type 0, a dot at each point. A line is cut into the
-// pen-down pieces of its pattern.
+// pen-down pieces of its pattern; one that would hold more than
+// kMaxPatternsPerLine (reader_limits.h) patterns is drawn solid.
 #pragma once
 
 #include <algorithm>
@@ -11,19 +12,12 @@
 #include <limits>
 
 #include "move_sink.h"
+#include "reader_limits.h"
 
 namespace plt::hpgl {
 
 class LinePattern {
  public:
-  // A line that would hold more patterns than this is drawn solid: at such a
-  // density the dashes are far below a pixel, and the count of moves stays
-  // bounded.
-  static constexpr double kMaxPatternsPerLine = 1000;
-  // The patterns that the lines of one hatched fill may hold in all: a fill
-  // draws up to 2^16 lines, so the cap of one line alone would not bound it.
-  static constexpr double kMaxPatternsPerFill = 1 << 14;
-
   // Lines past `most` patterns from now on are drawn solid; infinity lifts it.
   void LimitPatterns(double most) { patterns_left_ = most; }
 

@@ -1,8 +1,8 @@
 // The polygon buffer: the rings of polygon mode (PM), of rectangles, wedges
 // and circles, in page units, with which edges the pen drew. It holds at
-// most kMaxPoints points; a point beyond that is dropped, as a plotter whose
-// buffer is full drops it, and the polygon is filled and edged as far as it
-// got.
+// most kMaxPolygonPoints (reader_limits.h) points; a point beyond that is
+// dropped, as a plotter whose buffer is full drops it, and the polygon is
+// filled and edged as far as it got.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,6 @@ namespace plt::hpgl {
 
 class PolygonBuffer {
  public:
-  static constexpr std::size_t kMaxPoints = 1 << 16;
-
   void Clear();
   // Starts a ring at `at` (the pen's position); a ring in progress must have
   // been closed.
