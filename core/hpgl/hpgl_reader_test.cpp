@@ -362,6 +362,32 @@ TEST(HpglReaderTest, ReadsAFileOfLabelsInSeveralSetsAndPaths) {
                             LabelMoves("A\x0F\xE7", second, {3000, 1000}, true));
 }
 
+// Long runs of bytes that mean nothing where they stand are passed over in
+// bulk: each file reads as the same file with a single byte in their place.
+TEST(HpglReaderTest, PassesOverLongRunsOfFiller) {
+  const std::string nul(5000, '\0');
+  const std::string blanks(5000, ' ');
+  const struct {
+    std::string file;
+    std::string same_as;
+  } cases[] = {
+      {"PU5,5;" + nul + "PD10,10;", "PU5,5;PD10,10;"},  // between commands
+      {"PU5,5;" + std::string(5000, '\xff') + "PD10,10;", "PU5,5;PD10,10;"},
+      {"PD10," + nul + "20;", "PD10,20;"},  // between numbers
+      {"PD10" + std::string(5000, ',') + "20,30" + blanks + "40;", "PD10,20,30,40;"},
+      {"PE" + nul + "<=\xbf\xbf" + nul + "G\xc2\xbf;", "PE<=\xbf\xbfG\xc2\xbf;"},  // PE data
+      {"\x1b*b5000W" + std::string(5000, 'P') + "PU5,5;", "PU5,5;"},               // the data of an escape
+      {"@PJL" + blanks + "X\nPU5,5;", "PU5,5;"},
+      {"CO" + blanks + "\"" + blanks + "\";PU5,5;", "PU5,5;"},
+      {"LBA" + nul.substr(0, 1000) + "B\x03", "LBAB\x03"},  // NUL characters draw nothing (in one label piece)
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.same_as);
+    EXPECT_EQ(Read(c.file), Read(c.same_as));
+    EXPECT_EQ(Read(c.file, 7), Read(c.same_as));
+  }
+}
+
 TEST(HpglReaderTest, GivesTheSameItemsForAnySplitOfTheFile) {
   const std::string files[] = {
       "\x1b%-12345X@PJL ENTER LANGUAGE=HPGL2\r\n\x1b"
