@@ -52,7 +52,7 @@ class ItemDigest : public plt::MoveSink {
 // What the reader hands on for `file`, in pieces drawn by `random` when given.
 ItemDigest Read(std::span<const char> file, std::minstd_rand* random) {
   ItemDigest digest;
-  plt::HpglReader reader(digest);
+  plt::HpglReader reader(digest, file.size());
   std::size_t at = 0;
   while (at < file.size()) {
     const std::size_t piece = random == nullptr ? file.size() : 1 + (*random)() % 16;

@@ -58,12 +58,18 @@ struct Arc {
   }
 };
 
+// How many chords of `chord_angle` the arc takes: at least one.
+inline int ChordCount(const Arc& arc, double chord_angle) {
+  const double sweep = std::min(std::abs(arc.sweep), 360.0);
+  return std::max(1, static_cast<int>(std::ceil(sweep / chord_angle - 1e-9)));
+}
+
 // Hands `point` the ends of the arc's chords after its start, the last at
 // the arc's end.
 template <typename Point>
 void ForEachChordEnd(const Arc& arc, double chord_angle, Point&& point) {
   const double sweep = std::clamp(arc.sweep, -360.0, 360.0);
-  const int chords = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / chord_angle - 1e-9)));
+  const int chords = ChordCount(arc, chord_angle);
   for (int i = 1; i <= chords; ++i) point(arc.At(arc.start + sweep * i / chords));
 }
 

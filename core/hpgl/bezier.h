@@ -23,11 +23,10 @@ struct Bezier {
   int Chords() const;
 };
 
-// Hands `point` the ends of the curve's chords after its start, the last
-// exactly the curve's end.
+// Hands `point` the ends of the curve's `chords` chords (Chords(), or fewer
+// to draw it simplified) after its start, the last exactly the curve's end.
 template <typename Point>
-void ForEachChordEnd(const Bezier& curve, Point&& point) {
-  const int chords = curve.Chords();
+void ForEachChordEnd(const Bezier& curve, int chords, Point&& point) {
   for (int i = 1; i < chords; ++i) point(curve.At(static_cast<double>(i) / chords));
   point(curve.controls[2]);
 }

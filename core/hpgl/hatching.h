@@ -16,6 +16,12 @@ namespace plt::hpgl {
 
 class Hatching {
  public:
+  // The most moves that Hatch hands on, drawn solid: one for each crossing
+  // of the lines with the area's edges (at most kMaxHatchCrossings), whose
+  // pieces run from one crossing to the next, twice as many under the
+  // non-zero rule, whose pieces may run on through crossings.
+  static double MostMoves(const FilledArea& area, double spacing, double degrees);
+
   // Hands `line(a, b)` each piece of hatching inside `area`, `spacing` page
   // units apart (> 0) at `degrees` from the page's X axis.
   void Hatch(const FilledArea& area, double spacing, double degrees,

@@ -2,7 +2,10 @@
 
 namespace plt::hpgl {
 
-Interpreter::Interpreter(MoveSink& sink, int shown_page) : output_(sink, shown_page) { Initialize(); }
+Interpreter::Interpreter(MoveSink& sink, std::uint64_t file_size, int shown_page)
+    : output_(sink, shown_page), budget_(file_size) {
+  Initialize();
+}
 
 Syntax Interpreter::Begin(Mnemonic mnemonic) {
   command_ = mnemonic;

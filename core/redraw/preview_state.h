@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "plot_reader.h"
@@ -26,6 +27,10 @@ struct PreviewState {
   std::int32_t OffsetX = 0;
   std::int32_t OffsetY = 0;
   TEdgeFlags EdgeFlags;
+  // After a redraw that drew the whole file: the budget of moves its reader
+  // generates (core/hpgl/reader_limits.h) when the file asked for more, so
+  // that some were drawn simplified (MoveSource::ExceededBudget).
+  std::optional<std::uint64_t> exceeded_budget;
   PlotReader reader = PlotReader::kAuto;  // how the file is read
   PreviewView view = PreviewView::kFixed;
   // When set, both passes read this file, opened before (OpenPlotFile), each
