@@ -108,7 +108,7 @@ void Interpreter::FillShape(const PolygonBuffer& shape, FillRule rule) {
   if (pen_ == 0 || shape.empty()) return;
   const FilledArea area = shape.Area(rule);
   if ((fill_.type == 3 || fill_.type == 4) && Hatch(area)) return;
-  if (budget_.Take(kFillMoves)) return output_.Fill(area);
+  if (budget_.Take(kFillMovesPerCorner * static_cast<double>(area.corners.size()))) return output_.Fill(area);
   shape.ForEachEdge([this](PlotPoint a, PlotPoint b) { output_.Down(a, b); });
 }
 

@@ -188,16 +188,16 @@ TEST(MoveBudgetTest, DrawsGeneratedGeometrySimplifiedPastTheBudget) {
     double left;  // moves of the budget that the shape finds
     const char* simplified;
   } cases[] = {
-      // 400 crossings of lines 0.5 apart with the square's sides; a fill
-      // costs less.
-      {"hatching: filled solid", "PU10,10;FT3,0.5,0;RA110,110;", hpgl::kFillMoves,
+      // 400 crossings of lines 0.5 apart with the square's sides; a fill of
+      // four corners costs less.
+      {"hatching: filled solid", "PU10,10;FT3,0.5,0;RA110,110;", 4 * hpgl::kFillMovesPerCorner,
        "U10,10 F[10,10 110,10 110,110 10,110]e"},
       {"a filled area: its outline", "PU10,10;RA110,110;", 0, "U10,10 D110,10 D110,110 D10,110 D10,10"},
       {"dashes: solid", "PU10,10;LT2,10,1;PD810,10;", 0, "U10,10 D810,10"},
       {"a circle: chords of 90 degrees", "PU10,10;CI100;", 0, "U10,10 U110,10 D10,110 D-90,10 D10,-90 D110,10 U10,10"},
       {"an arc: chords of 90 degrees", "PU110,10;PD;AA10,10,180;", 0, "U110,10 D10,110 D-90,10"},
       // 720 chords cost more than a fill.
-      {"a wedge: chords of 90 degrees", "PU10,10;WG100,0,360,0.5;", hpgl::kFillMoves,
+      {"a wedge: chords of 90 degrees", "PU10,10;WG100,0,360,0.5;", 4 * hpgl::kFillMovesPerCorner,
        "U10,10 F[110,10 10,110 -90,10 10,-90]e"},
       // The character's baseline, its width long; the pen moves on a cell
       // of 1.5 widths.
@@ -206,7 +206,7 @@ TEST(MoveBudgetTest, DrawsGeneratedGeometrySimplifiedPastTheBudget) {
       // half a width left and half a height down.
       {"a symbol: its baseline", "SM*;PU10,10;", 0, "U10,10 U-28,-44 D48,-44 U10,10"},
       {"a polygon: filled and edged once, as written", "PU0,0;PM0;PD100,0,100,100;PM2;FP;FP;EP;EP;PU10,10;",
-       hpgl::kFillMoves, "U0,0 F[0,0 100,0 100,100]e D100,0 D100,100 D0,0 U10,10"},
+       3 * hpgl::kFillMovesPerCorner, "U0,0 F[0,0 100,0 100,100]e D100,0 D100,100 D0,0 U10,10"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -57,23 +57,22 @@ inline constexpr std::uint64_t kMaxEscapeDataBytes = std::uint64_t{1} << 31;
 // The budget of generated moves: the moves the reader makes beyond those a
 // file writes (the chords of arcs, circles, wedges and Bezier curves;
 // hatching; dashes; the strokes of labels and symbols; a polygon edged or
-// filled again) and
-// its filled areas, each of which counts as kFillMoves (painting an area
-// may cost as much as painting that many lines across the picture). Each
-// shape asks for them before it makes them (MoveBudget). A file of `size`
-// bytes may have GeneratedMoveBudget(size) of them: in proportion to its
-// size, from kMinGeneratedMoves (enough for one fill cross-hatched at the
-// finest spacing) up to kMaxGeneratedMoves. A shape the budget can no
-// longer pay for is drawn simplified: hatched or dashed lines solid, an
-// area outlined rather than filled, an arc in chords of
-// kSimplifiedChordAngle, a Bezier curve in at most kSimplifiedCurveChords, a
-// character as its baseline, a polygon not again.
-// Each simplified form makes a few moves for a command of a few bytes, so
-// that the moves of any file stay in proportion to its size.
+// filled again), and its filled areas at kFillMovesPerCorner moves a corner
+// (filling an area row by row of the picture may cost as much for each edge
+// as painting that many lines across it). Each shape asks for them before it
+// makes them (MoveBudget). A file of `size` bytes may have
+// GeneratedMoveBudget(size) of them: in proportion to its size, from
+// kMinGeneratedMoves (one fill cross-hatched at the finest spacing) up to
+// kMaxGeneratedMoves. A shape the budget can no longer pay for is drawn
+// simplified: a hatched area filled solid, a filled area outlined, a dashed
+// line solid, an arc in chords of kSimplifiedChordAngle, a Bezier curve in
+// at most kSimplifiedCurveChords, a character as its baseline, a polygon not
+// again. Each simplified form makes a few moves for a command of a few
+// bytes, so that the moves of any file stay in proportion to its size.
 inline constexpr std::uint64_t kMinGeneratedMoves = 2 * kMaxHatchCrossings;
 inline constexpr std::uint64_t kGeneratedMovesPerByte = 64;
 inline constexpr std::uint64_t kMaxGeneratedMoves = std::uint64_t{1} << 21;
-inline constexpr double kFillMoves = 256;
+inline constexpr double kFillMovesPerCorner = 64;
 inline constexpr double kSimplifiedChordAngle = 90;  // degrees: at most four chords to a circle
 inline constexpr int kSimplifiedCurveChords = 4;
 

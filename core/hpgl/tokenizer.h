@@ -66,7 +66,8 @@ class Tokenizer {
   // The bytes that mean something among a command's numbers: those of a
   // number, its terminator and the start of the next command; every other
   // byte separates numbers.
-  static constexpr ByteSet kNumberBytes{{'0', '9'}, {'+', '+'}, {'-', '.'},        {';', ';'},
+  static constexpr ByteSet kNumberBytes{{'0', '9'}, {'+', '+'}, {'-', '.'},  // a number
+                                        {';', ';'},                          // the terminator
                                         {'@', 'Z'}, {'a', 'z'}, {kEscape, kEscape}};
   // Every byte but the blanks that may come before a quoted string.
   static constexpr ByteSet kNoBlank{{0, ' ' - 1}, {' ' + 1, 0xFF}};
