@@ -140,6 +140,10 @@ TEST(MoveBudgetTest, KeepsTheGeneratedMovesOfHostileFilesWithinTheBudget) {
       {"circles of the largest radius in chords of 0.5 degrees",
        {"IN;SP1;PA;", "CI1073741824,0.5;", 20000, ""},
        6 * 20000},
+      // Four chords of pen-down moves, each curve from where the last ended.
+      {"Bezier curves of the largest control points",
+       {"IN;SP1;PA;PD;", "BZ0,1073741824,1073741824,1073741824,1,0;", 20000, ""},
+       4 * 20000},
       {"arcs of a whole turn in chords of 0.5 degrees",
        {"IN;SP1;PA;PU1073741824,0;PD;", "AA0,0,360,0.5;", 20000, ""},
        2 + 4 * 20000},
@@ -196,6 +200,10 @@ TEST(MoveBudgetTest, DrawsGeneratedGeometrySimplifiedPastTheBudget) {
       {"dashes: solid", "PU10,10;LT2,10,1;PD810,10;", 0, "U10,10 D810,10"},
       {"a circle: chords of 90 degrees", "PU10,10;CI100;", 0, "U10,10 U110,10 D10,110 D-90,10 D10,-90 D110,10 U10,10"},
       {"an arc: chords of 90 degrees", "PU110,10;PD;AA10,10,180;", 0, "U110,10 D10,110 D-90,10"},
+      // 15 chords keep within half a unit of this curve; simplified, the
+      // points at t = 1/4, 1/2, 3/4 and its end.
+      {"a Bezier curve: four chords", "PU0,0;PD;BZ0,100,100,100,100,0;", 0,
+       "U0,0 D15.63,56.25 D50,75 D84.38,56.25 D100,0"},
       // 720 chords cost more than a fill.
       {"a wedge: chords of 90 degrees", "PU10,10;WG100,0,360,0.5;", 4 * hpgl::kFillMovesPerCorner,
        "U10,10 F[110,10 10,110 -90,10 10,-90]e"},
