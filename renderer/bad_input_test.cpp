@@ -141,10 +141,10 @@ TEST_F(RenderTest, DrawsHostilePlotterLanguageFilesWithinTheMemoryBound) {
 // A file that asks for far more generated moves than its size allows:
 // 3000 rectangles of the largest size, cross-hatched at the finest spacing.
 // Under the thumbnailer's options it is drawn, simplified, with one note;
-// as SVG it writes at most the budget's moves and a solid fill of four
-// corners for each rectangle, each item a pair of numbers of at most 32
-// characters in a path that a hundred bytes surely hold. An ordinary file
-// gives no note.
+// as SVG it writes at most the budget's moves and an outline of five moves
+// for each rectangle, each a pair of numbers of at most 32 characters in a
+// path that a hundred bytes surely hold. The small files
+// of the plotter-language tests give no note.
 TEST_F(RenderTest, DrawsAFileThatAsksForTooManyGeneratedMovesSimplified) {
   std::string hatched = "IN;SP1;FT4,0.0001,30;";
   for (int i = 0; i < 3000; ++i) hatched += "RA1073741824,1073741824;";
@@ -165,11 +165,13 @@ TEST_F(RenderTest, DrawsAFileThatAsksForTooManyGeneratedMovesSimplified) {
   const Result written = Render({"--format", "svg", plot, svg});
   EXPECT_EQ(written.status, 0);
   EXPECT_EQ(written.err, note);
-  EXPECT_LE(std::filesystem::file_size(svg), 100 * (budget + 4 * 3000));
+  EXPECT_LE(std::filesystem::file_size(svg), 100 * (budget + 5 * 3000));
 
-  arguments = thumbnailer;
-  arguments.insert(arguments.end(), {dir.Write("ordinary.plt", testing::HpglPictures()[1].file), thumbnail});
-  EXPECT_EQ(Render(arguments).err, "");
+  for (const testing::HpglPicture& ordinary : testing::HpglPictures()) {
+    arguments = thumbnailer;
+    arguments.insert(arguments.end(), {dir.Write("ordinary.plt", ordinary.file), thumbnail});
+    EXPECT_EQ(Render(arguments).err, "") << ordinary.what;
+  }
 }
 
 TEST_F(RenderTest, ReadsAHundredMegabyteLineInBoundedTime) {
