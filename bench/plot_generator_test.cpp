@@ -67,7 +67,7 @@ TEST(PlotGeneratorTest, PolylinesOfThePlotterLanguageHoldTheSameMoves) {
   const std::string text = GeneratePlotText(3000, {.style = MoveStyle::kPolylines});
   EXPECT_TRUE(text.starts_with("IN;\nSP1;\nPA;\nPU")) << text.substr(0, 20);
   testing::MoveRecord polylines;
-  HpglReader reader(polylines);
+  HpglReader reader(polylines, text.size());
   reader.Feed(text);
   reader.Finish();
   EXPECT_EQ(polylines.text(), lines.text());

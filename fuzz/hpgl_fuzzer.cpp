@@ -1,7 +1,8 @@
 // Reads arbitrary bytes as the plotter language: the reader never throws,
 // hands on only finite coordinates, gives the same items for the file fed
 // whole and fed in random pieces (the first byte seeds the split), and hands
-// on a number of items bounded by the file's size.
+// on a number of items bounded by the file's size and its budget of
+// generated moves (reader_limits.h).
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "fuzz_checks.h"
 #include "hpgl_reader.h"
+#include "reader_limits.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ class ItemDigest : public plt::MoveSink {
 // What the reader hands on for `file`, in pieces drawn by `random` when given.
 ItemDigest Read(std::span<const char> file, std::minstd_rand* random) {
   ItemDigest digest;
-  plt::HpglReader reader(digest);
+  plt::HpglReader reader(digest, file.size());
   std::size_t at = 0;
   while (at < file.size()) {
     const std::size_t piece = random == nullptr ? file.size() : 1 + (*random)() % 16;
@@ -74,8 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ItemDigest pieces = Read(file, &random);
   Require(whole.digest() == pieces.digest() && whole.items() == pieces.items(),
           "the file fed in pieces gives what it gives fed whole");
-  // The most a byte of the file can give: a dashed line of 1000 patterns of
-  // eight parts, a circle of 720 chords, or hatching of 2^16 crossings.
-  Require(whole.items() <= 20000 * (size + 8), "the items are bounded by the file's size");
+  // What the file writes, and its shapes in their simplified forms, give a
+  // few items a byte (a circle of four chords for CI1, an outlined area);
+  // everything else comes out of the budget of generated moves.
+  Require(whole.items() <= 8 * (size + 8) + plt::hpgl::GeneratedMoveBudget(size),
+          "the items are bounded by the file's size and its budget of generated moves");
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include "hpgl_pictures.h"
 #include "messages.h"
+#include "reader_limits.h"
 #include "render_fixture.h"
 #include "sanitizer_build.h"
 
@@ -132,6 +135,42 @@ TEST_F(RenderTest, DrawsHostilePlotterLanguageFilesWithinTheMemoryBound) {
     EXPECT_EQ(result.status, 0) << c.what << ": " << result.err;
     EXPECT_EQ(result.err, "") << c.what;
     EXPECT_TRUE(std::filesystem::exists(Output())) << c.what;
+  }
+}
+
+// A file that asks for far more generated moves than its size allows:
+// 3000 rectangles of the largest size, cross-hatched at the finest spacing.
+// Under the thumbnailer's options it is drawn, simplified, with one note;
+// as SVG it writes at most the budget's moves and an outline of five moves
+// for each rectangle, each a pair of numbers of at most 32 characters in a
+// path that a hundred bytes surely hold. The small files
+// of the plotter-language tests give no note.
+TEST_F(RenderTest, DrawsAFileThatAsksForTooManyGeneratedMovesSimplified) {
+  std::string hatched = "IN;SP1;FT4,0.0001,30;";
+  for (int i = 0; i < 3000; ++i) hatched += "RA1073741824,1073741824;";
+  const std::string plot = Plot(hatched);
+  const std::uint64_t budget = hpgl::GeneratedMoveBudget(hatched.size());
+  const std::string note = "plt-render: " + plot + ": drawn simplified: the file asks for more than " +
+                           std::to_string(budget) + " generated moves.\n";
+  const std::string thumbnail = (dir.path() / "thumbnail.png").string();
+  const std::vector<std::string> thumbnailer = {"--fit", "--fail-if-empty", "--format", "png", "--size", "128"};
+  std::vector<std::string> arguments = thumbnailer;
+  arguments.insert(arguments.end(), {plot, thumbnail});
+  const Result drawn = Render(arguments);
+  EXPECT_EQ(drawn.status, 0);
+  EXPECT_EQ(drawn.err, note);
+  EXPECT_TRUE(std::filesystem::exists(thumbnail));
+
+  const std::string svg = (dir.path() / "drawing.svg").string();
+  const Result written = Render({"--format", "svg", plot, svg});
+  EXPECT_EQ(written.status, 0);
+  EXPECT_EQ(written.err, note);
+  EXPECT_LE(std::filesystem::file_size(svg), 100 * (budget + 5 * 3000));
+
+  for (const testing::HpglPicture& ordinary : testing::HpglPictures()) {
+    arguments = thumbnailer;
+    arguments.insert(arguments.end(), {dir.Write("ordinary.plt", ordinary.file), thumbnail});
+    EXPECT_EQ(Render(arguments).err, "") << ordinary.what;
   }
 }
 

@@ -2,10 +2,12 @@
 // a BMP or PNG file, or writes the drawing to an SVG file.
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,14 @@ bool HasBlackPixel(const plt::Canvas& picture) {
 
 constexpr const char* kNothingDrawn = "Nothing drawn: no line of the plot lies inside the picture.\n";
 
+// Says once, on stderr, that the reader drew some of the moves it generates
+// simplified, past the budget the file's size gave it.
+void NoteSimplified(const std::string& input, std::optional<std::uint64_t> exceeded_budget) {
+  if (!exceeded_budget) return;
+  std::cerr << "plt-render: " << input << ": drawn simplified: the file asks for more than " << *exceeded_budget
+            << " generated moves.\n";
+}
+
 // Reads the plot's moves as a pass of the redraw reads them: first what is
 // drawn, then the SVG document of it, streamed into the output. Returns the
 // exit status.
@@ -63,6 +73,7 @@ int WriteSvg(const plt::RenderOptions& options, const plt::PreviewState& state, 
   plt::DrawnBounds drawn;
   const std::unique_ptr<plt::MoveSource> first = open(state.reader);
   first->ReadMoves(drawn);
+  NoteSimplified(options.input, first->ExceededBudget());  // the second pass draws the same
   if (options.fail_if_empty && !drawn.Bounds()) {
     std::cerr << kNothingDrawn;
     return plt::kNothingDrawnStatus;
@@ -82,6 +93,7 @@ int Draw(const plt::RenderOptions& options, plt::PreviewState& state, plt::Redra
   plt::PictureOnly target;
   plt::ClearPicture(target.Picture());
   plt::RedrawPreview(state, target, plt::PanDirection::kNone, threads);
+  NoteSimplified(options.input, state.exceeded_budget);
   if (options.fail_if_empty && !HasBlackPixel(target.Picture())) {
     std::cerr << kNothingDrawn;
     return plt::kNothingDrawnStatus;

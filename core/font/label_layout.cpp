@@ -95,9 +95,17 @@ class LabelGeometry {
   PlotPoint feed_axis_;  // along_ or up_, whichever line feeds go along
 };
 
-// Hands a glyph's strokes to `sink`, its cell's bottom left at `cell`.
-// Returns where they leave the pen: `pen` when the glyph has none.
-PlotPoint DrawGlyph(const Glyph& glyph, const LabelGeometry& geometry, PlotPoint cell, PlotPoint pen, MoveSink& sink) {
+// Hands a glyph's strokes to `sink`, its cell's bottom left at `cell`, or
+// when `simplified` one stroke along its baseline. Returns where they leave
+// the pen: `pen` when the glyph has none.
+PlotPoint DrawGlyph(const Glyph& glyph, const LabelGeometry& geometry, PlotPoint cell, PlotPoint pen, bool simplified,
+                    MoveSink& sink) {
+  if (simplified && !glyph.points.empty()) {
+    pen = cell + geometry.Offset(1, 0);
+    sink.Move({true, cell.X, cell.Y});
+    sink.Move({false, pen.X, pen.Y});
+    return pen;
+  }
   const double centre = (glyph.left + glyph.right) / 2.0;
   for (const GlyphPoint& point : glyph.points) {
     const double widths = 0.5 + (point.x - centre) / kFontNominalWidth;
@@ -106,6 +114,12 @@ PlotPoint DrawGlyph(const Glyph& glyph, const LabelGeometry& geometry, PlotPoint
     sink.Move({!point.pen_down, pen.X, pen.Y});
   }
   return pen;
+}
+
+// The points of the glyph of `c` in `set`: none without a glyph.
+std::size_t GlyphPoints(CharacterSet set, char c) {
+  const Glyph* glyph = GlyphOf(CharacterOf(set, static_cast<unsigned char>(c)));
+  return glyph == nullptr ? 0 : glyph->points.size();
 }
 
 bool ActsAsControl(char c, const LabelStyle& style) {
@@ -165,7 +179,7 @@ class LabelWriter {
       const char c = text[i];
       if (!ActsAsControl(c, style_)) {
         if (const Glyph* glyph = GlyphOf(CharacterOf(CurrentSet(), static_cast<unsigned char>(c))))
-          last_ = DrawGlyph(*glyph, geometry_, pen_.position + line_shift_, last_, sink_);
+          last_ = DrawGlyph(*glyph, geometry_, pen_.position + line_shift_, last_, style_.simplified, sink_);
         Advance(1);
       } else if (c == kCarriageReturn || c == kLineFeed) {
         if (c == kCarriageReturn) pen_.position = pen_.carriage_return;
@@ -223,6 +237,18 @@ LabelPen DrawLabel(std::string_view text, const LabelStyle& style, LabelPen pen,
   return writer.Finish();
 }
 
+std::size_t MostLabelMoves(std::string_view text, const LabelStyle& style, bool alternate) {
+  std::size_t moves = 1;  // the pen-up move at the end
+  for (const char c : text) {
+    if (!ActsAsControl(c, style)) {
+      moves += GlyphPoints(alternate ? style.alternate_set : style.standard_set, c);
+    } else if (c == kShiftOut || c == kShiftIn) {
+      alternate = c == kShiftOut;
+    }
+  }
+  return moves;
+}
+
 LabelPen CharacterPlot(double spaces, double lines, const LabelStyle& style, LabelPen pen) {
   const LabelGeometry geometry(style);
   pen.position = pen.position + geometry.Cells(spaces, lines);
@@ -234,8 +260,12 @@ void DrawSymbol(char symbol, const LabelStyle& style, PlotPoint at, MoveSink& si
   const Glyph* glyph = GlyphOf(CharacterOf(style.standard_set, static_cast<unsigned char>(symbol)));
   if (glyph == nullptr) return;
   const LabelGeometry geometry(style);
-  DrawGlyph(*glyph, geometry, at - geometry.Offset(0.5, 0.5, true), at, sink);
+  DrawGlyph(*glyph, geometry, at - geometry.Offset(0.5, 0.5, true), at, style.simplified, sink);
   sink.Move({true, at.X, at.Y});
+}
+
+std::size_t MostSymbolMoves(char symbol, const LabelStyle& style) {
+  return GlyphPoints(style.standard_set, symbol) + 1;  // and the pen-up move back
 }
 
 }  // namespace plt

@@ -3,6 +3,7 @@
 // handed on as pen-up and pen-down moves in plotter units.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "character_sets.h"
@@ -28,6 +29,7 @@ struct LabelStyle {
   bool reverse_line_feed = false;
   CharacterSet standard_set = CharacterSet::kAscii;
   CharacterSet alternate_set = CharacterSet::kAscii;
+  bool simplified = false;  // each character a stroke along its baseline rather than its glyph
 };
 
 // Where labels leave the pen: its position, the carriage-return point that a
@@ -54,13 +56,20 @@ struct LabelPen {
 // stacked the way the text runs). A
 // byte stands for the character of the set in use (SO selects the alternate
 // set, SI the standard one); a character without a glyph draws nothing and
-// advances like any other.
+// advances like any other. Simplified, a character with strokes is one
+// stroke along its baseline, as wide as the character.
 //
 // The label origin places each line of the label around the pen: the box of
 // the line's characters (each a character width wide and a cap height high)
 // has its left, centre or right and its bottom, middle or top there, moved
 // half a width and half a cap height away from the pen for origins 11..19.
 LabelPen DrawLabel(std::string_view text, const LabelStyle& style, LabelPen pen, MoveSink& sink);
+
+// The most moves that DrawLabel hands on for `text` in `style` from a pen
+// in the alternate set or not, unless simplified, for a reader that bounds
+// the moves it makes: the points of each printed character's glyph, and the
+// pen-up move at the end.
+std::size_t MostLabelMoves(std::string_view text, const LabelStyle& style, bool alternate);
 
 // Moves the pen by `spaces` character cells along the text path and `lines`
 // line feeds (positive = the way a line feed goes; the plotter's character
@@ -70,7 +79,11 @@ LabelPen DrawLabel(std::string_view text, const LabelStyle& style, LabelPen pen,
 LabelPen CharacterPlot(double spaces, double lines, const LabelStyle& style, LabelPen pen);
 
 // Draws the symbol character `symbol` of the standard set centred on `at`
-// (symbol mode); the moves end with a pen-up move back to `at`.
+// (symbol mode), or its baseline when `style` is simplified; the moves end
+// with a pen-up move back to `at`.
 void DrawSymbol(char symbol, const LabelStyle& style, PlotPoint at, MoveSink& sink);
+
+// The most moves that DrawSymbol hands on unless simplified.
+std::size_t MostSymbolMoves(char symbol, const LabelStyle& style);
 
 }  // namespace plt

@@ -1,9 +1,12 @@
 #include "label_layout.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "glyph_table.h"
 
 namespace plt {
 namespace {
@@ -339,6 +342,58 @@ TEST(LabelLayoutTest, SymbolIsOfTheStandardSet) {
   DrawSymbol('\xD8', style, {100, 100}, sink);
   ASSERT_FALSE(sink.moves.empty());
   EXPECT_EQ(sink.moves.front(), (Move{true, 96, 121}));
+}
+
+// Simplified, each character with strokes is one stroke along its baseline,
+// a character width (32) long, from its cell's bottom left; the pen moves as
+// it would, a space (48) a character.
+TEST(LabelLayoutTest, DrawsASimplifiedLabelAsBaselines) {
+  LabelStyle simplified = kStyle;
+  simplified.simplified = true;
+  RecordingSink label;
+  const LabelPen after = DrawLabel("L L", simplified, {{100, 200}, {100, 200}}, label);
+  const std::vector<Move> baselines = {
+      {true, 100, 200}, {false, 132, 200}, {true, 196, 200}, {false, 228, 200}, {true, 244, 200}};
+  EXPECT_EQ(label.moves, baselines);
+  EXPECT_EQ(after.position, (PlotPoint{100 + 3 * 48, 200}));
+  RecordingSink symbol;
+  DrawSymbol('L', simplified, {100, 100}, symbol);
+  const std::vector<Move> centred = {{true, 84, 79}, {false, 116, 79}, {true, 100, 100}};
+  EXPECT_EQ(symbol.moves, centred);
+}
+
+// The L's glyph has four points (two strokes); a space has none, control
+// characters draw nothing unless the style prints them, and a byte counts
+// the glyph of the set in use: 0xE9 has none in ASCII, Latin-1's e acute.
+TEST(LabelLayoutTest, CountsTheMostMovesOfALabel) {
+  LabelStyle transparent = kStyle;
+  transparent.transparent = true;
+  LabelStyle latin1_alternate = kStyle;
+  latin1_alternate.alternate_set = CharacterSet::kLatin1;
+  const std::size_t e_acute = GlyphOf(CharacterOf(CharacterSet::kLatin1, 0xE9))->points.size();
+  const struct {
+    const char* text;
+    const LabelStyle& style;
+    bool alternate;
+    std::size_t moves;
+  } cases[] = {
+      {"", kStyle, false, 1},
+      {"L", kStyle, false, 4 + 1},
+      {"L L", kStyle, false, 2 * 4 + 1},
+      {"L\r\nL\x01", kStyle, false, 2 * 4 + 1},
+      {"L\x01", transparent, false, 4 + 1},  // the control character has no glyph
+      {"\xE9", latin1_alternate, false, 1},
+      {"\xE9", latin1_alternate, true, e_acute + 1},
+      {"\x0E\xE9\x0F\xE9", latin1_alternate, false, e_acute + 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(MostLabelMoves(c.text, c.style, c.alternate), c.moves);
+    RecordingSink sink;
+    DrawLabel(c.text, c.style, {{0, 0}, {0, 0}, c.alternate}, sink);
+    EXPECT_LE(sink.moves.size(), c.moves);
+  }
+  EXPECT_EQ(MostSymbolMoves('L', kStyle), 4 + 1u);
 }
 
 }  // namespace

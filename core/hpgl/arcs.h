@@ -1,8 +1,8 @@
 // Arcs and circles as chords: the chord angle of the command (AA, AR, AT,
 // RT, CI, WG, EW) or, in chord-tolerance mode (CT1), the angle whose chord
-// strays from the arc by the given distance, clamped to 0.5..180 degrees as
-// the reference says. A full circle thus has at most 720 chords whatever
-// its radius.
+// strays from the arc by the given distance, clamped to kMinChordAngle to
+// kMaxChordAngle (reader_limits.h) as the reference says. A full circle thus
+// has at most 720 chords whatever its radius.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "move_sink.h"
+#include "reader_limits.h"
 
 namespace plt::hpgl {
 
@@ -26,7 +27,7 @@ inline double ChordAngle(std::optional<double> parameter, bool tolerance_mode, d
   } else if (parameter) {
     angle = std::abs(*parameter);
   }
-  return std::clamp(std::isnan(angle) ? kDefaultChordAngle : angle, 0.5, 180.0);
+  return std::clamp(std::isnan(angle) ? kDefaultChordAngle : angle, kMinChordAngle, kMaxChordAngle);
 }
 
 // An arc in user units: centre, radius, start and sweep in degrees
@@ -57,12 +58,18 @@ struct Arc {
   }
 };
 
+// How many chords of `chord_angle` the arc takes: at least one.
+inline int ChordCount(const Arc& arc, double chord_angle) {
+  const double sweep = std::min(std::abs(arc.sweep), 360.0);
+  return std::max(1, static_cast<int>(std::ceil(sweep / chord_angle - 1e-9)));
+}
+
 // Hands `point` the ends of the arc's chords after its start, the last at
 // the arc's end.
 template <typename Point>
 void ForEachChordEnd(const Arc& arc, double chord_angle, Point&& point) {
   const double sweep = std::clamp(arc.sweep, -360.0, 360.0);
-  const int chords = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / chord_angle - 1e-9)));
+  const int chords = ChordCount(arc, chord_angle);
   for (int i = 1; i <= chords; ++i) point(arc.At(arc.start + sweep * i / chords));
 }
 

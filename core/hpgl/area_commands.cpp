@@ -2,6 +2,7 @@
 // and the fill type (FT).
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "arcs.h"
 #include "interpreter.h"
@@ -29,10 +30,10 @@ bool Interpreter::RunArea(Mnemonic mnemonic) {
       PolygonMode(count() >= 1 ? static_cast<int>(Parameter(0)) : 0);
       return true;
     case "EP"_mn:
-      if (!polygon_mode_) EdgeShape(polygon_);
+      if (!polygon_mode_ && MayDrawPolygon(polygon_edged_, 2.0 * polygon_.size())) EdgeShape(polygon_);
       return true;
     case "FP"_mn:
-      if (!polygon_mode_)
+      if (!polygon_mode_ && MayDrawPolygon(polygon_filled_, static_cast<double>(polygon_.size())))
         FillShape(polygon_, count() >= 1 && Parameter(0) == 1 ? FillRule::kNonZero : FillRule::kEvenOdd);
       return true;
     case "FT"_mn:
@@ -58,7 +59,7 @@ void Interpreter::Wedge(bool fill) {
   const double radius = Parameter(0);
   // A negative radius starts the wedge on the opposite side.
   const Arc arc{centre, std::abs(radius), Parameter(1) + (radius < 0 ? 180 : 0), Parameter(2)};
-  const double chord_angle = ChordAngle(Optional(3), chord_tolerance_, arc.radius);
+  const double chord_angle = BudgetedChordAngle(arc, ChordAngle(Optional(3), chord_tolerance_, arc.radius));
   shape_.Clear();
   const bool whole_turn = std::abs(arc.sweep) >= 360;
   shape_.StartRing(whole_turn ? ToPage(arc.At(arc.start)) : position_);
@@ -72,6 +73,7 @@ void Interpreter::PolygonMode(int mode) {
   switch (mode) {
     case 0:
       polygon_.Clear();
+      polygon_edged_ = polygon_filled_ = false;
       polygon_.StartRing(position_);
       polygon_start_ = position_;
       polygon_mode_ = true;
@@ -89,21 +91,41 @@ void Interpreter::PolygonMode(int mode) {
   }
 }
 
+// Whether the polygon buffer is edged or filled, as `drawn_before` says it
+// was already since polygon mode began: the first time as the file writes
+// it, again only while the budget of generated moves pays its `moves`.
+bool Interpreter::MayDrawPolygon(bool& drawn_before, double moves) {
+  return !std::exchange(drawn_before, true) || budget_.Take(moves);
+}
+
 void Interpreter::EdgeShape(const PolygonBuffer& shape) {
   shape.ForEachDrawnEdge([this](PlotPoint a, PlotPoint b) { Draw(a, b); });
 }
 
+// Fills the shape by the fill type: hatched, or solid; past the budget of
+// generated moves solid rather than hatched, and outlined rather than solid.
 void Interpreter::FillShape(const PolygonBuffer& shape, FillRule rule) {
   if (pen_ == 0 || shape.empty()) return;
   const FilledArea area = shape.Area(rule);
-  if (fill_.type != 3 && fill_.type != 4) return output_.Fill(area);
+  if ((fill_.type == 3 || fill_.type == 4) && Hatch(area)) return;
+  if (budget_.Take(kFillMovesPerCorner * static_cast<double>(area.corners.size()))) return output_.Fill(area);
+  shape.ForEachEdge([this](PlotPoint a, PlotPoint b) { output_.Down(a, b); });
+}
+
+// Hatches the area when the budget pays for its lines; false otherwise.
+bool Interpreter::Hatch(const FilledArea& area) {
   const double spacing = HatchSpacing();
   const double angle = fill_.angle + scaling_.rotation();
+  const bool cross = fill_.type == 4;
+  const double moves =
+      Hatching::MostMoves(area, spacing, angle) + (cross ? Hatching::MostMoves(area, spacing, angle + 90) : 0);
+  if (!budget_.Take(moves)) return false;
   const auto line = [this](PlotPoint a, PlotPoint b) { Draw(a, b); };
-  pattern_.LimitPatterns(LinePattern::kMaxPatternsPerFill);
+  pattern_.LimitPatterns(kMaxPatternsPerFill);
   hatching_.Hatch(area, spacing, angle, line);
-  if (fill_.type == 4) hatching_.Hatch(area, spacing, angle + 90, line);
+  if (cross) hatching_.Hatch(area, spacing, angle + 90, line);
   pattern_.LimitPatterns(std::numeric_limits<double>::infinity());
+  return true;
 }
 
 double Interpreter::HatchSpacing() const {

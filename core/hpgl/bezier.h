@@ -1,17 +1,17 @@
 // Cubic Bézier curves (BZ, BR) as chords: as many, evenly spaced in the
 // curve's parameter, as keep every chord within kBezierTolerance of the
-// curve (Wang's bound), and at most kMaxBezierChords whatever the control
-// points.
+// curve (Wang's bound), and at most kMaxBezierChords (reader_limits.h)
+// whatever the control points.
 #pragma once
 
 #include <array>
 
 #include "move_sink.h"
+#include "reader_limits.h"
 
 namespace plt::hpgl {
 
 inline constexpr double kBezierTolerance = 0.5;  // page units, a fiftieth of a pixel at 24 units a pixel
-inline constexpr int kMaxBezierChords = 256;
 
 // The curve from `start` through the control points `controls[0]` and
 // `controls[1]` to `controls[2]`, in page units.
@@ -23,11 +23,10 @@ struct Bezier {
   int Chords() const;
 };
 
-// Hands `point` the ends of the curve's chords after its start, the last
-// exactly the curve's end.
+// Hands `point` the ends of the curve's `chords` chords (Chords(), or fewer
+// to draw it simplified) after its start, the last exactly the curve's end.
 template <typename Point>
-void ForEachChordEnd(const Bezier& curve, Point&& point) {
-  const int chords = curve.Chords();
+void ForEachChordEnd(const Bezier& curve, int chords, Point&& point) {
   for (int i = 1; i < chords; ++i) point(curve.At(static_cast<double>(i) / chords));
   point(curve.controls[2]);
 }

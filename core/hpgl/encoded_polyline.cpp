@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "number_scan.h"
+#include "reader_limits.h"
 
 namespace plt::hpgl {
-namespace {
-
-constexpr int kMaxShift = 60;  // digits above this many bits are passed over
-
-}  // namespace
 
 bool EncodedPolyline::TakeFlag(unsigned char flag) {
   switch (flag & 0x7F) {
@@ -51,7 +46,7 @@ bool EncodedPolyline::TakeByte(unsigned char byte, std::int64_t& value) {
     TakeFlag(byte);
     return false;
   }
-  if (shift_ < kMaxShift) digits_ |= static_cast<std::uint64_t>(digit) << shift_;
+  if (shift_ < kMaxEncodedBits) digits_ |= static_cast<std::uint64_t>(digit) << shift_;
   shift_ += seven_bit_ ? 5 : 6;
   if (!last) return false;
   const auto magnitude = static_cast<std::int64_t>(digits_ >> 1);

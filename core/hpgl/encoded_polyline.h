@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "byte_set.h"
 #include "move_sink.h"
 
 namespace plt::hpgl {
@@ -29,9 +30,10 @@ class EncodedPolyline {
   // for each pen selection.
   template <typename Point, typename Pen>
   void Feed(std::string_view data, Point&& point, Pen&& pen) {
-    for (const char byte : data) {
+    const char* const end = data.data() + data.size();
+    for (const char* at = FindByte(data.data(), end, kMeaningful); at != end; at = FindByte(at + 1, end, kMeaningful)) {
       std::int64_t value;
-      if (!TakeByte(static_cast<unsigned char>(byte), value)) continue;
+      if (!TakeByte(static_cast<unsigned char>(*at), value)) continue;
       switch (expecting_) {
         case Expecting::kPen:
           pen(static_cast<int>(value));
@@ -56,6 +58,11 @@ class EncodedPolyline {
 
  private:
   enum class Expecting : std::uint8_t { kX, kY, kPen, kFractionBits };
+
+  // The digits and the flags, in either mode, with or without their eighth
+  // bit; every other byte is passed over.
+  static constexpr ByteSet kMeaningful{
+      {'7', '7'}, {':', ':'}, {'<', '~'}, {0x80 | '7', 0x80 | '7'}, {0x80 | ':', 0x80 | ':'}, {0x80 | '<', 0xFE}};
 
   // Takes one byte; true when it ends a number, which is then in `value`.
   bool TakeByte(unsigned char byte, std::int64_t& value);

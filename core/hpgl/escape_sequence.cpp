@@ -2,17 +2,13 @@
 
 #include <cstring>
 
+#include "reader_limits.h"
+
 namespace plt::hpgl {
 namespace {
 
 // Device controls that take parameters ended by a colon.
 constexpr char kDeviceControlsWithParameters[] = "@HIMNPQST";
-// A colon that does not come within this many bytes ends the skipping all
-// the same: the file goes on as plotter commands.
-constexpr std::uint64_t kMaxDeviceParameterBytes = 64;
-// PCL data blocks are bounded by the count they announce; a larger count is
-// taken as this many bytes.
-constexpr std::uint64_t kMaxDataBytes = std::uint64_t{1} << 31;
 
 bool IsLowerParameter(unsigned char byte) { return byte >= 0x60 && byte <= 0x7E; }
 bool IsFinalParameter(unsigned char byte) { return byte >= 0x40 && byte <= 0x5E; }
@@ -53,12 +49,12 @@ EscapeStep EscapeSequence::TakeParameterized(unsigned char byte) {
   group_allowed_ = false;
   if (group) return EscapeStep::kGoOn;
   if (byte >= '0' && byte <= '9') {
-    if (value_ < kMaxDataBytes) value_ = value_ * 10 + (byte - '0');
+    if (value_ < kMaxEscapeDataBytes) value_ = value_ * 10 + (byte - '0');
     return EscapeStep::kGoOn;
   }
   if (byte == '+' || byte == '-' || byte == '.') return EscapeStep::kGoOn;
   if (byte == 'W' || byte == 'w') {
-    remaining_ = value_ < kMaxDataBytes ? value_ : kMaxDataBytes;
+    remaining_ = value_ < kMaxEscapeDataBytes ? value_ : kMaxEscapeDataBytes;
     part_ = Part::kData;
     return remaining_ == 0 ? EscapeStep::kDone : EscapeStep::kGoOn;
   }

@@ -2,7 +2,8 @@
 // interrupt the plotter language: PCL escapes (ESC E, ESC%-12345X, ESC%0B,
 // ESC*b#W with its # bytes of data, ...) and the device controls ESC. of
 // serial plotters (ESC.@;1:, ESC.(, ...). It is fed the bytes after the
-// ESC, one at a time, and holds nothing but a few counters.
+// ESC, one at a time (the data of ESC*b#W in bulk), and holds nothing but a
+// few counters.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,13 @@ enum class EscapeStep {
 class EscapeSequence {
  public:
   EscapeStep Take(unsigned char byte);
+
+  // The bytes of a PCL data block still to come, when the sequence is in
+  // one; 0 elsewhere. They may be passed over in bulk rather than taken one
+  // at a time: PassData(count), count at most DataLeft(); the block ends
+  // the sequence.
+  std::uint64_t DataLeft() const { return part_ == Part::kData ? remaining_ : 0; }
+  void PassData(std::uint64_t count) { remaining_ -= count; }
 
  private:
   enum class Part : std::uint8_t {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "reader_limits.h"
+
 namespace plt::hpgl {
 namespace {
 
@@ -19,6 +21,14 @@ void ForEachEdge(const FilledArea& area, Edge&& edge) {
 
 double Dot(PlotPoint a, PlotPoint b) { return a.X * b.X + a.Y * b.Y; }
 
+// The direction of the hatch lines at `degrees`.
+PlotPoint Direction(double degrees) {
+  const double radians = degrees * std::numbers::pi / 180;
+  return {std::cos(radians), std::sin(radians)};
+}
+
+PlotPoint Normal(PlotPoint direction) { return {-direction.Y, direction.X}; }
+
 double CrossingCount(const FilledArea& area, PlotPoint normal, double spacing) {
   double count = 0;
   ForEachEdge(area, [&](PlotPoint a, PlotPoint b) {
@@ -29,14 +39,20 @@ double CrossingCount(const FilledArea& area, PlotPoint normal, double spacing) {
 
 }  // namespace
 
+double Hatching::MostMoves(const FilledArea& area, double spacing, double degrees) {
+  const double count = CrossingCount(area, Normal(Direction(degrees)), spacing);
+  if (!std::isfinite(count)) return 0;  // nothing is hatched
+  const double crossings = std::min(count, static_cast<double>(kMaxHatchCrossings));
+  return area.rule == FillRule::kNonZero ? 2 * crossings : crossings;
+}
+
 void Hatching::Hatch(const FilledArea& area, double spacing, double degrees,
                      const std::function<void(PlotPoint, PlotPoint)>& line) {
-  const double radians = degrees * std::numbers::pi / 180;
-  const PlotPoint direction{std::cos(radians), std::sin(radians)};
-  const PlotPoint normal{-direction.Y, direction.X};
+  const PlotPoint direction = Direction(degrees);
+  const PlotPoint normal = Normal(direction);
   const double count = CrossingCount(area, normal, spacing);
   if (!std::isfinite(count)) return;
-  if (count > kMaxCrossings) spacing *= count / kMaxCrossings * 1.01;
+  if (count > kMaxHatchCrossings) spacing *= count / kMaxHatchCrossings * 1.01;
 
   crossings_.clear();
   ForEachEdge(area, [&](PlotPoint a, PlotPoint b) {
@@ -45,7 +61,7 @@ void Hatching::Hatch(const FilledArea& area, double spacing, double degrees,
     // The lines k with sa < k <= sb (or sb < k <= sa) cross this edge.
     const int winding = sb > sa ? 1 : -1;
     const double low = std::min(sa, sb), high = std::max(sa, sb);
-    for (double k = std::floor(low) + 1; k <= high && crossings_.size() < kMaxCrossings; ++k) {
+    for (double k = std::floor(low) + 1; k <= high && crossings_.size() < kMaxHatchCrossings; ++k) {
       crossings_.push_back({k, ta + (tb - ta) * (k - sa) / (sb - sa), winding});
     }
   });

@@ -6,12 +6,14 @@
 namespace plt {
 
 struct HpglReader::State {
-  State(MoveSink& sink, int page) : interpreter(sink, page), tokenizer(interpreter) {}
+  State(MoveSink& sink, std::uint64_t file_size, int page)
+      : interpreter(sink, file_size, page), tokenizer(interpreter) {}
   hpgl::Interpreter interpreter;
   hpgl::Tokenizer<hpgl::Interpreter> tokenizer;
 };
 
-HpglReader::HpglReader(MoveSink& sink, int page) : state_(std::make_unique<State>(sink, page)) {}
+HpglReader::HpglReader(MoveSink& sink, std::uint64_t file_size, int page)
+    : state_(std::make_unique<State>(sink, file_size, page)) {}
 
 HpglReader::~HpglReader() = default;
 
@@ -20,5 +22,7 @@ void HpglReader::Feed(std::span<const char> bytes) { state_->tokenizer.Feed(byte
 void HpglReader::Finish() { state_->tokenizer.Finish(); }
 
 int HpglReader::pages() const { return state_->interpreter.pages(); }
+
+std::optional<std::uint64_t> HpglReader::ExceededBudget() const { return state_->interpreter.ExceededBudget(); }
 
 }  // namespace plt

@@ -3,11 +3,17 @@
 // moves a plotter would make to a MoveSink in plotter units of the sheet
 // (sheet.h): pen-up and pen-down moves, arcs, circles, outlines, hatching,
 // dashes and labels as moves, solid fills as filled areas, of one page; it
-// counts the pages that draw something. Its memory is bounded whatever the input; a bad parameter or
-// an unknown command is passed over, and nothing it reads makes it throw.
+// counts the pages that draw something. Its memory is bounded whatever the
+// input, and so are the moves it makes beyond those the file writes (arcs,
+// hatching, dashes, labels, fills): a budget in proportion to the file's
+// size, past which it draws them simplified (reader_limits.h). A bad
+// parameter or an unknown command is passed over, and nothing it reads
+// makes it throw.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "move_sink.h"
@@ -19,8 +25,9 @@ class HpglReader {
   // A pen that goes down leaves a dot, however short its stroke.
   static constexpr bool kLeavesDots = true;
 
-  // Hands `sink` what page `page` draws, 1 for the first.
-  explicit HpglReader(MoveSink& sink, int page = 1);
+  // Hands `sink` what page `page` draws, 1 for the first, of a file of
+  // `file_size` bytes, which sets the budget of generated moves.
+  HpglReader(MoveSink& sink, std::uint64_t file_size, int page = 1);
   ~HpglReader();
   HpglReader(const HpglReader&) = delete;
   HpglReader& operator=(const HpglReader&) = delete;
@@ -33,6 +40,11 @@ class HpglReader {
 
   // The pages that draw something, read so far: after Finish, the file's.
   int pages() const;
+
+  // The budget of generated moves (reader_limits.h) when the file asked for
+  // more, so that some of them were drawn simplified; nothing while every
+  // shape was drawn as the file asks.
+  std::optional<std::uint64_t> ExceededBudget() const;
 
  private:
   struct State;

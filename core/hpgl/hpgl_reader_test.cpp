@@ -8,11 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "bezier.h"
-#include "hatching.h"
+#include "hpgl_read.h"
 #include "label_layout.h"
-#include "interpreter.h"
 #include "move_record.h"
+#include "reader_limits.h"
 
 namespace plt {
 namespace {
@@ -21,14 +20,7 @@ using testing::MoveRecord;
 
 // What the reader hands on for `file`, fed in pieces of `piece` bytes (the
 // whole file when 0).
-std::string Read(std::string_view file, std::size_t piece = 0) {
-  MoveRecord record;
-  HpglReader reader(record);
-  if (piece == 0) piece = file.size() + 1;
-  for (std::size_t at = 0; at < file.size(); at += piece) reader.Feed(file.substr(at, piece));
-  reader.Finish();
-  return record.text();
-}
+std::string Read(std::string_view file, std::size_t piece = 0) { return testing::ReadHpgl(file, piece).items; }
 
 struct Case {
   const char* file;
@@ -54,6 +46,7 @@ TEST(HpglReaderTest, MovesThePen) {
       // on draws no dot besides its line.
       {"PA4000,4000;PD;PU;", "U4000,4000 D4000,4000"},
       {"PD;PA100,0;PU;", "U0,0 D100,0"},
+      {"PD10,0,10,10,0,0;PU;", "U0,0 D10,0 D10,10 D0,0"},  // back where it began, no dot
       {"PM0;PD;PU;PM2;", "U0,0"},
       {"PD10-20", "U0,0 D10,-20"},        // a sign starts the next number
       {"PD10,20,30;PD;", "U0,0 D10,20"},  // an odd X is left out
@@ -241,8 +234,9 @@ TEST(HpglReaderTest, ReadsOnePageAndCountsThem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.file << " page " << c.page);
     MoveRecord record;
-    HpglReader reader(record, c.page);
-    reader.Feed(std::string_view(c.file));
+    const std::string_view file(c.file);
+    HpglReader reader(record, file.size(), c.page);
+    reader.Feed(file);
     reader.Finish();
     EXPECT_EQ(record.text(), c.items);
     EXPECT_EQ(reader.pages(), c.pages);
@@ -363,6 +357,32 @@ TEST(HpglReaderTest, ReadsAFileOfLabelsInSeveralSetsAndPaths) {
                             LabelMoves("A\x0F\xE7", second, {3000, 1000}, true));
 }
 
+// Long runs of bytes that mean nothing where they stand are passed over in
+// bulk: each file reads as the same file with a single byte in their place.
+TEST(HpglReaderTest, PassesOverLongRunsOfFiller) {
+  const std::string nul(5000, '\0');
+  const std::string blanks(5000, ' ');
+  const struct {
+    std::string file;
+    std::string same_as;
+  } cases[] = {
+      {"PU5,5;" + nul + "PD10,10;", "PU5,5;PD10,10;"},  // between commands
+      {"PU5,5;" + std::string(5000, '\xff') + "PD10,10;", "PU5,5;PD10,10;"},
+      {"PD10," + nul + "20;", "PD10,20;"},  // between numbers
+      {"PD10" + std::string(5000, ',') + "20,30" + blanks + "40;", "PD10,20,30,40;"},
+      {"PE" + nul + "<=\xbf\xbf" + nul + "G\xc2\xbf;", "PE<=\xbf\xbfG\xc2\xbf;"},  // PE data
+      {"\x1b*b5000W" + std::string(5000, 'P') + "PU5,5;", "PU5,5;"},               // the data of an escape
+      {"@PJL" + blanks + "X\nPU5,5;", "PU5,5;"},
+      {"CO" + blanks + "\"" + blanks + "\";PU5,5;", "PU5,5;"},
+      {"LBA" + nul.substr(0, 1000) + "B\x03", "LBAB\x03"},  // NUL characters draw nothing (in one label piece)
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.same_as);
+    EXPECT_EQ(Read(c.file), Read(c.same_as));
+    EXPECT_EQ(Read(c.file, 7), Read(c.same_as));
+  }
+}
+
 TEST(HpglReaderTest, GivesTheSameItemsForAnySplitOfTheFile) {
   const std::string files[] = {
       "\x1b%-12345X@PJL ENTER LANGUAGE=HPGL2\r\n\x1b"
@@ -377,79 +397,6 @@ TEST(HpglReaderTest, GivesTheSameItemsForAnySplitOfTheFile) {
       ASSERT_EQ(Read(file, piece), whole) << file << " in pieces of " << piece;
     }
   }
-}
-
-// Counts what the reader hands on, keeping none of it.
-class MoveCount : public MoveSink {
- public:
-  void Move(const TPlotCommand&) override { ++items; }
-  void Fill(const FilledArea& area) override { items += area.corners.size(); }
-  std::uint64_t items = 0;
-};
-
-// A file too large to hold: its head, then `repeats` times `body`, then its tail.
-struct StreamedFile {
-  std::string head;
-  std::string body;
-  std::uint64_t repeats;
-  std::string tail;
-};
-
-std::uint64_t CountItems(const StreamedFile& file) {
-  MoveCount count;
-  HpglReader reader(count);
-  reader.Feed(file.head);
-  for (std::uint64_t i = 0; i < file.repeats; ++i) reader.Feed(file.body);
-  reader.Feed(file.tail);
-  reader.Finish();
-  return count.items;
-}
-
-std::string Repeat(std::string_view text, std::size_t times) {
-  std::string repeated;
-  for (std::size_t i = 0; i < times; ++i) repeated += text;
-  return repeated;
-}
-
-// Each file ends, within a bound of items that does not grow with the
-// parameters; the reader's own memory holds no more than a label piece, the
-// polygon buffer and the hatch crossings.
-TEST(HpglReaderTest, StaysBoundedOnHostileFiles) {
-  const std::string kilobyte_of_pairs = Repeat("1,2,", 256);
-  const std::string megabyte_of_label = std::string(1 << 20, 'A');
-  std::mt19937 random(19);
-  std::string junk(1 << 20, '\0');
-  for (char& byte : junk) byte = static_cast<char>(random());
-  const struct {
-    const char* name;
-    StreamedFile file;
-    std::uint64_t max_items;
-  } cases[] = {
-      {"ten million parameters in one PD", {"PD", kilobyte_of_pairs, 10'000'000 / 512, ";"}, 5'000'001},
-      {"a label of 100 MB, unterminated", {"LB", megabyte_of_label, 100, ""}, 20 * hpgl::Interpreter::kMaxLabelBytes},
-      // A section sign is two s of 17 points each, and a pen-up move between.
-      {"a label of 100 MB of section signs in Roman-8",
-       {"CS277;LB", std::string(1 << 20, '\xBD'), 100, ""},
-       35 * hpgl::Interpreter::kMaxLabelBytes},
-      {"a circle of the largest radius in chords of 0.0001 degrees", {"", "", 0, "CI1073741824,0.0001;"}, 723},
-      {"a Bezier curve of the largest control points",
-       {"PD;BZ", "", 0, "0,1073741824,1073741824,1073741824,1,0;"},
-       hpgl::kMaxBezierChords + 1},
-      {"PE with an enormous number, unterminated", {"PE", std::string(1 << 20, '?'), 8, ""}, 0},
-      {"hatching at a spacing of 0.0001",
-       {"FT3,0.0001;RA", "", 0, "1000000000,1000000000;"},
-       2 * hpgl::Hatching::kMaxCrossings},
-      {"dashes of 0.0001 mm on a long line", {"LT2,0.0001,1;PD", "", 0, "1000000000,0;"}, 2},
-      {"binary junk", {"", junk, 4, ""}, 50'000'000},
-      {"only escape sequences",
-       {"",
-        Repeat("\x1b"
-               "E\x1b%-12345X",
-               1000),
-        100, ""},
-       0},
-  };
-  for (const auto& c : cases) EXPECT_LE(CountItems(c.file), c.max_items) << c.name;
 }
 
 }  // namespace

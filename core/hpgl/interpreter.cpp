@@ -2,7 +2,10 @@
 
 namespace plt::hpgl {
 
-Interpreter::Interpreter(MoveSink& sink, int shown_page) : output_(sink, shown_page) { Initialize(); }
+Interpreter::Interpreter(MoveSink& sink, std::uint64_t file_size, int shown_page)
+    : output_(sink, shown_page), budget_(file_size) {
+  Initialize();
+}
 
 Syntax Interpreter::Begin(Mnemonic mnemonic) {
   command_ = mnemonic;
@@ -21,7 +24,6 @@ Syntax Interpreter::Begin(Mnemonic mnemonic) {
       if (mnemonic == "PA"_mn || mnemonic == "PR"_mn) relative_ = mnemonic == "PR"_mn;
       streams_pairs_ = true;
       plain_pairs_ = PlainPairs();
-      command_start_ = position_;
       break;
     case "BZ"_mn:
     case "BR"_mn:
@@ -68,7 +70,7 @@ void Interpreter::End() {
   command_ = 0;
   if (streams_pairs_ || streams_curves_) {
     streams_pairs_ = streams_curves_ = false;
-    if (command == "PD"_mn && position_ == command_start_) lowered_at_ = position_;
+    if (command == "PD"_mn && count_ == 0) lowered_at_ = position_;
     return;
   }
   if (command != 0) Run(command);

@@ -2,45 +2,45 @@
 // keeping the plotter's state (pen, position, scaling, line and fill types,
 // polygon buffer, label settings) and handing what the pen does to a
 // MoveOutput in page units. A command with a bad parameter, or one it does
-// not know, changes nothing; nothing here throws for a file's content.
+// not know, changes nothing; nothing here throws for a file's content. The
+// moves it generates beyond those the file writes come out of the file's
+// budget of generated moves (MoveBudget).
 // Its members are defined by command group: interpreter.cpp (dispatch),
 // vector_commands.cpp, area_commands.cpp, setup_commands.cpp and
 // label_commands.cpp.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "arcs.h"
+#include "encoded_polyline.h"
 #include "hatching.h"
 #include "label_settings.h"
 #include "line_pattern.h"
 #include "mnemonic.h"
+#include "move_budget.h"
 #include "move_output.h"
 #include "move_sink.h"
-#include "encoded_polyline.h"
 #include "polygon_buffer.h"
+#include "reader_limits.h"
 #include "scaling.h"
 
 namespace plt::hpgl {
 
 class Interpreter {
  public:
-  // A command keeps its first kMaxParameters numbers; the moves of PA, PD,
-  // PU and PR are taken pair by pair, any number of them.
-  static constexpr int kMaxParameters = 32;
-  // A label is drawn in pieces of at most kLabelPiece bytes (a label origin
-  // other than the left ones places each piece by itself), and only its
-  // first kMaxLabelBytes bytes are drawn.
-  static constexpr std::size_t kLabelPiece = 4096;
-  static constexpr std::size_t kMaxLabelBytes = std::size_t{1} << 16;
+  // Hands `sink` the moves of page `shown_page`, 1 for the first, of a
+  // file of `file_size` bytes, whose budget of generated moves that size
+  // sets.
+  Interpreter(MoveSink& sink, std::uint64_t file_size, int shown_page);
 
-  // Hands `sink` the moves of page `shown_page`, 1 for the first.
-  Interpreter(MoveSink& sink, int shown_page);
-
-  // The tokenizer's handler (tokenizer.h).
+  // The tokenizer's handler (tokenizer.h). A command keeps its first
+  // kMaxParameters numbers; a label is drawn in pieces of kLabelPiece bytes,
+  // up to kMaxLabelBytes (reader_limits.h).
   Syntax Begin(Mnemonic mnemonic);
   void Number(double value) {
     if (streams_pairs_) return TakeCoordinate(value);
@@ -55,6 +55,8 @@ class Interpreter {
 
   // The pages with something drawn so far.
   int pages() const { return output_.pages(); }
+  // The budget of generated moves, once a shape was drawn simplified.
+  std::optional<std::uint64_t> ExceededBudget() const { return budget_.Exceeded(); }
 
  private:
   // The numbers of the command in progress.
@@ -75,6 +77,7 @@ class Interpreter {
   void TakeCoordinate(double value) {
     if (!pending_x_) {
       pending_x_ = value;
+      ++count_;  // the pairs begun
       return;
     }
     const PlotPoint pair{*pending_x_, value};
@@ -105,6 +108,7 @@ class Interpreter {
   void ArcAround(PlotPoint centre, double sweep, std::optional<double> chord);
   void ArcThroughPoints(PlotPoint middle, PlotPoint end, std::optional<double> chord);
   void TraceArc(const Arc& arc, double chord_angle);
+  double BudgetedChordAngle(const Arc& arc, double chord_angle);
   void Circle(double radius, std::optional<double> chord);
   // BZ and BR: each six numbers are a curve, the pen's position its start.
   void TakeCurveNumber(double value);
@@ -117,6 +121,8 @@ class Interpreter {
   void PolygonMode(int mode);
   void EdgeShape(const PolygonBuffer& shape);
   void FillShape(const PolygonBuffer& shape, FillRule rule);
+  bool Hatch(const FilledArea& area);
+  bool MayDrawPolygon(bool& drawn_before, double moves);
   void SetFillType();
   double HatchSpacing() const;
 
@@ -132,6 +138,14 @@ class Interpreter {
   void UpdatePattern();
 
   // Labels.
+  // The style of labels, simplified when the budget of generated moves
+  // cannot pay for the moves that `moves(style)` counts.
+  template <typename Moves>
+  LabelStyle BudgetedLabelStyle(Moves&& moves) {
+    LabelStyle style = labels_.Style(scaling_);
+    style.simplified = !budget_.Take(static_cast<double>(moves(style)));
+    return style;
+  }
   void DrawLabelPiece();
   void EndLabel();
   LabelPen CurrentLabelPen();
@@ -154,10 +168,13 @@ class Interpreter {
   };
 
   MoveOutput output_;
+  MoveBudget budget_;
   LabelSink label_sink_{*this};
   Scaling scaling_;
   LinePattern pattern_;
   PolygonBuffer polygon_;
+  bool polygon_edged_ = false;  // since polygon mode last began
+  bool polygon_filled_ = false;
   PolygonBuffer shape_;  // rectangles, wedges and circles to edge or fill
   Hatching hatching_;
   EncodedPolyline encoded_;
@@ -169,7 +186,6 @@ class Interpreter {
   Mnemonic command_ = 0;
   bool streams_pairs_ = false;
   bool plain_pairs_ = false;
-  PlotPoint command_start_;              // the pen's position as a PU, PD, PA or PR began
   std::optional<PlotPoint> lowered_at_;  // where a PD that moved nowhere lowered the pen
   std::optional<double> pending_x_;
   bool streams_curves_ = false;

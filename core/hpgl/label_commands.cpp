@@ -124,7 +124,9 @@ void Interpreter::TakeLabelPen(const LabelPen& pen) {
 
 void Interpreter::DrawLabelPiece() {
   if (label_text_.empty()) return;
-  TakeLabelPen(DrawLabel(label_text_, labels_.Style(scaling_), CurrentLabelPen(), label_sink_));
+  const LabelStyle style = BudgetedLabelStyle(
+      [this](const LabelStyle& plain) { return MostLabelMoves(label_text_, plain, labels_.alternate); });
+  TakeLabelPen(DrawLabel(label_text_, style, CurrentLabelPen(), label_sink_));
   label_text_.clear();
 }
 

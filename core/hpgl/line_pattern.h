@@ -1,7 +1,9 @@
 // Line types (LT): the eight patterns of the reference, fixed (the pattern
 // runs on from line to line) or adaptive (each line holds a whole number of
 // patterns), and type 0, a dot at each point. A line is cut into the
-// pen-down pieces of its pattern.
+// pen-down pieces of its pattern; one that would hold more than
+// kMaxPatternsPerLine (reader_limits.h) patterns, or whose pieces the budget
+// of generated moves cannot pay for, is drawn solid.
 #pragma once
 
 #include <algorithm>
@@ -10,20 +12,14 @@
 #include <cstdlib>
 #include <limits>
 
+#include "move_budget.h"
 #include "move_sink.h"
+#include "reader_limits.h"
 
 namespace plt::hpgl {
 
 class LinePattern {
  public:
-  // A line that would hold more patterns than this is drawn solid: at such a
-  // density the dashes are far below a pixel, and the count of moves stays
-  // bounded.
-  static constexpr double kMaxPatternsPerLine = 1000;
-  // The patterns that the lines of one hatched fill may hold in all: a fill
-  // draws up to 2^16 lines, so the cap of one line alone would not bound it.
-  static constexpr double kMaxPatternsPerFill = 1 << 14;
-
   // Lines past `most` patterns from now on are drawn solid; infinity lifts it.
   void LimitPatterns(double most) { patterns_left_ = most; }
 
@@ -41,9 +37,10 @@ class LinePattern {
   }
   bool solid() const { return type_ == kSolid; }
 
-  // Hands `piece(a, b)` each pen-down piece of the line from `from` to `to`.
+  // Hands `piece(a, b)` each pen-down piece of the line from `from` to `to`,
+  // the moves of its pieces taken from `budget`.
   template <typename Piece>
-  void Stroke(PlotPoint from, PlotPoint to, Piece&& piece) {
+  void Stroke(PlotPoint from, PlotPoint to, MoveBudget& budget, Piece&& piece) {
     if (type_ == kSolid) return piece(from, to);
     if (type_ == 0) return piece(to, to);
     const double length = std::hypot(to.X - from.X, to.Y - from.Y);
@@ -54,6 +51,7 @@ class LinePattern {
     }
     const double patterns = length / pattern;
     if (!(patterns <= kMaxPatternsPerLine && patterns <= patterns_left_)) return piece(from, to);
+    if (!budget.Take(MostMoves(patterns))) return piece(from, to);
     patterns_left_ -= patterns;
     Walk(from, to, length, pattern, piece);
   }
@@ -68,6 +66,12 @@ class LinePattern {
     std::array<double, kMaxGaps> percent;
   };
   static const Gaps& GapsOf(int type);
+
+  // The most moves the pieces of a line of `patterns` patterns make: a line
+  // that starts and ends within a pattern touches ceil(patterns) + 1 of
+  // them, and each pen-down part of each is a piece of a pen-up and a
+  // pen-down move.
+  double MostMoves(double patterns) const { return (std::ceil(patterns) + 1) * GapsOf(std::abs(type_)).count; }
 
   template <typename Piece>
   void Walk(PlotPoint from, PlotPoint to, double length, double pattern, Piece& piece) {

@@ -7,11 +7,9 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace plt::hpgl {
+#include "reader_limits.h"
 
-// Parameters clamp to +-2^30, the range of the language's clamped integers
-// and reals; every value the reader works with stays finite.
-inline constexpr double kMaxParameter = 1073741824.0;
+namespace plt::hpgl {
 
 class NumberScan {
  public:
@@ -50,8 +48,8 @@ class NumberScan {
     return false;
   }
 
-  // Ends the number; false when it held no digit (a lone sign), which is no
-  // parameter.
+  // Ends the number, clamped to +-kMaxParameter; false when it held no
+  // digit (a lone sign), which is no parameter.
   bool Finish(double& value) {
     active_ = false;
     if (!seen_digit_) return false;

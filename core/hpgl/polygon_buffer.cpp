@@ -1,5 +1,7 @@
 #include "polygon_buffer.h"
 
+#include "reader_limits.h"
+
 namespace plt::hpgl {
 
 void PolygonBuffer::Clear() {
@@ -17,7 +19,7 @@ void PolygonBuffer::StartRing(PlotPoint at) {
 
 void PolygonBuffer::Add(PlotPoint corner, bool drawn) {
   if (!ring_open_) return StartRing(corner);
-  if (corners_.size() >= kMaxPoints) return;
+  if (corners_.size() >= kMaxPolygonPoints) return;
   corners_.push_back(corner);
   drawn_.push_back(drawn ? 1 : 0);
 }

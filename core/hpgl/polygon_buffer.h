@@ -1,8 +1,8 @@
 // The polygon buffer: the rings of polygon mode (PM), of rectangles, wedges
 // and circles, in page units, with which edges the pen drew. It holds at
-// most kMaxPoints points; a point beyond that is dropped, as a plotter whose
-// buffer is full drops it, and the polygon is filled and edged as far as it
-// got.
+// most kMaxPolygonPoints (reader_limits.h) points; a point beyond that is
+// dropped, as a plotter whose buffer is full drops it, and the polygon is
+// filled and edged as far as it got.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,6 @@ namespace plt::hpgl {
 
 class PolygonBuffer {
  public:
-  static constexpr std::size_t kMaxPoints = 1 << 16;
-
   void Clear();
   // Starts a ring at `at` (the pen's position); a ring in progress must have
   // been closed.
@@ -29,21 +27,32 @@ class PolygonBuffer {
   void CloseRing(bool closure_drawn);
 
   bool empty() const { return corners_.empty(); }
+  std::size_t size() const { return corners_.size(); }
   FilledArea Area(FillRule rule) const { return {corners_, ring_sizes_, rule}; }
   // Hands `edge(a, b)` every drawn edge, ring by ring, the closing edges too.
   template <typename Edge>
   void ForEachDrawnEdge(Edge&& edge) const {
+    ForEachEdgeWhere(true, edge);
+  }
+  // The same for every edge, drawn or not: the outline of the area.
+  template <typename Edge>
+  void ForEachEdge(Edge&& edge) const {
+    ForEachEdgeWhere(false, edge);
+  }
+
+ private:
+  template <typename Edge>
+  void ForEachEdgeWhere(bool drawn_only, Edge& edge) const {
     std::size_t start = 0;
     for (const std::uint32_t size : ring_sizes_) {
       for (std::size_t i = 1; i <= size; ++i) {
         const std::size_t at = start + (i == size ? 0 : i);
-        if (drawn_[at] != 0) edge(corners_[start + i - 1], corners_[at]);
+        if (!drawn_only || drawn_[at] != 0) edge(corners_[start + i - 1], corners_[at]);
       }
       start += size;
     }
   }
 
- private:
   std::vector<PlotPoint> corners_;
   std::vector<std::uint8_t> drawn_;  // per corner: the edge into it (for a ring's first, its closing edge) is drawn
   std::vector<std::uint32_t> ring_sizes_;

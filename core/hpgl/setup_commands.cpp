@@ -56,6 +56,7 @@ void Interpreter::Initialize() {
   scaling_.Reset();
   SetDefaults();
   polygon_.Clear();
+  polygon_edged_ = polygon_filled_ = false;
   pen_down_ = false;
   position_ = {0, 0};
   carriage_return_stale_ = true;

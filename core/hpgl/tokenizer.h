@@ -3,6 +3,8 @@
 // its text and its end. It holds no buffer: a number split between pieces
 // is carried in a NumberScan, text is handed on in the pieces it came in.
 // Control sequences (PCL and device escapes, @PJL lines) are passed over.
+// Runs of bytes that mean nothing where they stand (NUL bytes between
+// commands, separators, the data of an escape) are passed over in bulk.
 //
 // The handler provides:
 //   Syntax Begin(Mnemonic);   a command starts; how its parameters are written
@@ -13,12 +15,14 @@
 //   char LabelTerminator() const;
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
 #include <string_view>
 
+#include "byte_set.h"
 #include "digit_words.h"
 #include "escape_sequence.h"
 #include "mnemonic.h"
@@ -56,9 +60,29 @@ class Tokenizer {
     kRestOfLine     // an @PJL line
   };
 
+  // The bytes that start a command or a control sequence: letters, ESC and
+  // '@'; every other byte between commands is passed over.
+  static constexpr ByteSet kCommandStarts{{'@', 'Z'}, {'a', 'z'}, {kEscape, kEscape}};
+  // The bytes that mean something among a command's numbers: those of a
+  // number, its terminator and the start of the next command; every other
+  // byte separates numbers.
+  static constexpr ByteSet kNumberBytes{{'0', '9'}, {'+', '+'}, {'-', '.'},  // a number
+                                        {';', ';'},                          // the terminator
+                                        {'@', 'Z'}, {'a', 'z'}, {kEscape, kEscape}};
+  // Every byte but the blanks that may come before a quoted string.
+  static constexpr ByteSet kNoBlank{{0, ' ' - 1}, {' ' + 1, 0xFF}};
+
   static bool IsLetter(char byte) { return static_cast<unsigned char>((byte | 0x20) - 'a') < 26; }
   static bool StartsNumber(char byte) {
     return static_cast<unsigned char>(byte - '0') < 10 || byte == '-' || byte == '+' || byte == '.';
+  }
+
+  // Passes over the bytes from `at` on that `stops` does not hold: one, such
+  // as a line end, here; a longer run in bulk.
+  static const char* PassFiller(const char* at, const char* end, const ByteSet& stops) {
+    if (at == end || stops.Holds(*at)) return at;
+    ++at;
+    return at == end || stops.Holds(*at) ? at : FindByteInBulk(at, end, stops);
   }
 
   // The hot path: the numbers of a command, one byte after another.
@@ -79,11 +103,14 @@ class Tokenizer {
         number_.Start(byte);
       } else if (byte == ';') {
         EndCommand();
-        return at + 1;
+        return PassFiller(at + 1, end, kCommandStarts);  // such as the line end after the command
       } else if (IsLetter(byte) || byte == kEscape || byte == '@') {
         EndCommand();
         return at;  // the next command or sequence starts here
-      }             // commas, blanks, line ends and other bytes separate numbers
+      } else {      // commas, blanks, line ends and other bytes separate numbers
+        at = PassFiller(at + 1, end, kNumberBytes);
+        continue;
+      }
       ++at;
     }
     return at;
@@ -129,10 +156,16 @@ class Tokenizer {
     switch (mode_) {
       case Mode::kBetween:
         if (IsLetter(byte)) {
+          if (end - at >= 2 && IsLetter(at[1])) {  // the whole mnemonic in this piece
+            Begin(MnemonicOf(byte, at[1]));
+            return at + 2;
+          }
           first_letter_ = byte;
           mode_ = Mode::kSecondLetter;
-        } else {
+        } else if (byte == kEscape || byte == '@') {
           StartControl(byte);
+        } else {
+          return PassFiller(at + 1, end, kCommandStarts);
         }
         return at + 1;
       case Mode::kSecondLetter:
@@ -143,9 +176,8 @@ class Tokenizer {
         Begin(MnemonicOf(first_letter_, byte));
         return at + 1;
       case Mode::kLabel:
-        return TakeText(at, end, handler_.LabelTerminator());
       case Mode::kEncoded:
-        return TakeText(at, end, ';');
+        return TakeText(at, end);
       case Mode::kCharacter:
         if (byte == kEscape || byte == ';') {
           mode_ = Mode::kNumbers;
@@ -161,29 +193,35 @@ class Tokenizer {
           mode_ = Mode::kNumbers;
           return at;
         }
-        return at + 1;
+        return FindByte(at + 1, end, kNoBlank);
       case Mode::kQuoted:
-        if (byte == '"') mode_ = Mode::kNumbers;
-        return at + 1;
+        return PassUpTo(at, end, '"', Mode::kNumbers);
       case Mode::kEscape:
-        return TakeEscape(at);
+        return TakeEscape(at, end);
       case Mode::kRestOfLine:
-        if (byte == '\n') mode_ = Mode::kBetween;
-        return at + 1;
+        return PassUpTo(at, end, '\n', Mode::kBetween);
       case Mode::kNumbers:
         break;
     }
     return ScanNumbers(at, end);
   }
 
-  // Between commands: an escape, an @PJL line, or a byte passed over.
+  // Between commands: an escape or an @PJL line.
   void StartControl(char byte) {
     if (byte == kEscape) {
       escape_ = EscapeSequence{};
       mode_ = Mode::kEscape;
-    } else if (byte == '@') {
+    } else {
       mode_ = Mode::kRestOfLine;
     }
+  }
+
+  // Passes over the bytes up to `last`, which ends the mode: `next` follows.
+  const char* PassUpTo(const char* at, const char* end, char last, Mode next) {
+    const void* found = std::memchr(at, last, static_cast<std::size_t>(end - at));
+    if (found == nullptr) return end;
+    mode_ = next;
+    return static_cast<const char*>(found) + 1;
   }
 
   void Begin(Mnemonic mnemonic) {
@@ -194,9 +232,11 @@ class Tokenizer {
         break;
       case Syntax::kLabel:
         mode_ = Mode::kLabel;
+        StartText(handler_.LabelTerminator());
         break;
       case Syntax::kEncoded:
         mode_ = Mode::kEncoded;
+        StartText(';');
         break;
       case Syntax::kCharacter:
         mode_ = Mode::kCharacter;
@@ -207,18 +247,30 @@ class Tokenizer {
     }
   }
 
-  // Text up to `terminator` (not part of it) or an escape, which ends the
+  // A text ends at its terminator or at an escape.
+  void StartText(char terminator) {
+    const auto byte = static_cast<unsigned char>(terminator);
+    text_terminator_ = terminator;
+    text_ends_ = ByteSet{{byte, byte}, {kEscape, kEscape}};
+  }
+
+  // Text up to its terminator (not part of it) or an escape, which ends the
   // command as well.
-  const char* TakeText(const char* at, const char* end, char terminator) {
-    const char* stop = at;
-    while (stop != end && *stop != terminator && *stop != kEscape) ++stop;
+  const char* TakeText(const char* at, const char* end) {
+    const char* const stop = FindByte(at, end, text_ends_);
     if (stop != at) handler_.Text(std::string_view(at, static_cast<std::size_t>(stop - at)));
     if (stop == end) return stop;
     EndCommand();
-    return *stop == terminator ? stop + 1 : stop;
+    return *stop == text_terminator_ ? stop + 1 : stop;
   }
 
-  const char* TakeEscape(const char* at) {
+  const char* TakeEscape(const char* at, const char* end) {
+    if (const std::uint64_t data = escape_.DataLeft()) {
+      const std::uint64_t passed = std::min<std::uint64_t>(data, static_cast<std::uint64_t>(end - at));
+      escape_.PassData(passed);
+      if (passed == data) mode_ = Mode::kBetween;
+      return at + passed;
+    }
     switch (escape_.Take(static_cast<unsigned char>(*at))) {
       case EscapeStep::kGoOn:
         return at + 1;
@@ -252,6 +304,8 @@ class Tokenizer {
   char first_letter_ = 0;
   NumberScan number_;
   EscapeSequence escape_;
+  char text_terminator_ = ';';
+  ByteSet text_ends_{{';', ';'}, {kEscape, kEscape}};
 };
 
 }  // namespace plt::hpgl

@@ -1,5 +1,6 @@
 // The vector group: pen moves (PU, PD, PA, PR, PE), arcs (AA, AR, AT, RT),
 // circles (CI) and Bézier curves (BZ, BR).
+#include <algorithm>
 #include <cmath>
 
 #include "arcs.h"
@@ -51,7 +52,10 @@ void Interpreter::PlotTo(PlotPoint user) {
 
 void Interpreter::MovePen(PlotPoint to) {
   TracePen(to);
-  if (labels_.symbol) DrawSymbol(*labels_.symbol, labels_.Style(scaling_), to, label_sink_);
+  if (!labels_.symbol) return;
+  const char symbol = *labels_.symbol;
+  DrawSymbol(symbol, BudgetedLabelStyle([symbol](const LabelStyle& style) { return MostSymbolMoves(symbol, style); }),
+             to, label_sink_);
 }
 
 void Interpreter::TracePen(PlotPoint to) {
@@ -69,11 +73,17 @@ void Interpreter::TracePen(PlotPoint to) {
 void Interpreter::Draw(PlotPoint from, PlotPoint to) {
   if (pen_ == 0) return output_.Up(to);
   if (pattern_.solid()) return output_.Down(from, to);
-  pattern_.Stroke(from, to, [this](PlotPoint a, PlotPoint b) { output_.Down(a, b); });
+  pattern_.Stroke(from, to, budget_, [this](PlotPoint a, PlotPoint b) { output_.Down(a, b); });
 }
 
 void Interpreter::TraceArc(const Arc& arc, double chord_angle) {
-  ForEachChordEnd(arc, chord_angle, [this](PlotPoint user) { TracePen(ToPage(user)); });
+  ForEachChordEnd(arc, BudgetedChordAngle(arc, chord_angle), [this](PlotPoint user) { TracePen(ToPage(user)); });
+}
+
+// The chord angle of an arc whose chords the budget pays for; the
+// simplified one otherwise.
+double Interpreter::BudgetedChordAngle(const Arc& arc, double chord_angle) {
+  return budget_.Take(ChordCount(arc, chord_angle)) ? chord_angle : std::max(chord_angle, kSimplifiedChordAngle);
 }
 
 void Interpreter::ArcAround(PlotPoint centre, double sweep, std::optional<double> chord) {
@@ -107,13 +117,16 @@ void Interpreter::Curve(std::array<PlotPoint, 3> controls) {
     control = ToPage(control);
   }
   if (!pen_down_ && !polygon_mode_) return TracePen(controls[2]);
-  ForEachChordEnd(Bezier{position_, controls}, [this](PlotPoint to) { TracePen(to); });
+  const Bezier curve{position_, controls};
+  const int chords = curve.Chords();
+  const int budgeted = budget_.Take(chords) ? chords : std::min(chords, kSimplifiedCurveChords);
+  ForEachChordEnd(curve, budgeted, [this](PlotPoint to) { TracePen(to); });
 }
 
 void Interpreter::Circle(double radius, std::optional<double> chord) {
   const PlotPoint centre = UserPosition();
   const Arc arc{centre, std::abs(radius), radius < 0 ? 180.0 : 0.0, 360};
-  const double chord_angle = ChordAngle(chord, chord_tolerance_, arc.radius);
+  const double chord_angle = BudgetedChordAngle(arc, ChordAngle(chord, chord_tolerance_, arc.radius));
   const PlotPoint page_centre = position_;
   const PlotPoint start = ToPage(arc.At(arc.start));
   if (polygon_mode_) {

@@ -38,7 +38,7 @@ AutoSource::AutoSource(const PlotFile& plot)
 
 TPlotExtent AutoSource::MeasureExtent(const RedrawThreads& threads) {
   if (const std::optional<TPlotExtent> extent = Choose(threads)) return *extent;
-  return OpenChosen()->MeasureExtent(threads);
+  return OpenChosen().MeasureExtent(threads);
 }
 
 std::optional<TPlotExtent> AutoSource::Choose(const RedrawThreads& threads) {
@@ -63,15 +63,20 @@ std::optional<TPlotExtent> AutoSource::Choose(const RedrawThreads& threads) {
   return std::nullopt;
 }
 
-void AutoSource::ReadMoves(MoveSink& sink) { OpenChosen()->ReadMoves(sink); }
+void AutoSource::ReadMoves(MoveSink& sink) { OpenChosen().ReadMoves(sink); }
 
 void AutoSource::Draw(const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads) {
-  OpenChosen()->Draw(mapper, picture, edges, threads);
+  OpenChosen().Draw(mapper, picture, edges, threads);
 }
 
-std::unique_ptr<MoveSource> AutoSource::OpenChosen() {
+std::optional<std::uint64_t> AutoSource::ExceededBudget() const {
+  return chosen_source_ ? chosen_source_->ExceededBudget() : std::nullopt;
+}
+
+MoveSource& AutoSource::OpenChosen() {
   if (chosen_ == PlotReader::kAuto) Choose(RedrawThreads{});
-  return OpenMoveSource(chosen_, plot_);
+  chosen_source_ = OpenMoveSource(chosen_, plot_);
+  return *chosen_source_;
 }
 
 }  // namespace plt

@@ -5,6 +5,7 @@
 // on every command before them, so its file cannot be cut into parts.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -33,20 +34,23 @@ class AutoSource final : public MoveSource {
   void ReadMoves(MoveSink& sink) override;
   void Draw(const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads) override;
   bool LeavesDots() const override { return chosen_ == PlotReader::kHpgl; }
+  // That of the last pass of the reader chosen.
+  std::optional<std::uint64_t> ExceededBudget() const override;
 
  private:
   // Runs the line reader's first pass and chooses the reader by its verdict;
   // the extent it measured when the line reader is chosen. Raises the line
   // reader's error where the line reader is chosen for a file it fails on.
   std::optional<TPlotExtent> Choose(const RedrawThreads& threads);
-  // A source of the chosen reader, which Choose chooses first when it has
-  // not run.
-  std::unique_ptr<MoveSource> OpenChosen();
+  // A source of the chosen reader for a pass, which Choose chooses first
+  // when it has not run.
+  MoveSource& OpenChosen();
 
   TextFile file_;
   PlotFile plot_;  // file_ for the sources opened from it
   LineSource lines_;
   PlotReader chosen_ = PlotReader::kAuto;
+  std::unique_ptr<MoveSource> chosen_source_;  // of the last pass
 };
 
 }  // namespace plt

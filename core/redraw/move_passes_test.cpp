@@ -85,12 +85,12 @@ TEST(DrawMovesTest, ACornerBeyondThePictureReachesItsSides) {
 
 // A reader of "N;" records, each a pen-down move to X = N: it must find the
 // same moves however the bytes are cut into blocks. At the end it fills a
-// square.
+// square. It reports the file's size as the budget it exceeded.
 class RecordReader {
  public:
   static constexpr bool kLeavesDots = false;
 
-  explicit RecordReader(MoveSink& sink) : sink_(sink) {}
+  RecordReader(MoveSink& sink, std::uint64_t file_size) : sink_(sink), file_size_(file_size) {}
   void Feed(std::span<const char> bytes) {
     for (const char byte : bytes) {
       if (byte == ';') {
@@ -102,9 +102,11 @@ class RecordReader {
     }
   }
   void Finish() { FillSquare(sink_, 0, 0, 1); }
+  std::optional<std::uint64_t> ExceededBudget() const { return file_size_; }
 
  private:
   MoveSink& sink_;
+  std::uint64_t file_size_;
   double number_ = 0;
 };
 
@@ -123,9 +125,11 @@ TEST(PushReaderSourceTest, FeedsEveryByteInOrderWhateverTheBlockSize) {
   for (const std::size_t block_size : {std::size_t{1}, std::size_t{3}, std::size_t{4}, TextFile::kBlockSize}) {
     SCOPED_TRACE(block_size);
     PushReaderSource<RecordReader> source(PlotFile{path}, block_size);
+    EXPECT_EQ(source.ExceededBudget(), std::nullopt);  // before a pass
     RecordingSink sink;
     source.ReadMoves(sink);
     EXPECT_EQ(sink.items, "m12 m7 m300 f4 ");
+    EXPECT_EQ(source.ExceededBudget(), 10u);  // the reader's answer, given the file's size
   }
 }
 

@@ -5,6 +5,9 @@
 // picture, the sides and the error of the generic pass.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "canvas.h"
 #include "move_sink.h"
 #include "plot_types.h"
@@ -35,6 +38,12 @@ class MoveSource {
   // its pixel (DrawingSink): the plotter language's does, the line format's
   // draws nothing there.
   virtual bool LeavesDots() const { return false; }
+
+  // After a pass: the budget of the moves the reader generates beyond those
+  // the file writes (core/hpgl/reader_limits.h) when the file asked for more, so
+  // that the pass drew some of them simplified; nothing when it drew every
+  // one, and for a reader that generates none.
+  virtual std::optional<std::uint64_t> ExceededBudget() const { return std::nullopt; }
 };
 
 }  // namespace plt

@@ -83,11 +83,14 @@ void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step
   // 4. The strips are cleared once the second open has succeeded, before
   //    the second pass reads a byte.
   state.EdgeFlags = TEdgeFlags{};
+  state.exceeded_budget.reset();
   target.ShowEdgeStrips(state.EdgeFlags);
   // 5. An error of the second pass leaves the lines drawn so far and no
   //    side shown: the strips stay as step 4 left them.
   DrawSecondPass(state, *state.measured, *source, target.Picture(), threads);
-  // 6. The sides reached are shown only when the whole file has been drawn.
+  // 6. The sides reached are shown only when the whole file has been drawn,
+  //    and whether it was drawn simplified known.
+  state.exceeded_budget = source->ExceededBudget();
   target.ShowEdgeStrips(state.EdgeFlags);
 }
 

@@ -28,7 +28,8 @@ void ClearPicture(Canvas& picture);
 
 // Shows the path, opens the file with the state's reader, applies `step`,
 // measures the extent in a first pass, then maps, edge-tests and draws
-// everything in a second pass and shows the sides reached. In the fitted
+// everything in a second pass and shows the sides reached, noting in the
+// state whether its reader drew generated moves simplified. In the fitted
 // view the first pass measures what is drawn (DrawnBounds), the second
 // draws it under FitMapping, at the picture's size and with the state's
 // zoom, and reaches no side. What the first pass measured is kept in the

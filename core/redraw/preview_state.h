@@ -41,6 +41,10 @@ struct PreviewState {
   // a redraw until its first pass has ended.
   std::optional<FirstPassMeasure> measured;
   TEdgeFlags EdgeFlags;
+  // After a redraw that drew the whole file: the budget of moves its reader
+  // generates (core/hpgl/reader_limits.h) when the file asked for more, so
+  // that some were drawn simplified (MoveSource::ExceededBudget).
+  std::optional<std::uint64_t> exceeded_budget;
   PlotReader reader = PlotReader::kAuto;  // how the file is read
   PreviewView view = PreviewView::kFixed;
   // When set, both passes read this file, opened before (OpenPlotFile), each

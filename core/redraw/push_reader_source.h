@@ -4,7 +4,9 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "move_sink.h"
@@ -18,13 +20,16 @@ namespace plt {
 // from the first byte to the last, each block once.
 void FeedBlocks(const TextFile& file, std::size_t block_size, const std::function<void(std::span<const char>)>& take);
 
-// A reader of one pass: made for the pass's sink, fed every byte of the file
-// in order, in blocks of any size, then told that the file has ended.
+// A reader of one pass: made for the pass's sink and the file's size, fed
+// every byte of the file in order, in blocks of any size, then told that the
+// file has ended; then asked whether it drew any of the moves it generates
+// simplified, past the budget the file's size gave it (MoveSource).
 template <typename Reader>
-concept PushReader = std::constructible_from<Reader, MoveSink&> &&
+concept PushReader = std::constructible_from<Reader, MoveSink&, std::uint64_t> &&
     std::same_as<decltype(Reader::kLeavesDots), const bool> && requires(Reader reader, std::span<const char> bytes) {
   reader.Feed(bytes);
   reader.Finish();
+  { reader.ExceededBudget() } -> std::same_as<std::optional<std::uint64_t>>;
 };
 
 template <PushReader Reader>
@@ -37,14 +42,18 @@ class PushReaderSource final : public MoveSource {
   bool LeavesDots() const override { return Reader::kLeavesDots; }
 
   void ReadMoves(MoveSink& sink) override {
-    Reader reader(sink);
+    Reader reader(sink, file_.Size());
     FeedBlocks(file_, block_size_, [&reader](std::span<const char> bytes) { reader.Feed(bytes); });
     reader.Finish();
+    exceeded_budget_ = reader.ExceededBudget();
   }
+
+  std::optional<std::uint64_t> ExceededBudget() const override { return exceeded_budget_; }
 
  private:
   TextFile file_;
   std::size_t block_size_;
+  std::optional<std::uint64_t> exceeded_budget_;
 };
 
 }  // namespace plt
