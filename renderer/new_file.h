@@ -2,7 +2,9 @@
 // unnamed file (O_TMPFILE), of which nothing is left when the processes
 // that hold it end before, even by SIGKILL. Where the file system has no
 // unnamed files, a hidden file of a random name, removed when it is not put
-// in place (there a SIGKILL leaves it).
+// in place (there a SIGKILL leaves it). Where the name is already taken, the
+// unnamed file too is linked under a hidden name and then renamed over what
+// has the name; a SIGKILL in that instant leaves it.
 #pragma once
 
 #include <string>
