@@ -22,7 +22,7 @@ class NewFile {
   NewFile(const NewFile&) = delete;
   NewFile& operator=(const NewFile&) = delete;
 
-  int Descriptor() const { return fd_; }
+  int fd() const { return fd_; }
 
   // Once another process holds a copy of this object, which puts the file
   // in place or removes it: this one no longer removes it.

@@ -129,7 +129,7 @@ void OutputFile::OpenNewFile() {
   const bool exists = fstatat(folder_.get(), name_.c_str(), &replaced, AT_SYMLINK_NOFOLLOW) == 0;
   if (exists && S_ISDIR(replaced.st_mode)) throw FileErrorOf(path_, EISDIR);
   new_file_.emplace(folder_.get(), path_);
-  fd_ = new_file_->Descriptor();
+  fd_ = new_file_->fd();
   if (exists && S_ISREG(replaced.st_mode)) KeepOwnerAndMode(fd_, replaced, path_);
 }
 
