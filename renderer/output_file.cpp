@@ -16,34 +16,31 @@ namespace {
 
 // OUTPUT that is INPUT, by whatever path, would replace the plot with its
 // picture.
-void RefuseInput(const std::string& output, const std::string& input) {
-  struct stat written {};
+void RefuseInput(const struct stat* written, const std::string& output, const std::string& input) {
   struct stat read {};
-  if (stat(output.c_str(), &written) == 0 && stat(input.c_str(), &read) == 0 && written.st_dev == read.st_dev &&
-      written.st_ino == read.st_ino) {
+  if (written != nullptr && stat(input.c_str(), &read) == 0 && written->st_dev == read.st_dev &&
+      written->st_ino == read.st_ino) {
     throw FileError(FileMessage(output, "OUTPUT is INPUT, which is kept"));
   }
 }
 
-// The standard descriptor whose file `path` names, such as /dev/stdout or
+// The standard descriptor whose file OUTPUT names, such as /dev/stdout or
 // a link to /proc/self/fd/1 where standard output is a regular file, which
 // a new file must not replace; -1 for none.
-int StandardDescriptorNamed(const std::string& path) {
-  struct stat named {};
-  if (stat(path.c_str(), &named) != 0) return -1;
+int StandardDescriptorNamed(const struct stat* named) {
+  if (named == nullptr) return -1;
   for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
     struct stat open {};
-    if (fstat(fd, &open) == 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino) return fd;
+    if (fstat(fd, &open) == 0 && open.st_dev == named->st_dev && open.st_ino == named->st_ino) return fd;
   }
   return -1;
 }
 
-// Something that exists and is neither a regular file nor a folder, also at
+// OUTPUT that exists and is neither a regular file nor a folder, also at
 // the end of a symbolic link: a link to a file, to a folder or to nothing is
 // replaced.
-bool IsWrittenInto(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+bool IsWrittenInto(const struct stat* status) {
+  return status != nullptr && !S_ISREG(status->st_mode) && !S_ISDIR(status->st_mode);
 }
 
 // Opens `path` to write into it, without making or truncating anything;
@@ -106,10 +103,18 @@ class DescriptorBuffer final : public std::streambuf {
 }  // namespace
 
 OutputFile::OutputFile(std::string path, const std::string& input) : path_(std::move(path)) {
-  fd_ = path_ == "-" ? STDOUT_FILENO : StandardDescriptorNamed(path_);
+  if (path_ == "-") {
+    fd_ = STDOUT_FILENO;
+    return;
+  }
+  // OUTPUT's status, looked at once for the tests below, at the end of any
+  // symbolic link; none where nothing is found there.
+  struct stat status {};
+  const struct stat* named = stat(path_.c_str(), &status) == 0 ? &status : nullptr;
+  fd_ = StandardDescriptorNamed(named);
   if (fd_ >= 0) return;
-  RefuseInput(path_, input);
-  if (IsWrittenInto(path_)) written_into_ = OpenToWriteInto(path_);
+  RefuseInput(named, path_, input);
+  if (IsWrittenInto(named)) written_into_ = OpenToWriteInto(path_);
   if (written_into_.get() >= 0) {
     fd_ = written_into_.get();
     return;
