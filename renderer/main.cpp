@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
-#include <cstring>
 #include <exception>
 #include <iostream>
 #include <new>
@@ -59,8 +58,9 @@ constexpr const char* kNothingDrawn = "Nothing drawn: no line of the plot lies i
 // simplified, past the budget the file's size gave it.
 void NoteSimplified(const std::string& input, std::optional<std::uint64_t> exceeded_budget) {
   if (!exceeded_budget) return;
-  std::cerr << "plt-render: " << input << ": drawn simplified: the file asks for more than " << *exceeded_budget
-            << " generated moves.\n";
+  std::cerr << plt::FileMessage(input, "drawn simplified: the file asks for more than " +
+                                           std::to_string(*exceeded_budget) + " generated moves.")
+            << '\n';
 }
 
 // Reads the plot's moves as a pass of the redraw reads them: first what is
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
   try {
     return Render(request.options);
   } catch (const plt::IoError& error) {  // the input's: the only file the core reads
-    std::cerr << plt::WithFinalFullStop(plt::FileMessage(request.options.input, std::strerror(error.code()))) << '\n';
+    std::cerr << plt::WithFinalFullStop(plt::FileErrorOf(request.options.input, error.code()).what()) << '\n';
   } catch (const std::bad_alloc&) {
     std::cerr << "Out of memory.\n";
   } catch (const std::exception& error) {
