@@ -12,8 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <tuple>
-#include <utility>
 
 #include "descriptor.h"
 #include "sanitizer_build.h"
@@ -58,11 +56,11 @@ std::uint64_t FileRightsOf(long version) {
 
 // Takes away every right on files (and on TCP ports, from version 4) with
 // no rule that gives any back, and from version 6 scopes signals and
-// abstract sockets to the process. Returns whether the rights, and whether
-// the scopes, were applied.
-std::pair<bool, bool> RestrictWithLandlock() {
+// abstract sockets to the process. Notes in `confinement` whether the
+// rights, and whether the scopes, were applied.
+void RestrictWithLandlock(Confinement& confinement) {
   const long version = syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
-  if (version < 1) return {false, false};
+  if (version < 1) return;
   RulesetAttributes ruleset;
   ruleset.handled_access_fs = FileRightsOf(version);
   std::size_t size = offsetof(RulesetAttributes, handled_access_net);
@@ -76,8 +74,9 @@ std::pair<bool, bool> RestrictWithLandlock() {
     size = sizeof ruleset;
   }
   const Descriptor rules(static_cast<int>(syscall(SYS_landlock_create_ruleset, &ruleset, size, 0)));
-  if (rules.get() < 0 || syscall(SYS_landlock_restrict_self, rules.get(), 0) != 0) return {false, false};
-  return {true, scoped};
+  if (rules.get() < 0 || syscall(SYS_landlock_restrict_self, rules.get(), 0) != 0) return;
+  confinement.landlock = true;
+  confinement.scoped = scoped;
 }
 
 struct FilterDeleter {
@@ -127,7 +126,7 @@ Confinement Confine() {
   // started from gaining privileges.
   if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return Confinement{};
   Confinement confinement;
-  std::tie(confinement.landlock, confinement.scoped) = RestrictWithLandlock();
+  RestrictWithLandlock(confinement);
   // Last: the filter refuses the calls that set up Landlock.
   confinement.seccomp = RestrictSystemCalls();
   return confinement;
