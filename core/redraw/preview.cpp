@@ -47,7 +47,7 @@ void DrawSecondPass(PreviewState& state, const FirstPassMeasure& first, MoveSour
     source.Draw(PointMapper(first.extent, state.OffsetX, state.OffsetY), picture, state.EdgeFlags, threads);
     return;
   }
-  const FitMapping fit(first.drawn, state.OffsetX, state.OffsetY, picture.Width(), picture.Height(), state.zoom);
+  const FitMapping fit = FittedMapping(state, first.drawn, picture.Width(), picture.Height());
   picture.MoveTo(fit.Map(kPenStart));
   TEdgeFlags not_shown;
   DrawMoves(source, fit, picture, not_shown);

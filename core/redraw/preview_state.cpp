@@ -43,4 +43,8 @@ void ShowWholeDrawing(PreviewState& state) {
   state.zoom = FitZoom{};
 }
 
+FitMapping FittedMapping(const PreviewState& state, const std::optional<PlotBounds>& drawn, int width, int height) {
+  return FitMapping(drawn, state.OffsetX, state.OffsetY, width, height, state.zoom);
+}
+
 }  // namespace plt

@@ -68,4 +68,8 @@ void MoveZoomed(PreviewState& state, double dx, double dy);
 // The whole drawing again: no zoom, no pan.
 void ShowWholeDrawing(PreviewState& state);
 
+// The fitted view's mapping of what is drawn, `drawn`, into a picture of
+// `width` x `height` pixels under the state's zoom and offsets.
+FitMapping FittedMapping(const PreviewState& state, const std::optional<PlotBounds>& drawn, int width, int height);
+
 }  // namespace plt

@@ -337,6 +337,22 @@ TEST_F(StuckDriveTest, EachActionGivesOneMessageAndNothingComesByItself) {
   EXPECT_EQ(by_itself.messages, std::vector<std::string>());
 }
 
+// Switching the view in a window larger than at first changes the picture's
+// size: the one read that gets no answer gives one message, the picture
+// before it stays, and no redraw of its own asks the drive again.
+TEST_F(StuckDriveTest, SwitchingTheViewOfAPlotThereGivesOneMessage) {
+  StartWindow();
+  window_->resize(window_->size() + QSize(200, 150));
+  ShowMirror();
+  Pause();
+  const Boxes boxes = BoxesShownBy([&] {
+    Click("CheckBox1");
+    QTest::qWait(3000);
+  });
+  EXPECT_EQ(boxes.messages, std::vector<std::string>{
+                                ("No answer from " + MirrorPath("remote.plt") + " within 3 seconds.").toStdString()});
+}
+
 // Each helper killed during a taken request stays in the kernel until the
 // drive answers. One stays stuck at most: the drive's further reads answer
 // at once. Once the drive answers, every abandoned helper is collected

@@ -35,9 +35,10 @@ QSize PictureView::PixelSize() const {
   return QSize(std::max(1, qRound(width() * devicePixelRatioF())), std::max(1, qRound(height() * devicePixelRatioF())));
 }
 
+bool PictureView::PictureIsStale() const { return PixelSize() != QSize(picture_.Width(), picture_.Height()); }
+
 Canvas& PictureView::PictureToDraw() {
-  const QSize size = PixelSize();
-  if (size != QSize(picture_.Width(), picture_.Height())) picture_ = Canvas(size.width(), size.height());
+  if (PictureIsStale()) picture_ = Canvas(PixelSize().width(), PixelSize().height());
   update();
   return picture_;
 }
@@ -49,7 +50,7 @@ QPointF PictureView::PicturePosition(const QPointF& point) const { return point 
 // The fitted picture is drawn one to one in the screen's pixels; until it is
 // drawn again at a new size, what it does not cover is white.
 void PictureView::paintEvent(QPaintEvent* /*event*/) {
-  if (PixelSize() != QSize(picture_.Width(), picture_.Height())) emit PixelSizeChanged();
+  if (PictureIsStale()) emit PixelSizeChanged();
   QImage image(picture_.Bits(), picture_.Width(), picture_.Height(), picture_.Stride(), QImage::Format_Grayscale8);
   image.setDevicePixelRatio(PixelsPerPoint());
   QPainter painter(this);

@@ -33,6 +33,9 @@ class PictureView : public QWidget {
 
   // The size the picture takes at the next PictureToDraw, in its pixels.
   QSize PixelSize() const;
+  // Whether the picture has another size than PixelSize: it must be drawn
+  // anew to fit the control.
+  bool PictureIsStale() const;
 
   // The picture for drawing into, made anew, white, when it has not the
   // size that PixelSize gives; the view shows what is drawn at its next

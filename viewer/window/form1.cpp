@@ -240,8 +240,7 @@ void TForm1::LayOut() {
   };
   for (const auto& [control, place] : places) control->setGeometry(place);
   Label2->setVisible(!layout.Label2.isEmpty());
-  const Canvas& picture = Image1->Picture();
-  if (Image1->PixelSize() != QSize(picture.Width(), picture.Height())) RedrawSoon();
+  if (Image1->PictureIsStale()) RedrawSoon();
 }
 
 // The view's picture, the places of the controls and the check box follow
@@ -316,14 +315,14 @@ void TForm1::ConnectHandlers() {
   redraw_timer_->setObjectName("RedrawTimer");
   redraw_timer_->setSingleShot(true);
   connect(redraw_timer_, &QTimer::timeout, this, [this] {
-    if (running_handlers_ > 0 || QApplication::activeModalWidget()) {
+    if (!IsIdle()) {
       redraw_timer_->start(kRedrawRetry);
       return;
     }
     RunFormHandler([this] { RedrawView(); });
   });
   wait_events_ = new WaitEvents(Button3);
-  watch_ = new FolderWatch([this] { return running_handlers_ == 0 && !QApplication::activeModalWidget(); }, this);
+  watch_ = new FolderWatch([this] { return IsIdle(); }, this);
   ConnectHandler(watch_, &FolderWatch::Settled, &TForm1::FolderContentsChange);
 }
 
@@ -359,7 +358,7 @@ QStringList TForm1::ShownFolders() const {
 void TForm1::Button2Click() {
   SavePictureDialog SavePictureDialog1(this);
   SavePictureDialog1.setObjectName("SavePictureDialog1");
-  const QString path = SavePictureDialog1.ChooseFileName(DecodedName(QByteArray::fromStdString(state_.PlotPath)));
+  const QString path = SavePictureDialog1.ChooseFileName(ShownPlot());
   if (path.isEmpty()) return;
   SavePictureAsBmp(Image1->Picture(), path);
 }
@@ -376,7 +375,7 @@ void TForm1::Button9Click() { Pan(PanDirection::kDown); }
 void TForm1::CheckBox1Click() {
   RememberFittedView(CheckBox1->isChecked());
   ChooseView(CheckBox1->isChecked());
-  ShowPlot(DecodedName(QByteArray::fromStdString(state_.PlotPath)));
+  ShowPlot(ShownPlot());
 }
 
 void TForm1::DriveComboBox1Change() {
@@ -452,7 +451,7 @@ void TForm1::FolderContentsChange(const QString& folder, const FolderChanges& ch
       ChangesListing(changes, EntryKind::PlotFile, [this](const QString& name) { return FileListBox1->Lists(name); })) {
     FileListBox1->Refresh();
   }
-  const QString plot = DecodedName(QByteArray::fromStdString(state_.PlotPath));
+  const QString plot = ShownPlot();
   if (plot.isEmpty() || ParentFolder(plot) != folder) return;
   if (!changes.anything && !changes.entries.contains(LastPart(plot))) return;
   if (!Exists(plot)) return;
@@ -466,11 +465,7 @@ void TForm1::ShowPlot(const QString& path) {
   ShowWholeDrawing(state_);
   state_.measured.reset();
   state_.PlotPath = EncodedName(path).toStdString();
-  if (state_.PlotPath.empty()) {
-    ClearPicture(Picture());
-    return;
-  }
-  Redraw(PanDirection::kNone);
+  RedrawView();
 }
 
 // With no file chosen there is nothing to read: the picture turns white and
@@ -493,6 +488,8 @@ void TForm1::Pan(PanDirection step) {
 // before the redraw: the user keeps what was shown, not a white or
 // half-drawn picture.
 void TForm1::Redraw(PanDirection step) {
+  // A redraw that was asked for is this one.
+  redraw_timer_->stop();
   const auto show_picture = qScopeGuard([this] { Image1->update(); });
   const WindowWait wait;
   const std::string helper_drive = HelperDriveOf(state_.PlotPath);
@@ -503,8 +500,10 @@ void TForm1::Redraw(PanDirection step) {
   // once it is slow.
   std::optional<BusyCursor> busy;
   if (!through_helper && IsLargeFile(state_.PlotPath, long_redraw_file_size_)) busy.emplace();
+  // A picture of another size than the control's would only ask for
+  // another redraw.
   std::optional<Canvas> shown;
-  if (through_helper) shown = Image1->Picture();
+  if (through_helper && !Image1->PictureIsStale()) shown = Image1->Picture();
   ClearPicture(Picture());
   try {
     RedrawPreview(state_, *this, step, RedrawThreads{through_helper ? 1 : MachineThreads()});
@@ -513,6 +512,12 @@ void TForm1::Redraw(PanDirection step) {
     throw;
   }
 }
+
+// No handler runs and no dialog is open.
+bool TForm1::IsIdle() const { return running_handlers_ == 0 && !QApplication::activeModalWidget(); }
+
+// The shown plot's path as the window names files, every byte kept.
+QString TForm1::ShownPlot() const { return DecodedName(QByteArray::fromStdString(state_.PlotPath)); }
 
 // Only the fitted view of a plot zooms.
 bool TForm1::IsZoomable() const { return state_.view == PreviewView::kFitted && !state_.PlotPath.empty(); }
@@ -554,8 +559,7 @@ void TForm1::ShowStatus() {
 std::optional<PlotPoint> TForm1::PointerPlotPoint(const std::optional<PlotBounds>& drawn) const {
   const Canvas& picture = Image1->Picture();
   if (!pointer_ || !QRect(0, 0, picture.Width(), picture.Height()).contains(*pointer_)) return std::nullopt;
-  const FitMapping mapping(drawn, state_.OffsetX, state_.OffsetY, picture.Width(), picture.Height(), state_.zoom);
-  return mapping.PlotPointAt(pointer_->x(), pointer_->y());
+  return FittedMapping(state_, drawn, picture.Width(), picture.Height()).PlotPointAt(pointer_->x(), pointer_->y());
 }
 
 }  // namespace plt

@@ -120,6 +120,8 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void Pan(PanDirection step);
   void Redraw(PanDirection step);
   void ShowPlot(const QString& path);
+  bool IsIdle() const;
+  QString ShownPlot() const;
   bool IsZoomable() const;
   void ZoomAboutCentre(double factor);
   void RedrawSoon();

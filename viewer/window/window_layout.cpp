@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "picture_geometry.h"
+
 namespace plt {
 namespace {
 
 constexpr int kPictureLeft = 8;
 constexpr int kPictureTop = 32;
-constexpr int kFirstPicture = 505;  // the picture's side at the first size, the fixed view's always
+constexpr int kFirstPicture = PictureSize;  // the picture's side at the first size, the fixed view's always
 constexpr int kStripWidth = 5;
 constexpr int kStatusGap = 2;  // between the bottom strip and the status line
 constexpr int kStatusHeight = 14;
