@@ -46,7 +46,7 @@ plt::RedrawThreads RedrawThreadsOf(const plt::RenderOptions& options) {
 
 bool HasBlackPixel(const plt::Canvas& picture) {
   for (int y = 0; y < picture.Height(); ++y) {
-    const std::uint8_t* row = picture.Bits() + picture.Stride() * y;
+    const std::uint8_t* row = picture.Row(y);
     if (std::find(row, row + picture.Width(), std::uint8_t{0}) != row + picture.Width()) return true;
   }
   return false;

@@ -21,7 +21,7 @@ inline Pixels BlackPixels(const Canvas& picture) {
   constexpr auto kBlack = static_cast<int>(Colour::kBlack);
   Pixels black;
   for (int y = 0; y < picture.Height(); ++y) {
-    const std::uint8_t* const row = picture.Bits() + picture.Stride() * y;
+    const std::uint8_t* const row = picture.Row(y);
     const std::uint8_t* const end = row + picture.Width();
     for (const std::uint8_t* at = row; (at = static_cast<const std::uint8_t*>(std::memchr(at, kBlack, end - at)));
          ++at) {

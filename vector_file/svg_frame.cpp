@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot_types.h"
+
 namespace plt {
 namespace {
 

@@ -8,8 +8,6 @@
 
 namespace plt {
 
-inline constexpr double kMillimetresPerUnit = 0.025;  // plotter units on paper
-
 struct SvgFrame {
   // viewBox units per plotter unit: 1, or a smaller power of two where the
   // drawing is too wide for its width in plotter units to be a double.

@@ -6,16 +6,17 @@
 
 #include "move_sink.h"
 #include "plot_bounds.h"
+#include "plot_types.h"
 #include "text_block.h"
 
 namespace plt {
 
 // Takes the moves and fills of one pass and writes them to `out` in
 // plotter units, Y up: each run of pen-down lines as a path of black
-// strokes kPenWidth wide with round ends, so that a pen-down move that stays
-// where it is shows as a dot, each filled area as a black path filled by
-// its rule. A pen-down move that no move precedes draws
-// from kPenStart. The document's frame comes from `bounds`, which a first
+// strokes kPenWidth wide with round ends, each filled area as a black path
+// filled by its rule. The round ends show a pen-down move that stays where
+// it is as a dot. A pen-down move that no move precedes draws from
+// kPenStart. The document's frame comes from `bounds`, which a first
 // pass measures (DrawnBounds); nothing is clipped to it.
 //
 // Memory stays flat: text goes to `out` in blocks of 64 KiB, and a long
@@ -25,7 +26,9 @@ namespace plt {
 class SvgWriter final : public MoveSink {
  public:
   static constexpr int kPointsPerPath = 1000;
-  static constexpr double kPenWidth = 14;  // plotter units: 0.35 mm, a plotter's usual pen
+  // 0.35 mm, a plotter's usual pen, in plotter units: 14, which dividing
+  // 0.35 by kMillimetresPerUnit would miss by a rounding.
+  static constexpr double kPenWidth = 0.35 * (1 / kMillimetresPerUnit);
 
   // Writes the document's head.
   SvgWriter(std::ostream& out, const std::optional<PlotBounds>& bounds);

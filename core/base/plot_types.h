@@ -1,10 +1,14 @@
 // The values that pass between the stages of a redraw: a move, the extent of
-// a plot, a pixel and the sides a drawing runs past.
+// a plot, a pixel and the sides a drawing runs past; and the size of the
+// plotter unit that moves are given in.
 #pragma once
 
 #include <cstdint>
 
 namespace plt {
+
+// The length of one plotter unit on paper.
+inline constexpr double kMillimetresPerUnit = 0.025;
 
 // One pen-up or pen-down move, in plotter units.
 struct TPlotCommand {

@@ -92,6 +92,8 @@ class Canvas {
   Colour Pixel(int x, int y) const { return static_cast<Colour>(Bits()[Index(grid_, x, y)]); }
   // The first pixel's byte; row y starts Stride() * y bytes after it.
   const std::uint8_t* Bits() const { return bits_.data() + kBytesBefore; }
+  // The first byte of row y, 0 <= y < Height(): its Width() pixels follow.
+  const std::uint8_t* Row(int y) const { return Bits() + Stride() * y; }
 
  private:
   // Bytes before the picture, the last of which takes the writes of lines

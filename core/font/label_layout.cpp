@@ -116,10 +116,18 @@ PlotPoint DrawGlyph(const Glyph& glyph, const LabelGeometry& geometry, PlotPoint
   return pen;
 }
 
+// The glyph of `c` in `set`; nullptr where the font has none.
+const Glyph* GlyphIn(CharacterSet set, char c) { return GlyphOf(CharacterOf(set, static_cast<unsigned char>(c))); }
+
 // The points of the glyph of `c` in `set`: none without a glyph.
 std::size_t GlyphPoints(CharacterSet set, char c) {
-  const Glyph* glyph = GlyphOf(CharacterOf(set, static_cast<unsigned char>(c)));
+  const Glyph* glyph = GlyphIn(set, c);
   return glyph == nullptr ? 0 : glyph->points.size();
+}
+
+// The character set that shift out (`alternate`) or shift in chose.
+CharacterSet ShiftedSet(const LabelStyle& style, bool alternate) {
+  return alternate ? style.alternate_set : style.standard_set;
 }
 
 bool ActsAsControl(char c, const LabelStyle& style) {
@@ -178,7 +186,7 @@ class LabelWriter {
     for (std::size_t i = 0; i < text.size(); ++i) {
       const char c = text[i];
       if (!ActsAsControl(c, style_)) {
-        if (const Glyph* glyph = GlyphOf(CharacterOf(CurrentSet(), static_cast<unsigned char>(c))))
+        if (const Glyph* glyph = GlyphIn(CurrentSet(), c))
           last_ = DrawGlyph(*glyph, geometry_, pen_.position + line_shift_, last_, style_.simplified, sink_);
         Advance(1);
       } else if (c == kCarriageReturn || c == kLineFeed) {
@@ -206,7 +214,7 @@ class LabelWriter {
   }
 
  private:
-  CharacterSet CurrentSet() const { return pen_.alternate ? style_.alternate_set : style_.standard_set; }
+  CharacterSet CurrentSet() const { return ShiftedSet(style_, pen_.alternate); }
   void StartLine(std::string_view rest) {
     const PlotPoint origin = geometry_.OriginInLine(CellsToLineEnd(rest, style_), column_, row_);
     line_shift_ = geometry_.Offset(offset_.X - origin.X, offset_.Y - origin.Y);
@@ -241,7 +249,7 @@ std::size_t MostLabelMoves(std::string_view text, const LabelStyle& style, bool 
   std::size_t moves = 1;  // the pen-up move at the end
   for (const char c : text) {
     if (!ActsAsControl(c, style)) {
-      moves += GlyphPoints(alternate ? style.alternate_set : style.standard_set, c);
+      moves += GlyphPoints(ShiftedSet(style, alternate), c);
     } else if (c == kShiftOut || c == kShiftIn) {
       alternate = c == kShiftOut;
     }
@@ -257,7 +265,7 @@ LabelPen CharacterPlot(double spaces, double lines, const LabelStyle& style, Lab
 }
 
 void DrawSymbol(char symbol, const LabelStyle& style, PlotPoint at, MoveSink& sink) {
-  const Glyph* glyph = GlyphOf(CharacterOf(style.standard_set, static_cast<unsigned char>(symbol)));
+  const Glyph* glyph = GlyphIn(style.standard_set, symbol);
   if (glyph == nullptr) return;
   const LabelGeometry geometry(style);
   DrawGlyph(*glyph, geometry, at - geometry.Offset(0.5, 0.5, true), at, style.simplified, sink);

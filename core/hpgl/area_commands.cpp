@@ -72,8 +72,7 @@ void Interpreter::Wedge(bool fill) {
 void Interpreter::PolygonMode(int mode) {
   switch (mode) {
     case 0:
-      polygon_.Clear();
-      polygon_edged_ = polygon_filled_ = false;
+      ClearPolygon();
       polygon_.StartRing(position_);
       polygon_start_ = position_;
       polygon_mode_ = true;
@@ -89,6 +88,12 @@ void Interpreter::PolygonMode(int mode) {
       output_.Up(position_);
       break;
   }
+}
+
+// Empties the polygon buffer, which then was neither edged nor filled.
+void Interpreter::ClearPolygon() {
+  polygon_.Clear();
+  polygon_edged_ = polygon_filled_ = false;
 }
 
 // Whether the polygon buffer is edged or filled, as `drawn_before` says it
@@ -109,7 +114,7 @@ void Interpreter::FillShape(const PolygonBuffer& shape, FillRule rule) {
   const FilledArea area = shape.Area(rule);
   if ((fill_.type == 3 || fill_.type == 4) && Hatch(area)) return;
   if (budget_.Take(kFillMovesPerCorner * static_cast<double>(area.corners.size()))) return output_.Fill(area);
-  shape.ForEachEdge([this](PlotPoint a, PlotPoint b) { output_.Down(a, b); });
+  ForEachEdge(area, [this](PlotPoint a, PlotPoint b) { output_.Down(a, b); });
 }
 
 // Hatches the area when the budget pays for its lines; false otherwise.

@@ -53,12 +53,15 @@ inline const char* FindByteByRule(const char* at, const char* end, const ByteSet
 const char* FindByteInBulk(const char* at, const char* end, const ByteSet& set);
 
 // What FindByteByRule gives: the first kNearBytes one at a time, as the
-// byte sought mostly comes soon, then in bulk.
+// byte sought mostly comes soon, then in bulk. Where it mostly comes at once
+// (the filler between numbers, a line end after a command), a small
+// kNearBytes goes sooner to bulk, and its loop unrolls into plain tests.
+template <std::ptrdiff_t kNearBytes = 16>
 inline const char* FindByte(const char* at, const char* end, const ByteSet& set) {
-  constexpr std::ptrdiff_t kNearBytes = 16;
-  const char* const near_end = end - at > kNearBytes ? at + kNearBytes : end;
-  at = FindByteByRule(at, near_end, set);
-  return at == near_end && at != end ? FindByteInBulk(at, end, set) : at;
+  for (std::ptrdiff_t near = 0; near < kNearBytes; ++near, ++at) {
+    if (at == end || set.Holds(*at)) return at;
+  }
+  return FindByteInBulk(at, end, set);
 }
 
 }  // namespace plt::hpgl

@@ -41,6 +41,7 @@ TEST(ByteSetTest, FindsTheFirstByteOfTheSetWhereverItStands) {
     SCOPED_TRACE(c.what);
     const char* const end = c.bytes.data() + c.bytes.size();
     EXPECT_EQ(FindByte(c.bytes.data(), end, c.set) - c.bytes.data(), c.found);
+    EXPECT_EQ(FindByte<2>(c.bytes.data(), end, c.set) - c.bytes.data(), c.found);  // to bulk after two bytes
     EXPECT_EQ(FindByteByRule(c.bytes.data(), end, c.set) - c.bytes.data(), c.found);
   }
 }
@@ -67,6 +68,8 @@ TEST(ByteSetTest, FindsWhatTheByteByByteSearchFinds) {
     for (std::size_t start = 0; start < 16; ++start) {
       ASSERT_EQ(FindByte(bytes.data() + start, end, set), FindByteByRule(bytes.data() + start, end, set))
           << "round " << round << ", start " << start;
+      ASSERT_EQ(FindByte<2>(bytes.data() + start, end, set), FindByteByRule(bytes.data() + start, end, set))
+          << "round " << round << ", start " << start << ", two near bytes";
     }
   }
 }

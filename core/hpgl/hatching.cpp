@@ -4,20 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "polygon_buffer.h"
 #include "reader_limits.h"
 
 namespace plt::hpgl {
 namespace {
-
-// Hands `edge(a, b)` every edge of the area, the closing ones too.
-template <typename Edge>
-void ForEachEdge(const FilledArea& area, Edge&& edge) {
-  std::size_t start = 0;
-  for (const std::uint32_t size : area.ring_sizes) {
-    for (std::size_t i = 0; i < size; ++i) edge(area.corners[start + i], area.corners[start + (i + 1) % size]);
-    start += size;
-  }
-}
 
 double Dot(PlotPoint a, PlotPoint b) { return a.X * b.X + a.Y * b.Y; }
 

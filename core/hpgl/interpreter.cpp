@@ -29,7 +29,6 @@ Syntax Interpreter::Begin(Mnemonic mnemonic) {
     case "BR"_mn:
       streams_curves_ = true;
       relative_curves_ = mnemonic == "BR"_mn;
-      curve_count_ = 0;
       break;
     case "LB"_mn:
       label_bytes_ = 0;

@@ -110,7 +110,8 @@ class Interpreter {
   void TraceArc(const Arc& arc, double chord_angle);
   double BudgetedChordAngle(const Arc& arc, double chord_angle);
   void Circle(double radius, std::optional<double> chord);
-  // BZ and BR: each six numbers are a curve, the pen's position its start.
+  // BZ and BR: each six numbers, gathered as the command's parameters, are
+  // a curve, the pen's position its start.
   void TakeCurveNumber(double value);
   void Curve(std::array<PlotPoint, 3> controls);
   void TakeEncoded(std::string_view data);
@@ -119,6 +120,7 @@ class Interpreter {
   void Rectangle(PlotPoint corner, bool fill);
   void Wedge(bool fill);
   void PolygonMode(int mode);
+  void ClearPolygon();
   void EdgeShape(const PolygonBuffer& shape);
   void FillShape(const PolygonBuffer& shape, FillRule rule);
   bool Hatch(const FilledArea& area);
@@ -190,8 +192,6 @@ class Interpreter {
   std::optional<double> pending_x_;
   bool streams_curves_ = false;
   bool relative_curves_ = false;  // BR: the controls relative to the curve's start
-  std::array<double, 6> curve_numbers_{};
-  int curve_count_ = 0;
   std::array<double, kMaxParameters> parameters_{};
   int count_ = 0;
   std::optional<char> character_;

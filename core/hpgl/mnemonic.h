@@ -1,4 +1,5 @@
-// A command's two-letter name, upper-cased, as one number to switch on.
+// A command's two-letter name: the letters it is made of, and the name,
+// upper-cased, as one number to switch on.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,9 @@
 namespace plt::hpgl {
 
 using Mnemonic = std::uint16_t;
+
+// Whether `byte` is an ASCII letter, 'A' to 'Z' or 'a' to 'z'.
+constexpr bool IsLetter(char byte) { return static_cast<unsigned char>((byte | 0x20) - 'a') < 26; }
 
 constexpr char UpperLetter(char letter) { return letter >= 'a' && letter <= 'z' ? letter - ('a' - 'A') : letter; }
 

@@ -29,35 +29,37 @@ class PolygonBuffer {
   bool empty() const { return corners_.empty(); }
   std::size_t size() const { return corners_.size(); }
   FilledArea Area(FillRule rule) const { return {corners_, ring_sizes_, rule}; }
-  // Hands `edge(a, b)` every drawn edge, ring by ring, the closing edges too.
+  // Hands `edge(a, b)` every drawn edge, ring by ring; a ring's closing edge
+  // only when it was drawn.
   template <typename Edge>
   void ForEachDrawnEdge(Edge&& edge) const {
-    ForEachEdgeWhere(true, edge);
-  }
-  // The same for every edge, drawn or not: the outline of the area.
-  template <typename Edge>
-  void ForEachEdge(Edge&& edge) const {
-    ForEachEdgeWhere(false, edge);
-  }
-
- private:
-  template <typename Edge>
-  void ForEachEdgeWhere(bool drawn_only, Edge& edge) const {
     std::size_t start = 0;
     for (const std::uint32_t size : ring_sizes_) {
       for (std::size_t i = 1; i <= size; ++i) {
         const std::size_t at = start + (i == size ? 0 : i);
-        if (!drawn_only || drawn_[at] != 0) edge(corners_[start + i - 1], corners_[at]);
+        if (drawn_[at] != 0) edge(corners_[start + i - 1], corners_[at]);
       }
       start += size;
     }
   }
 
+ private:
   std::vector<PlotPoint> corners_;
   std::vector<std::uint8_t> drawn_;  // per corner: the edge into it (for a ring's first, its closing edge) is drawn
   std::vector<std::uint32_t> ring_sizes_;
   std::size_t open_start_ = 0;  // first corner of the ring in progress
   bool ring_open_ = false;
 };
+
+// Hands `edge(a, b)` every edge of the area, ring by ring, the closing ones
+// too: its outline.
+template <typename Edge>
+void ForEachEdge(const FilledArea& area, Edge&& edge) {
+  std::size_t start = 0;
+  for (const std::uint32_t size : area.ring_sizes) {
+    for (std::size_t i = 0; i < size; ++i) edge(area.corners[start + i], area.corners[start + (i + 1) % size]);
+    start += size;
+  }
+}
 
 }  // namespace plt::hpgl

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "mnemonic.h"
+
 namespace plt {
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+using hpgl::IsLetter;
 
 // A text that could be one mistyped number: a digit among bytes that are
 // neither separators of the plotter language nor blanks inside it, and no

@@ -55,8 +55,7 @@ bool Interpreter::RunSetup(Mnemonic mnemonic) {
 void Interpreter::Initialize() {
   scaling_.Reset();
   SetDefaults();
-  polygon_.Clear();
-  polygon_edged_ = polygon_filled_ = false;
+  ClearPolygon();
   pen_down_ = false;
   position_ = {0, 0};
   carriage_return_stale_ = true;

@@ -7,10 +7,12 @@
 #pragma once
 
 #include "move_sink.h"
+#include "plot_types.h"
 
 namespace plt::hpgl {
 
-inline constexpr double kUnitsPerMillimetre = 40;  // 1 plotter unit = 0.025 mm
+inline constexpr double kUnitsPerMillimetre = 1 / kMillimetresPerUnit;
+static_assert(kUnitsPerMillimetre == 40, "a whole number of units to the millimetre, so the sheet's size is exact");
 inline constexpr PlotPoint kHardClipSize{297 * kUnitsPerMillimetre, 210 * kUnitsPerMillimetre};
 
 }  // namespace plt::hpgl

@@ -72,17 +72,8 @@ class Tokenizer {
   // Every byte but the blanks that may come before a quoted string.
   static constexpr ByteSet kNoBlank{{0, ' ' - 1}, {' ' + 1, 0xFF}};
 
-  static bool IsLetter(char byte) { return static_cast<unsigned char>((byte | 0x20) - 'a') < 26; }
   static bool StartsNumber(char byte) {
     return static_cast<unsigned char>(byte - '0') < 10 || byte == '-' || byte == '+' || byte == '.';
-  }
-
-  // Passes over the bytes from `at` on that `stops` does not hold: one, such
-  // as a line end, here; a longer run in bulk.
-  static const char* PassFiller(const char* at, const char* end, const ByteSet& stops) {
-    if (at == end || stops.Holds(*at)) return at;
-    ++at;
-    return at == end || stops.Holds(*at) ? at : FindByteInBulk(at, end, stops);
   }
 
   // The hot path: the numbers of a command, one byte after another.
@@ -103,12 +94,12 @@ class Tokenizer {
         number_.Start(byte);
       } else if (byte == ';') {
         EndCommand();
-        return PassFiller(at + 1, end, kCommandStarts);  // such as the line end after the command
+        return FindByte<2>(at + 1, end, kCommandStarts);  // such as the line end after the command
       } else if (IsLetter(byte) || byte == kEscape || byte == '@') {
         EndCommand();
         return at;  // the next command or sequence starts here
       } else {      // commas, blanks, line ends and other bytes separate numbers
-        at = PassFiller(at + 1, end, kNumberBytes);
+        at = FindByte<2>(at + 1, end, kNumberBytes);
         continue;
       }
       ++at;
@@ -165,7 +156,7 @@ class Tokenizer {
         } else if (byte == kEscape || byte == '@') {
           StartControl(byte);
         } else {
-          return PassFiller(at + 1, end, kCommandStarts);
+          return FindByte<2>(at + 1, end, kCommandStarts);
         }
         return at + 1;
       case Mode::kSecondLetter:

@@ -101,10 +101,10 @@ void Interpreter::ArcThroughPoints(PlotPoint middle, PlotPoint end, std::optiona
 }
 
 void Interpreter::TakeCurveNumber(double value) {
-  curve_numbers_[curve_count_++] = value;
-  if (curve_count_ < 6) return;
-  curve_count_ = 0;
-  const auto& n = curve_numbers_;
+  parameters_[count_++] = value;
+  if (count_ < 6) return;
+  count_ = 0;
+  const auto& n = parameters_;
   Curve({PlotPoint{n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}});
 }
 

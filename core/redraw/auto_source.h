@@ -33,7 +33,6 @@ class AutoSource final : public MoveSource {
   // first when MeasureExtent has not run.
   void ReadMoves(MoveSink& sink) override;
   void Draw(const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads) override;
-  bool LeavesDots() const override { return chosen_ == PlotReader::kHpgl; }
   // That of the last pass of the reader chosen.
   std::optional<std::uint64_t> ExceededBudget() const override;
 

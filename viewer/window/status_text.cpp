@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "plot_types.h"
+
 namespace plt {
 namespace {
 

@@ -10,8 +10,6 @@
 
 namespace plt {
 
-inline constexpr double kMillimetresPerUnit = 0.025;
-
 // "Pointer: 1200, 600 units = 30.00, 15.00 mm   Drawing: 60.00 × 30.00 mm";
 // the pointer's part only when it is over the picture, "Nothing drawn" in
 // place of the size when nothing is. The pointer's units are rounded to
