@@ -1,7 +1,7 @@
 // The push tokenizer of the plotter language: takes the file in pieces of
 // any size, split anywhere, and tells a handler of each command, its numbers,
 // its text and its end. It holds no buffer: a number split between pieces
-// is carried in a NumberScan, text is handed on in the pieces it came in.
+// is carried in a ParameterScan, text is handed on in the pieces it came in.
 // Control sequences (PCL and device escapes, @PJL lines) are passed over.
 // Runs of bytes that mean nothing where they stand (NUL bytes between
 // commands, separators, the data of an escape) are passed over in bulk.
@@ -26,7 +26,7 @@
 #include "digit_words.h"
 #include "escape_sequence.h"
 #include "mnemonic.h"
-#include "number_scan.h"
+#include "parameter_scan.h"
 
 namespace plt::hpgl {
 
@@ -108,7 +108,7 @@ class Tokenizer {
   }
 
   // The quick way through a run of the commonest numbers, each an integer of
-  // up to seven digits: gives what NumberScan gives, and the byte after the
+  // up to seven digits: gives what ParameterScan gives, and the byte after the
   // run; `at` when no such number starts there.
   const char* ScanWholeIntegers(const char* at, const char* end) {
     while (const char* after = ScanWholeInteger(at, end)) at = after;
@@ -116,7 +116,7 @@ class Tokenizer {
   }
 
   // One such number that ends within this piece, and the byte after it;
-  // nothing for every other number, which NumberScan takes, and for a byte
+  // nothing for every other number, which ParameterScan takes, and for a byte
   // that starts no number. The digits are read eight bytes at a time, where
   // the piece holds nine bytes from the number's start; up to four of them
   // are added up in 32 bits.
@@ -293,7 +293,7 @@ class Tokenizer {
   Mode mode_ = Mode::kBetween;
   bool command_open_ = false;
   char first_letter_ = 0;
-  NumberScan number_;
+  ParameterScan number_;
   EscapeSequence escape_;
   char text_terminator_ = ';';
   ByteSet text_ends_{{';', ';'}, {kEscape, kEscape}};

@@ -11,13 +11,13 @@
 
 namespace plt::hpgl {
 
-class NumberScan {
+class ParameterScan {
  public:
   bool active() const { return active_; }
 
   // Starts a number at a sign, a digit or a point.
   void Start(char first) {
-    *this = NumberScan{};
+    *this = ParameterScan{};
     active_ = true;
     if (first == '-') {
       negative_ = true;

@@ -1,4 +1,4 @@
-#include "number_scan.h"
+#include "parameter_scan.h"
 
 #include <array>
 #include <cmath>
@@ -19,7 +19,7 @@ constexpr std::array<double, 23> kPowersOfTen = [] {
 
 }  // namespace
 
-double NumberScan::Magnitude() const {
+double ParameterScan::Magnitude() const {
   const auto digits = static_cast<double>(mantissa_);
   if (exponent_ == 0) return digits;
   if (exponent_ > 0) return digits * kPowersOfTen[exponent_];
