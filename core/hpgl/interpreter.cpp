@@ -11,7 +11,6 @@ Syntax Interpreter::Begin(Mnemonic mnemonic) {
   command_ = mnemonic;
   count_ = 0;
   character_.reset();
-  pending_x_.reset();
   streams_pairs_ = false;
   streams_curves_ = false;
   switch (mnemonic) {
@@ -24,7 +23,7 @@ Syntax Interpreter::Begin(Mnemonic mnemonic) {
       if (mnemonic == "PA"_mn || mnemonic == "PR"_mn) relative_ = mnemonic == "PR"_mn;
       streams_pairs_ = true;
       plain_pairs_ = PlainPairs();
-      break;
+      return Syntax::kPairs;
     case "BZ"_mn:
     case "BR"_mn:
       streams_curves_ = true;

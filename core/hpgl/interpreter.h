@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,13 +42,15 @@ class Interpreter {
   // The tokenizer's handler (tokenizer.h). A command keeps its first
   // kMaxParameters numbers; a label is drawn in pieces of kLabelPiece bytes,
   // up to kMaxLabelBytes (reader_limits.h).
+  // Of a command of pairs, Number has only an X left without its Y, a pair
+  // begun that moves nothing.
   Syntax Begin(Mnemonic mnemonic);
   void Number(double value) {
-    if (streams_pairs_) return TakeCoordinate(value);
     if (streams_curves_) return TakeCurveNumber(value);
     if (count_ < kMaxParameters) parameters_[count_] = value;
     ++count_;
   }
+  void Points(std::span<PlotPoint> points);
   void Character(char character);
   void Text(std::string_view text);
   void End();
@@ -74,22 +77,6 @@ class Interpreter {
   bool RunLabel(Mnemonic mnemonic);
 
   // The pen: moves in page units.
-  void TakeCoordinate(double value) {
-    if (!pending_x_) {
-      pending_x_ = value;
-      ++count_;  // the pairs begun
-      return;
-    }
-    const PlotPoint pair{*pending_x_, value};
-    pending_x_.reset();
-    if (!plain_pairs_) return PlotTo(pair);
-    // The quick way for a command whose moves need no scaling, pattern,
-    // window, polygon buffer or symbol: what PlotTo does, in short.
-    const PlotPoint to = relative_ ? PlotPoint{position_.X + pair.X, position_.Y + pair.Y} : pair;
-    pen_down_ ? output_.Down(position_, to) : output_.Up(to);
-    position_ = to;
-    carriage_return_stale_ = true;
-  }
   // Whether the moves of a command may take the quick way; nothing that the
   // answer depends on changes within a command.
   bool PlainPairs() const {
@@ -189,7 +176,6 @@ class Interpreter {
   bool streams_pairs_ = false;
   bool plain_pairs_ = false;
   std::optional<PlotPoint> lowered_at_;  // where a PD that moved nowhere lowered the pen
-  std::optional<double> pending_x_;
   bool streams_curves_ = false;
   bool relative_curves_ = false;  // BR: the controls relative to the curve's start
   std::array<double, kMaxParameters> parameters_{};

@@ -23,6 +23,7 @@ constexpr Mnemonic operator""_mn(const char* name, std::size_t) { return Mnemoni
 // find the command's end.
 enum class Syntax : std::uint8_t {
   kNumbers,    // numbers separated by commas or blanks (most commands)
+  kPairs,      // such numbers, X and Y by turns (PA, PD, PR, PU)
   kLabel,      // text up to the label terminator (LB, BL, WD)
   kEncoded,    // encoded bytes up to a semicolon (PE)
   kCharacter,  // one character, then numbers (DT, SM)

@@ -16,6 +16,25 @@ void MoveOutput::Fill(const FilledArea& area) {
   sink_->Fill(FilledArea{clipped_corners_, clipped_ring_sizes_, area.rule});
 }
 
+// Without a window each line but the first starts where the one before
+// ended, at the last move handed on, so that only the first may need a
+// pen-up move to its start; unless a start that is NaN, equal to nothing,
+// makes every line need one.
+void MoveOutput::Down(PlotPoint from, std::span<const PlotPoint> points) {
+  if (window_ || from != from) {
+    for (const PlotPoint& to : points) {
+      Down(from, to);
+      from = to;
+    }
+    return;
+  }
+  if (emitted_ != from) Emit(true, from);
+  MoveSink& sink = *sink_;
+  for (const PlotPoint& to : points) sink.Move(TPlotCommand{false, to.X, to.Y});
+  emitted_ = points.back();
+  drawn_ = true;
+}
+
 void MoveOutput::EndPage() {
   if (!drawn_) return;
   ++ended_pages_;

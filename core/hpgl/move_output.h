@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "clipping.h"
@@ -42,6 +43,9 @@ class MoveOutput {
     if (emitted_ != from) Emit(true, from);
     Emit(false, to);
   }
+  // Lines from `from` through each of `points` in turn, as Down draws each;
+  // the points are numbers, none NaN.
+  void Down(PlotPoint from, std::span<const PlotPoint> points);
 
   void Fill(const FilledArea& area);
 
@@ -54,9 +58,9 @@ class MoveOutput {
   };
 
   void Emit(bool pen_up, PlotPoint at) {
-    sink_->Move(TPlotCommand{pen_up, at.X, at.Y});
     emitted_ = at;
     drawn_ |= !pen_up;
+    sink_->Move(TPlotCommand{pen_up, at.X, at.Y});
   }
   // Points the moves at the shown sink on its page, elsewhere at none.
   void FollowPage();

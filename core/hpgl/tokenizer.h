@@ -1,14 +1,18 @@
 // The push tokenizer of the plotter language: takes the file in pieces of
-// any size, split anywhere, and tells a handler of each command, its numbers,
-// its text and its end. It holds no buffer: a number split between pieces
-// is carried in a ParameterScan, text is handed on in the pieces it came in.
+// any size, split anywhere, and tells a handler of each command, its numbers
+// (or the points they make), its text and its end. It holds no buffer: a
+// number split between pieces is carried in a ParameterScan, the X of a
+// point split between pieces as a number, text is handed on in the pieces
+// it came in.
 // Control sequences (PCL and device escapes, @PJL lines) are passed over.
 // Runs of bytes that mean nothing where they stand (NUL bytes between
 // commands, separators, the data of an escape) are passed over in bulk.
 //
 // The handler provides:
 //   Syntax Begin(Mnemonic);   a command starts; how its parameters are written
-//   void Number(double);      a numeric parameter, clamped
+//   void Number(double);      a numeric parameter, clamped; of a kPairs command, an X left without its Y
+//   void Points(std::span<PlotPoint>);  the points of a kPairs command that came in a row, each two
+//                             numeric parameters, X and Y; the handler may change them
 //   void Character(char);     the character parameter of a kCharacter command
 //   void Text(std::string_view);  a piece of label or encoded text
 //   void End();               the command ends (terminator, next command, escape or end of file)
@@ -16,17 +20,19 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "byte_set.h"
-#include "digit_words.h"
 #include "escape_sequence.h"
 #include "mnemonic.h"
+#include "move_sink.h"
 #include "parameter_scan.h"
+#include "quick_number.h"
 
 namespace plt::hpgl {
 
@@ -40,7 +46,7 @@ class Tokenizer {
   void Feed(std::span<const char> bytes) {
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
-    while (at != end) at = mode_ == Mode::kNumbers ? ScanNumbers(at, end) : TakeOther(at, end);
+    while (at != end) at = TakesNumbers() ? ScanNumbers(at, end) : TakeOther(at, end);
   }
 
   // Ends the command in progress at the end of the file.
@@ -51,6 +57,7 @@ class Tokenizer {
     kBetween,       // no command open: a letter starts one
     kSecondLetter,  // the first letter of a mnemonic read
     kNumbers,       // a command's numbers
+    kPairs,         // a command's numbers, X and Y by turns
     kLabel,         // label text up to the terminator
     kEncoded,       // encoded data up to a semicolon
     kCharacter,     // the character parameter
@@ -72,6 +79,14 @@ class Tokenizer {
   // Every byte but the blanks that may come before a quoted string.
   static constexpr ByteSet kNoBlank{{0, ' ' - 1}, {' ' + 1, 0xFF}};
 
+  // The bytes from the start of a pair that ScanQuickPairs may look at: X,
+  // its comma, then those of Y.
+  static constexpr std::ptrdiff_t kQuickPairBytes = kMaxQuickNumberLength + 1 + kQuickNumberBytes;
+  // The most points that ScanQuickPairs hands on at once.
+  static constexpr std::size_t kPointRun = 64;
+
+  bool TakesNumbers() const { return mode_ == Mode::kNumbers || mode_ == Mode::kPairs; }
+
   static bool StartsNumber(char byte) {
     return static_cast<unsigned char>(byte - '0') < 10 || byte == '-' || byte == '+' || byte == '.';
   }
@@ -80,18 +95,18 @@ class Tokenizer {
   const char* ScanNumbers(const char* at, const char* end) {
     while (at != end) {
       const char byte = *at;
-      if (number_.active()) {
-        if (number_.Add(byte)) {
+      if (parameter_.active()) {
+        if (parameter_.Add(byte)) {
           ++at;
           continue;
         }
         EndNumber();
-      } else if (const char* after = ScanWholeIntegers(at, end); after != at) {
+      } else if (const char* after = ScanQuickly(at, end); after != at) {
         at = after;
         continue;
       }
       if (StartsNumber(byte)) {
-        number_.Start(byte);
+        parameter_.Start(byte);
       } else if (byte == ';') {
         EndCommand();
         return FindByte<2>(at + 1, end, kCommandStarts);  // such as the line end after the command
@@ -107,39 +122,65 @@ class Tokenizer {
     return at;
   }
 
-  // The quick way through a run of the commonest numbers, each an integer of
-  // up to seven digits: gives what ParameterScan gives, and the byte after the
-  // run; `at` when no such number starts there.
-  const char* ScanWholeIntegers(const char* at, const char* end) {
-    while (const char* after = ScanWholeInteger(at, end)) at = after;
+  // The quick ways through runs of the commonest numbers (ReadQuickNumber):
+  // give what ParameterScan gives, and the byte after the run; `at` when no
+  // such number starts there. In a command of pairs, a number taken alone
+  // (beside one that is no such number, or before a blank) completes a
+  // point or begins one that the next completes.
+  const char* ScanQuickly(const char* at, const char* end) {
+    while (true) {
+      if (mode_ == Mode::kPairs && !pending_x_) at = ScanQuickPairs(at, end);
+      const char* const after = ScanQuickNumber(at, end);
+      if (after == nullptr) return at;
+      at = after;
+    }
+  }
+
+  // One such number, and the byte after it and its separator; nothing for
+  // every other number.
+  const char* ScanQuickNumber(const char* at, const char* end) {
+    if (end - at < kQuickNumberBytes) return nullptr;
+    double value;
+    const char* const after = ReadQuickNumber(at, value);
+    if (after == nullptr) return nullptr;
+    TakeNumber(value);
+    // A comma or blank after it only separates it from the next number.
+    return after + (*after == ',' || *after == ' ');
+  }
+
+  // The hot path of a command of pairs: a run of points whose X and Y are
+  // such numbers, X followed by a comma, handed on up to kPointRun at a
+  // time; the byte after the run.
+  const char* ScanQuickPairs(const char* at, const char* end) {
+    if (end - at < kQuickPairBytes) return at;
+    const char* const last_start = end - kQuickPairBytes;
+    PlotPoint* point = points_.data();
+    while (at <= last_start) {
+      const char* const after_x = ReadQuickNumber(at, point->X);
+      if (after_x == nullptr || *after_x != ',') break;
+      const char* const after_y = ReadQuickNumber(after_x + 1, point->Y);
+      if (after_y == nullptr) break;
+      at = after_y + (*after_y == ',');
+      if (++point == points_.data() + kPointRun) {
+        handler_.Points(points_);
+        point = points_.data();
+      }
+    }
+    if (point != points_.data()) handler_.Points({points_.data(), point});
     return at;
   }
 
-  // One such number that ends within this piece, and the byte after it;
-  // nothing for every other number, which ParameterScan takes, and for a byte
-  // that starts no number. The digits are read eight bytes at a time, where
-  // the piece holds nine bytes from the number's start; up to four of them
-  // are added up in 32 bits.
-  const char* ScanWholeInteger(const char* at, const char* end) {
-    if (end - at < 9) return nullptr;
-    const bool negative = *at == '-';
-    const char* const digits = at + (negative || *at == '+');
-    std::uint64_t word;
-    std::memcpy(&word, digits, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-    // The top bit of each byte that is no digit: a byte below '0' wraps
-    // round, one above '9' reaches 0x80 with 0x76 added. A borrow or carry
-    // only reaches bytes after the first non-digit.
-    const std::uint64_t offset = word - 0x30 * kEachByte;
-    const std::uint64_t non_digits = ((offset + 0x76 * kEachByte) | offset) & 0x80 * kEachByte;
-    const auto length = static_cast<unsigned>(std::countr_zero(non_digits)) / 8;
-    if (length == 0 || length == 8 || digits[length] == '.') return nullptr;
-    const auto magnitude =
-        static_cast<double>(length <= 4 ? FourDigitsValue(static_cast<std::uint32_t>(word << (8 * (4 - length))))
-                                        : EightDigitsValue(word << (8 * (8 - length))));
-    handler_.Number(negative ? -magnitude : magnitude);
-    // A comma or blank after it only separates it from the next number.
-    return digits + length + (digits[length] == ',' || digits[length] == ' ');
+  // A number of the command in progress; in a command of pairs, every
+  // second one completes a point.
+  void TakeNumber(double value) {
+    if (mode_ != Mode::kPairs) return handler_.Number(value);
+    if (!pending_x_) {
+      pending_x_ = value;
+      return;
+    }
+    points_[0] = {*pending_x_, value};
+    pending_x_.reset();
+    handler_.Points({points_.data(), 1});
   }
 
   const char* TakeOther(const char* at, const char* end) {
@@ -192,6 +233,7 @@ class Tokenizer {
       case Mode::kRestOfLine:
         return PassUpTo(at, end, '\n', Mode::kBetween);
       case Mode::kNumbers:
+      case Mode::kPairs:
         break;
     }
     return ScanNumbers(at, end);
@@ -220,6 +262,9 @@ class Tokenizer {
     switch (handler_.Begin(mnemonic)) {
       case Syntax::kNumbers:
         mode_ = Mode::kNumbers;
+        break;
+      case Syntax::kPairs:
+        mode_ = Mode::kPairs;
         break;
       case Syntax::kLabel:
         mode_ = Mode::kLabel;
@@ -277,11 +322,15 @@ class Tokenizer {
 
   void EndNumber() {
     double value;
-    if (number_.Finish(value)) handler_.Number(value);
+    if (parameter_.Finish(value)) TakeNumber(value);
   }
 
   void EndCommand() {
-    if (number_.active()) EndNumber();
+    if (parameter_.active()) EndNumber();
+    if (pending_x_) {
+      handler_.Number(*pending_x_);
+      pending_x_.reset();
+    }
     if (command_open_) {
       command_open_ = false;
       handler_.End();
@@ -293,7 +342,9 @@ class Tokenizer {
   Mode mode_ = Mode::kBetween;
   bool command_open_ = false;
   char first_letter_ = 0;
-  ParameterScan number_;
+  ParameterScan parameter_;
+  std::optional<double> pending_x_;  // of a command of pairs
+  std::array<PlotPoint, kPointRun> points_;
   EscapeSequence escape_;
   char text_terminator_ = ';';
   ByteSet text_ends_{{';', ';'}, {kEscape, kEscape}};

@@ -39,6 +39,25 @@ bool Interpreter::RunVector(Mnemonic mnemonic) {
   return false;
 }
 
+// The quick way, for a command whose moves need no scaling, pattern, window,
+// polygon buffer or symbol, does what PlotTo does for each point, in short.
+void Interpreter::Points(std::span<PlotPoint> points) {
+  count_ += static_cast<int>(points.size());  // the pairs begun
+  if (!plain_pairs_) {
+    for (const PlotPoint& point : points) PlotTo(point);
+    return;
+  }
+  const PlotPoint from = position_;
+  if (relative_) {
+    PlotPoint at = from;
+    for (PlotPoint& point : points) point = at = {at.X + point.X, at.Y + point.Y};
+  }
+  position_ = points.back();
+  carriage_return_stale_ = true;
+  if (pen_down_) return output_.Down(from, points);
+  for (const PlotPoint& to : points) output_.Up(to);
+}
+
 void Interpreter::PlotTo(PlotPoint user) {
   PlotPoint to = user;
   if (relative_) {
