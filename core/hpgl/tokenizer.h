@@ -154,19 +154,21 @@ class Tokenizer {
   const char* ScanQuickPairs(const char* at, const char* end) {
     if (end - at < kQuickPairBytes) return at;
     const char* const last_start = end - kQuickPairBytes;
-    PlotPoint* point = points_.data();
+    PlotPoint* const run = points_.data();
+    PlotPoint* const run_end = run + kPointRun;
+    PlotPoint* point = run;
     while (at <= last_start) {
       const char* const after_x = ReadQuickNumber(at, point->X);
       if (after_x == nullptr || *after_x != ',') break;
       const char* const after_y = ReadQuickNumber(after_x + 1, point->Y);
       if (after_y == nullptr) break;
       at = after_y + (*after_y == ',');
-      if (++point == points_.data() + kPointRun) {
+      if (++point == run_end) {
         handler_.Points(points_);
-        point = points_.data();
+        point = run;
       }
     }
-    if (point != points_.data()) handler_.Points({points_.data(), point});
+    if (point != run) handler_.Points({run, point});
     return at;
   }
 
