@@ -7,6 +7,7 @@ namespace plt::hpgl {
 void MoveOutput::Fill(const FilledArea& area) {
   if (area.corners.empty()) return;
   drawn_ = true;
+  if (sink_ == nullptr) return;
   if (!window_) {
     sink_->Fill(area);
     return;
@@ -29,8 +30,9 @@ void MoveOutput::Down(PlotPoint from, std::span<const PlotPoint> points) {
     return;
   }
   if (emitted_ != from) Emit(true, from);
-  MoveSink& sink = *sink_;
-  for (const PlotPoint& to : points) sink.Move(TPlotCommand{false, to.X, to.Y});
+  if (sink_ != nullptr) {
+    for (const PlotPoint& to : points) sink_->Move(TPlotCommand{false, to.X, to.Y});
+  }
   emitted_ = points.back();
   drawn_ = true;
 }
@@ -43,6 +45,6 @@ void MoveOutput::EndPage() {
   FollowPage();
 }
 
-void MoveOutput::FollowPage() { sink_ = ended_pages_ + 1 == shown_page_ ? &shown_ : &discard_; }
+void MoveOutput::FollowPage() { sink_ = ended_pages_ + 1 == shown_page_ ? &shown_ : nullptr; }
 
 }  // namespace plt::hpgl

@@ -50,24 +50,16 @@ class MoveOutput {
   void Fill(const FilledArea& area);
 
  private:
-  // Takes the moves of the pages not shown.
-  class Discard final : public MoveSink {
-   public:
-    void Move(const TPlotCommand& /*move*/) override {}
-    void Fill(const FilledArea& /*area*/) override {}
-  };
-
   void Emit(bool pen_up, PlotPoint at) {
     emitted_ = at;
     drawn_ |= !pen_up;
-    sink_->Move(TPlotCommand{pen_up, at.X, at.Y});
+    if (sink_ != nullptr) sink_->Move(TPlotCommand{pen_up, at.X, at.Y});
   }
   // Points the moves at the shown sink on its page, elsewhere at none.
   void FollowPage();
 
   MoveSink& shown_;
-  Discard discard_;
-  MoveSink* sink_ = &discard_;
+  MoveSink* sink_ = nullptr;  // none on the pages not shown
   const int shown_page_;
   int ended_pages_ = 0;  // of those that count
   std::optional<Window> window_;
