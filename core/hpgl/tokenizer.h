@@ -94,17 +94,17 @@ class Tokenizer {
   // The hot path: the numbers of a command, one byte after another.
   const char* ScanNumbers(const char* at, const char* end) {
     while (at != end) {
-      const char byte = *at;
       if (parameter_.active()) {
-        if (parameter_.Add(byte)) {
+        if (parameter_.Add(*at)) {
           ++at;
           continue;
         }
         EndNumber();
-      } else if (const char* after = ScanQuickly(at, end); after != at) {
-        at = after;
-        continue;
+      } else {  // the byte after a quick run is none that the quick way takes
+        at = ScanQuickly(at, end);
+        if (at == end) break;
       }
+      const char byte = *at;
       if (StartsNumber(byte)) {
         parameter_.Start(byte);
       } else if (byte == ';') {
