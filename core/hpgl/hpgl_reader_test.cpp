@@ -1,7 +1,9 @@
 #include "hpgl_reader.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -380,6 +382,92 @@ TEST(HpglReaderTest, PassesOverLongRunsOfFiller) {
     SCOPED_TRACE(c.same_as);
     EXPECT_EQ(Read(c.file), Read(c.same_as));
     EXPECT_EQ(Read(c.file, 7), Read(c.same_as));
+  }
+}
+
+// Writes down each move to the bit, so that two ways of reading a file can
+// be compared exactly.
+class ExactMoves : public MoveSink {
+ public:
+  void Move(const TPlotCommand& move) override {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%c%a,%a ", move.PenUp ? 'U' : 'D', move.X, move.Y);
+    text_ += buffer;
+  }
+  void Fill(const FilledArea& /*area*/) override { text_ += "F "; }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// The moves of page `page` of `file`, fed in pieces of `piece` bytes (the
+// whole file when 0), and the pages counted.
+std::string ReadExactly(std::string_view file, std::size_t piece, int page = 1) {
+  ExactMoves moves;
+  HpglReader reader(moves, file.size(), page);
+  if (piece == 0) piece = file.size() + 1;
+  for (std::size_t at = 0; at < file.size(); at += piece) reader.Feed(file.substr(at, piece));
+  reader.Finish();
+  return moves.text() + "pages " + std::to_string(reader.pages());
+}
+
+// A file of pen moves whose numbers take every form: signs, decimals, too
+// many digits, numbers clamped, points with no number, and every separator
+// and terminator, in runs long and short.
+std::string PenMovesOfEveryForm(std::uint32_t seed) {
+  std::mt19937 random(seed);
+  const auto pick = [&random](auto& choices) { return choices[random() % std::size(choices)]; };
+  const char* const commands[] = {"PA", "PR", "PD", "PU", "PD", "PD", "PG;PD"};
+  const char* const signs[] = {"", "", "", "-", "-", "+"};
+  const char* const separators[] = {",", ",", ",", ",", " ", ",,", ", ", "\n", "-"};
+  const char* const terminators[] = {";", ";", ";\n", "", "\x1b.(", " ;"};
+  std::string file = "IN;SP1;";
+  for (int command = 0; command < 300; ++command) {
+    file += pick(commands);
+    const int numbers = static_cast<int>(random() % 90);
+    for (int number = 0; number < numbers; ++number) {
+      if (number > 0) file += pick(separators);
+      file += pick(signs);
+      const int digits = static_cast<int>(random() % 12);
+      for (int digit = 0; digit < digits; ++digit) file += static_cast<char>('0' + random() % 10);
+      if (random() % 4 == 0) {
+        file += '.';
+        const int decimals = static_cast<int>(random() % 10);
+        for (int digit = 0; digit < decimals; ++digit) file += static_cast<char>('0' + random() % 10);
+        if (random() % 20 == 0) file += '.';
+      }
+    }
+    file += pick(terminators);
+  }
+  return file;
+}
+
+// The quick ways of reading numbers (runs of points, numbers of up to eight
+// digits) give the moves that reading byte by byte gives, where they take a
+// number and where they leave it: a file read whole, where a piece has room
+// for the quick ways, gives what pieces of one byte give, which never have.
+TEST(HpglReaderTest, ReadsNumbersTheQuickWayAsByteByByte) {
+  const std::string filler(40, ' ');
+  const std::string files[] = {
+      "IN;PA;PU5046,-1248;PD5077,1667,5108,-1248.5,-0,0,-0.0,12345678,7,+5,6,1234567.8,-9.9999999,.5,-.5,1;" +
+          filler,
+      "PR;PD1.5,2.25,-3,4 5 6,7\n8,9,,10,11 ,12;PU1.,2.;PD0.0000001,0.00000001,1.5.5,2;" + filler,
+      "PD99999999999,-99999999999,2147483648,1,-1073741825,1073741824.5;" + filler,  // clamped
+      "PD10,20PU30,40\x1b.(PD50,60;PD5;PU;PD70,80,90;PU;PA" + filler + "100,200" + filler,
+  };
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(ReadExactly(file, 0), ReadExactly(file, 1));
+  }
+  for (const std::uint32_t seed : {1u, 2u, 3u}) {
+    const std::string file = PenMovesOfEveryForm(seed);
+    SCOPED_TRACE(seed);
+    for (const int page : {1, 2}) {
+      const std::string whole = ReadExactly(file, 0, page);
+      EXPECT_EQ(whole, ReadExactly(file, 1, page));
+      EXPECT_EQ(whole, ReadExactly(file, 29, page));
+    }
   }
 }
 
