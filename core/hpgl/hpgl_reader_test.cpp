@@ -450,8 +450,7 @@ std::string PenMovesOfEveryForm(std::uint32_t seed) {
 TEST(HpglReaderTest, ReadsNumbersTheQuickWayAsByteByByte) {
   const std::string filler(40, ' ');
   const std::string files[] = {
-      "IN;PA;PU5046,-1248;PD5077,1667,5108,-1248.5,-0,0,-0.0,12345678,7,+5,6,1234567.8,-9.9999999,.5,-.5,1;" +
-          filler,
+      "IN;PA;PU5046,-1248;PD5077,1667,5108,-1248.5,-0,0,-0.0,12345678,7,+5,6,1234567.8,-9.9999999,.5,-.5,1;" + filler,
       "PR;PD1.5,2.25,-3,4 5 6,7\n8,9,,10,11 ,12;PU1.,2.;PD0.0000001,0.00000001,1.5.5,2;" + filler,
       "PD99999999999,-99999999999,2147483648,1,-1073741825,1073741824.5;" + filler,  // clamped
       "PD10,20PU30,40\x1b.(PD50,60;PD5;PU;PD70,80,90;PU;PA" + filler + "100,200" + filler,

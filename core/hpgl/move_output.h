@@ -44,7 +44,7 @@ class MoveOutput {
     Emit(false, to);
   }
   // Lines from `from` through each of `points` in turn, as Down draws each;
-  // the points are numbers, none NaN.
+  // a point is NaN only where `from` is.
   void Down(PlotPoint from, std::span<const PlotPoint> points);
 
   void Fill(const FilledArea& area);

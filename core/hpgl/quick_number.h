@@ -21,8 +21,6 @@ inline constexpr std::ptrdiff_t kQuickNumberBytes = 17;
 // digits and the point.
 inline constexpr std::ptrdiff_t kMaxQuickNumberLength = 10;
 
-namespace quick_number {
-
 // The eight bytes at `at`, the first in the lowest byte.
 [[gnu::always_inline]] inline std::uint64_t WordAt(const char* at) {
   std::uint64_t word;
@@ -48,8 +46,6 @@ namespace quick_number {
                     : EightDigitsValue(word << (64 - 8 * count));
 }
 
-}  // namespace quick_number
-
 // Reads the number at `at`, of which the piece holds kQuickNumberBytes
 // bytes: an optional minus sign, one to seven digits and, after a point,
 // more digits up to eight in all; the byte after it is no point. (A plus
@@ -57,7 +53,6 @@ namespace quick_number {
 // and the byte after it; nothing for every other number, which
 // ParameterScan takes, and for a byte that starts no number.
 [[gnu::always_inline]] inline const char* ReadQuickNumber(const char* at, double& value) {
-  using namespace quick_number;
   const bool negative = *at == '-';
   const char* const digits = at + negative;
   const std::uint64_t word = WordAt(digits);
@@ -72,8 +67,7 @@ namespace quick_number {
     if (length + decimals > 8 || *after == '.') return nullptr;
     // Every digit of the number as a whole number, exact in a double, over
     // the power of ten of its decimals, as ParameterScan divides them.
-    const double all_digits =
-        magnitude * kPowersOfTen[decimals] + static_cast<double>(DigitsValue(fraction, decimals));
+    const double all_digits = magnitude * kPowersOfTen[decimals] + static_cast<double>(DigitsValue(fraction, decimals));
     magnitude = all_digits / kPowersOfTen[decimals];
   }
   value = negative ? -magnitude : magnitude;

@@ -37,14 +37,22 @@ TEST(QuickNumberTest, ReadsWhatTheByteByByteScanReadsOrLeavesItToIt) {
     const char* number;
     bool quick;
   } cases[] = {
-      {"0", true},           {"7", true},           {"1234", true},       {"12345", true},
-      {"1234567", true},     {"12345678", false},   {"007", true},        {"-0", true},
-      {"-1248", true},       {"-1234567", true},    {"+5", false},        {"-", false},
-      {"1.5", true},         {"-1035.8", true},     {"5.", true},         {"-0.0", true},
-      {"1234567.8", true},   {"1234567.89", false}, {"0.0000001", true},  {"0.00000001", false},
-      {"9.9999999", true},   {".5", false},         {"-.5", false},       {"1.5.5", false},
-      {"5..", false},        {"99999999999", false}, {"0.1", true},       {"2.675", true},
-      {"1048575.9", true},   {"3.1415926", true},   {"12.", true},        {"100.25", true},
+      {"0", true},         {"7", true},
+      {"1234", true},      {"12345", true},
+      {"1234567", true},   {"12345678", false},
+      {"007", true},       {"-0", true},
+      {"-1248", true},     {"-1234567", true},
+      {"+5", false},       {"-", false},
+      {"1.5", true},       {"-1035.8", true},
+      {"5.", true},        {"-0.0", true},
+      {"1234567.8", true}, {"1234567.89", false},
+      {"0.0000001", true}, {"0.00000001", false},
+      {"9.9999999", true}, {".5", false},
+      {"-.5", false},      {"1.5.5", false},
+      {"5..", false},      {"99999999999", false},
+      {"0.1", true},       {"2.675", true},
+      {"1048575.9", true}, {"3.1415926", true},
+      {"12.", true},       {"100.25", true},
   };
   for (const char* terminator : {",", ";", " ", "P", "\x1b", "-", "\n"}) {
     for (const auto& c : cases) {

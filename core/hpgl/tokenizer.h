@@ -1,9 +1,9 @@
 // The push tokenizer of the plotter language: takes the file in pieces of
 // any size, split anywhere, and tells a handler of each command, its numbers
-// (or the points they make), its text and its end. It holds no buffer: a
-// number split between pieces is carried in a ParameterScan, the X of a
-// point split between pieces as a number, text is handed on in the pieces
-// it came in.
+// (or the points they make), its text and its end. It keeps no bytes of the
+// file: a number split between pieces is carried in a ParameterScan, the X
+// of a point whose Y is still to come as a number, and text is handed on in
+// the pieces it came in.
 // Control sequences (PCL and device escapes, @PJL lines) are passed over.
 // Runs of bytes that mean nothing where they stand (NUL bytes between
 // commands, separators, the data of an escape) are passed over in bulk.
@@ -76,11 +76,14 @@ class Tokenizer {
   static constexpr ByteSet kNumberBytes{{'0', '9'}, {'+', '+'}, {'-', '.'},  // a number
                                         {';', ';'},                          // the terminator
                                         {'@', 'Z'}, {'a', 'z'}, {kEscape, kEscape}};
+  // The separators that the quick ways pass after a number (after an X,
+  // ScanQuickPairs compares with the two, which is quicker there).
+  static constexpr ByteSet kSeparators{{',', ','}, {' ', ' '}};
   // Every byte but the blanks that may come before a quoted string.
   static constexpr ByteSet kNoBlank{{0, ' ' - 1}, {' ' + 1, 0xFF}};
 
   // The bytes from the start of a pair that ScanQuickPairs may look at: X,
-  // its comma, then those of Y.
+  // its separator, then those of Y.
   static constexpr std::ptrdiff_t kQuickPairBytes = kMaxQuickNumberLength + 1 + kQuickNumberBytes;
   // The most points that ScanQuickPairs hands on at once.
   static constexpr std::size_t kPointRun = 64;
@@ -91,7 +94,8 @@ class Tokenizer {
     return static_cast<unsigned char>(byte - '0') < 10 || byte == '-' || byte == '+' || byte == '.';
   }
 
-  // The hot path: the numbers of a command, one byte after another.
+  // The numbers of a command: the quick ways where they apply, else one
+  // byte after another.
   const char* ScanNumbers(const char* at, const char* end) {
     while (at != end) {
       if (parameter_.active()) {
@@ -100,7 +104,7 @@ class Tokenizer {
           continue;
         }
         EndNumber();
-      } else {  // the byte after a quick run is none that the quick way takes
+      } else {  // the quick ways stop at a byte that they do not take
         at = ScanQuickly(at, end);
         if (at == end) break;
       }
@@ -144,13 +148,15 @@ class Tokenizer {
     const char* const after = ReadQuickNumber(at, value);
     if (after == nullptr) return nullptr;
     TakeNumber(value);
-    // A comma or blank after it only separates it from the next number.
-    return after + (*after == ',' || *after == ' ');
+    return PastSeparator(after);
   }
 
+  // A comma or blank after a number only separates it from the next one.
+  static const char* PastSeparator(const char* after) { return after + kSeparators.Holds(*after); }
+
   // The hot path of a command of pairs: a run of points whose X and Y are
-  // such numbers, X followed by a comma, handed on up to kPointRun at a
-  // time; the byte after the run.
+  // such numbers, each followed by a comma or a blank (or Y by what ends
+  // the run), handed on up to kPointRun at a time; the byte after the run.
   const char* ScanQuickPairs(const char* at, const char* end) {
     if (end - at < kQuickPairBytes) return at;
     const char* const last_start = end - kQuickPairBytes;
@@ -159,10 +165,10 @@ class Tokenizer {
     PlotPoint* point = run;
     while (at <= last_start) {
       const char* const after_x = ReadQuickNumber(at, point->X);
-      if (after_x == nullptr || *after_x != ',') break;
+      if (after_x == nullptr || (*after_x != ',' && *after_x != ' ')) break;
       const char* const after_y = ReadQuickNumber(after_x + 1, point->Y);
       if (after_y == nullptr) break;
-      at = after_y + (*after_y == ',');
+      at = PastSeparator(after_y);
       if (++point == run_end) {
         handler_.Points(points_);
         point = run;
