@@ -454,6 +454,7 @@ TEST(HpglReaderTest, ReadsNumbersTheQuickWayAsByteByByte) {
       "PR;PD1.5,2.25,-3,4 5 6,7\n8,9,,10,11 ,12;PU1.,2.;PD0.0000001,0.00000001,1.5.5,2;" + filler,
       "PD99999999999,-99999999999,2147483648,1,-1073741825,1073741824.5;" + filler,  // clamped
       "PD10,20PU30,40\x1b.(PD50,60;PD5;PU;PD70,80,90;PU;PA" + filler + "100,200" + filler,
+      "PD1e5,2,3,4;PD5E+3,6,7,8;PD9,1.5e2,3,4;" + filler,  // no exponents: a letter starts a command
   };
   for (const std::string& file : files) {
     SCOPED_TRACE(file);

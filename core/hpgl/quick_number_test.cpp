@@ -51,8 +51,10 @@ TEST(QuickNumberTest, ReadsWhatTheByteByByteScanReadsOrLeavesItToIt) {
       {"-.5", false},      {"1.5.5", false},
       {"5..", false},      {"99999999999", false},
       {"0.1", true},       {"2.675", true},
-      {"1048575.9", true}, {"3.1415926", true},
-      {"12.", true},       {"100.25", true},
+      {"1e5", true},  // no exponent: the number ends at the letter
+      {"2.5E3", true},     {"1048575.9", true},
+      {"3.1415926", true}, {"12.", true},
+      {"100.25", true},
   };
   for (const char* terminator : {",", ";", " ", "P", "\x1b", "-", "\n"}) {
     for (const auto& c : cases) {
