@@ -8,7 +8,6 @@
 #include <string>
 
 #include "byte_source.h"
-#include "text_file.h"
 
 namespace plt {
 
@@ -16,9 +15,9 @@ struct PlotAccess {
   std::shared_ptr<const ByteSource> opened;  // when set, the path is only a name
   FileOpener open_file;                      // opens the path; when empty, OpenLocalFile does
 
-  // A reader of the whole file at `path` for one pass, which hands on its
-  // move lines (IsMoveHead). Raises the errors of the open.
-  std::unique_ptr<TextFile> Open(const std::string& path) const;
+  // The bytes of the file at `path` for one pass. Raises the errors of the
+  // open.
+  std::shared_ptr<const ByteSource> Open(const std::string& path) const;
 };
 
 }  // namespace plt

@@ -5,10 +5,12 @@
 
 #include "drawn_bounds.h"
 #include "hpgl_reader.h"
+#include "kept_start_source.h"
 #include "line_error.h"
 #include "line_passes.h"
 #include "line_source.h"
 #include "move_passes.h"
+#include "move_texts.h"
 #include "parallel_redraw.h"
 #include "push_reader_source.h"
 #include "reader_choice.h"
@@ -17,6 +19,20 @@ namespace plt {
 namespace {
 
 using HpglSource = PushReaderSource<HpglReader>;
+
+// A reader of `bytes` for one pass, which hands on the move lines.
+std::unique_ptr<TextFile> ReaderOf(std::shared_ptr<const ByteSource> bytes) {
+  return std::make_unique<TextFile>(std::move(bytes), IsMoveHead);
+}
+
+// The bytes of the first pass. Where the file chooses its reader, the start
+// that the line reader reads is kept for the plotter language's pass after
+// it.
+std::shared_ptr<const ByteSource> FirstPassBytes(const PlotToRead& plot) {
+  std::shared_ptr<const ByteSource> bytes = plot.access.Open(plot.path);
+  if (plot.reader != PlotReader::kAuto) return bytes;
+  return std::make_shared<KeptStartSource>(std::move(bytes));
+}
 
 std::unique_ptr<MoveSource> OpenSource(TextFile& file, PlotReader reader, int page) {
   if (reader == PlotReader::kHpgl) return std::make_unique<HpglSource>(file, page);
@@ -69,7 +85,7 @@ FirstPass MeasureChoosing(TextFile& file, FirstPassMeasure measure, const Redraw
 }  // namespace
 
 SecondPass::SecondPass(const PlotToRead& plot, PlotReader reader)
-    : file_(plot.access.Open(plot.path)), reader_(reader), source_(OpenSource(*file_, reader, plot.page)) {}
+    : file_(ReaderOf(plot.access.Open(plot.path))), reader_(reader), source_(OpenSource(*file_, reader, plot.page)) {}
 
 // The quick passes draw into a picture of the fixed view's size.
 void SecondPass::Draw(const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads) {
@@ -87,7 +103,7 @@ void SecondPass::DrawFitted(const FitMapping& mapping, Canvas& picture, const Re
 
 void SecondPass::ReadMoves(MoveSink& sink) { source_->ReadMoves(sink); }
 
-PlotPasses::PlotPasses(const PlotToRead& plot) : plot_(plot), file_(plot.access.Open(plot.path)) {}
+PlotPasses::PlotPasses(const PlotToRead& plot) : plot_(plot), file_(ReaderOf(FirstPassBytes(plot))) {}
 
 FirstPass PlotPasses::Measure(FirstPassMeasure measure, const RedrawThreads& threads) {
   const std::unique_ptr<TextFile> file = std::move(file_);
