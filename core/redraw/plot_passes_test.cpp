@@ -1,10 +1,14 @@
 #include "plot_passes.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <filesystem>
 #include <optional>
 #include <type_traits>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +16,7 @@
 #include "drawn_bounds.h"
 #include "line_error.h"
 #include "line_source.h"
+#include "local_file.h"
 #include "messages.h"
 #include "move_passes.h"
 #include "move_record.h"
@@ -106,6 +111,50 @@ TEST(PlotPassesTest, ThePlotterLanguageReadsThePageAskedFor) {
       testing::MoveRecord record;
       passes.OpenSecond(first).ReadMoves(record);
       EXPECT_EQ(record.text(), c.moves);
+    }
+  }
+}
+
+// A source that counts the bytes read from it.
+class CountingSource final : public ByteSource {
+ public:
+  CountingSource(std::shared_ptr<const ByteSource> file, std::uint64_t& read) : file_(std::move(file)), read_(read) {}
+  std::uint64_t Size() const override { return file_->Size(); }
+  std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t size) const override {
+    const std::size_t count = file_->ReadAt(offset, into, size);
+    read_ += count;
+    return count;
+  }
+
+ private:
+  const std::shared_ptr<const ByteSource> file_;
+  std::uint64_t& read_;
+};
+
+// The first pass reads the file once, also where the line reader's verdict
+// hands it to the plotter language; each pass opens it once.
+TEST(PlotPassesTest, EachPassOpensAndReadsTheFileOnce) {
+  const testing::TempDir dir;
+  for (const char* content : {"PU0 0;\nPD2400 0;\n", "PD100,0,100,100;\n", "IN;SP1;PD100,0;\n"}) {
+    SCOPED_TRACE(content);
+    const std::string path = dir.Write("plot.plt", content);
+    std::uint64_t read = 0;
+    int opened = 0;
+    PlotAccess access;
+    access.open_file = [&](const std::string& name) {
+      ++opened;
+      return std::make_shared<CountingSource>(OpenLocalFile(name), read);
+    };
+    for (const FirstPassMeasure measure : {FirstPassMeasure::kExtent, FirstPassMeasure::kDrawn}) {
+      read = 0;
+      opened = 0;
+      PlotPasses passes(PlotToRead{path, access});
+      const FirstPass first = passes.Measure(measure, RedrawThreads{});
+      EXPECT_EQ(read, std::string_view(content).size());
+      testing::MoveRecord record;
+      passes.OpenSecond(first).ReadMoves(record);
+      EXPECT_EQ(read, 2 * std::string_view(content).size());
+      EXPECT_EQ(opened, 2);
     }
   }
 }
