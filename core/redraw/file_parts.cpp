@@ -7,7 +7,7 @@
 namespace plt {
 namespace {
 
-constexpr std::string_view kPenUpLine = "\nPU";            // a line feed, then a line that begins with "PU"
+constexpr std::string_view kPenUpLine = "\nPU";  // a line feed, then a line that begins with "PU"
 // Bytes searched by the first read, then by each read twice as many up to
 // the largest: a pen-up line mostly lies a few lines on, and the bytes read
 // past it are read again by the pass.

@@ -18,9 +18,9 @@ namespace plt {
 
 // What the first pass finds.
 struct LineMeasure {
-  TPlotExtent extent;                // in the fixed view's pass
-  std::optional<PlotBounds> drawn;   // in the fitted view's pass: what is drawn, none when nothing is
-  bool pen_down = false;             // a pen-down move was read
+  TPlotExtent extent;               // in the fixed view's pass
+  std::optional<PlotBounds> drawn;  // in the fitted view's pass: what is drawn, none when nothing is
+  bool pen_down = false;            // a pen-down move was read
 };
 
 // The first pass of the fixed view: the extent of the moves of an open plot

@@ -95,8 +95,7 @@ std::optional<PlotBounds> Union(const std::optional<PlotBounds>& one, const std:
 // added to `picture`, and the pen goes where the last of them left it.
 // `draw(part, picture, edges)` draws one part.
 template <typename DrawPart>
-void DrawInParts(TextFile& file, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads,
-                 DrawPart draw) {
+void DrawInParts(TextFile& file, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads, DrawPart draw) {
   const std::vector<ByteRange> parts = Parts(file, threads);
   if (parts.size() == 1) return draw(file, picture, edges);
   std::vector<std::optional<Canvas>> pictures(parts.size());

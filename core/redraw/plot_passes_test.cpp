@@ -299,7 +299,8 @@ TEST_F(QuickPassesTest, GiveWhatTheGenericPassesGive) {
 }
 
 TEST_F(QuickPassesTest, GiveWhatTheGenericPassesGiveForTheExamples) {
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PLT_SOURCE_DIR) / "docs/examples")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(PLT_SOURCE_DIR) / "docs/examples")) {
     SCOPED_TRACE(entry.path().string());
     ExpectSameAsGeneric(entry.path().string());
   }
