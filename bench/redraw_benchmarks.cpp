@@ -59,7 +59,7 @@ void RunRedraw(benchmark::State& state, const std::string& path) {
 // One zoom step of the window's fitted view into a picture `kWidth` x
 // `kHeight`: the picture cleared and the plot drawn again, 1.25 times
 // larger or smaller by turns, about the picture's centre, as the window
-// does it (on one thread: the fitted view's passes do not run in parts).
+// does it, on the machine's threads.
 template <int kWidth, int kHeight>
 void RunZoomStep(benchmark::State& state, const std::string& path) {
   PictureOnly target(kWidth, kHeight);

@@ -20,11 +20,13 @@
 #include "line_source.h"
 #include "messages.h"
 #include "move_passes.h"
+#include "move_texts.h"
 #include "plot_error.h"
 #include "picture_only.h"
 #include "plot_line.h"
 #include "preview.h"
 #include "redraw_threads.h"
+#include "text_file.h"
 #include "reference_lines.h"
 #include "view_mapping.h"
 
@@ -65,9 +67,11 @@ Outcome GenericRedraw(const plt::PreviewState& state) {
   plt::Canvas picture;
   Outcome outcome;
   outcome.error = plt::testing::PlotErrorOf([&] {
-    plt::LineSource first(plt::PlotFile{state.PlotPath});
+    plt::TextFile first_file(state.PlotPath, plt::IsMoveHead);
+    plt::LineSource first(first_file);
     const plt::TPlotExtent extent = plt::MeasureMoves(first);
-    plt::LineSource second(plt::PlotFile{state.PlotPath});
+    plt::TextFile second_file(state.PlotPath, plt::IsMoveHead);
+    plt::LineSource second(second_file);
     plt::DrawMoves(second, plt::PointMapper(extent, state.OffsetX, state.OffsetY), picture, outcome.flags);
   });
   outcome.picture_hash = PictureHash(picture);

@@ -12,20 +12,18 @@
 
 #include "canvas.h"
 #include "confinement.h"
-#include "drawn_bounds.h"
 #include "error_message.h"
 #include "file_error.h"
+#include "local_file.h"
 #include "output_file.h"
 #include "picture_bytes.h"
 #include "picture_only.h"
 #include "plot_error.h"
-#include "plot_file.h"
-#include "plot_reader.h"
+#include "plot_passes.h"
 #include "preview.h"
 #include "redraw_threads.h"
 #include "render_options.h"
 #include "svg_writer.h"
-#include "text_file.h"
 
 namespace {
 
@@ -63,33 +61,32 @@ void NoteSimplified(const std::string& input, std::optional<std::uint64_t> excee
             << '\n';
 }
 
-// Reads the plot's moves as a pass of the redraw reads them: first what is
-// drawn, then the SVG document of it, streamed into the output. Returns the
-// exit status.
-int WriteSvg(const plt::RenderOptions& options, const plt::PreviewState& state, const plt::OutputFile& output) {
-  const auto open = [&state](plt::PlotReader reader) {
-    return plt::OpenMoveSource(reader, plt::PlotFile{state.PlotPath, state.open_plot});
-  };
-  plt::DrawnBounds drawn;
-  const std::unique_ptr<plt::MoveSource> first = open(state.reader);
-  first->ReadMoves(drawn);
-  NoteSimplified(options.input, first->ExceededBudget());  // the second pass draws the same
-  if (options.fail_if_empty && !drawn.Bounds()) {
+// Reads the plot in the passes of the redraw: first what is drawn, then the
+// SVG document of it, streamed into the output. Returns the exit status.
+int WriteSvg(const plt::RenderOptions& options, const plt::PreviewState& state, const plt::RedrawThreads& threads,
+             const plt::OutputFile& output) {
+  plt::PlotPasses passes(plt::PlotToRead{state.PlotPath, state.access, state.reader, state.page});
+  const plt::FirstPass first = passes.Measure(plt::FirstPassMeasure::kDrawn, threads);
+  if (options.fail_if_empty && !first.drawn) {
     std::cerr << kNothingDrawn;
     return plt::kNothingDrawnStatus;
   }
+  std::optional<std::uint64_t> exceeded_budget;
   output.Write([&](std::ostream& out) {
-    plt::SvgWriter writer(out, drawn.Bounds());
-    open(plt::ReaderOfSecondPass(state.reader, *first))->ReadMoves(writer);
+    plt::SecondPass second = passes.OpenSecond(first);
+    plt::SvgWriter writer(out, first.drawn);
+    second.ReadMoves(writer);
     writer.Finish();
+    exceeded_budget = second.ExceededBudget();
   });
+  NoteSimplified(options.input, exceeded_budget);
   return 0;
 }
 
 // Draws the plot into the output. Returns the exit status.
 int Draw(const plt::RenderOptions& options, plt::PreviewState& state, plt::RedrawThreads threads,
          const plt::OutputFile& output) {
-  if (options.svg) return WriteSvg(options, state, output);
+  if (options.svg) return WriteSvg(options, state, threads, output);
   plt::PictureOnly target;
   plt::ClearPicture(target.Picture());
   plt::RedrawPreview(state, target, plt::PanDirection::kNone, threads);
@@ -105,11 +102,10 @@ int Draw(const plt::RenderOptions& options, plt::PreviewState& state, plt::Redra
 // Opens the input and the output, confines the process, and only then reads
 // the plot. Returns the exit status.
 int Render(const plt::RenderOptions& options) {
-  const plt::TextFile input = plt::OpenPlotFile(options.input);
-  plt::OutputFile output(options.output, options.input);
   plt::PreviewState state;
+  state.access.opened = plt::OpenLocalFile(options.input);
+  plt::OutputFile output(options.output, options.input);
   state.PlotPath = options.input;
-  state.open_plot = &input;
   state.OffsetX = options.offset_x;
   state.OffsetY = options.offset_y;
   state.reader = options.reader;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "drawn_bounds.h"
+#include "line_error.h"
 #include "move_texts.h"
 #include "plain_move.h"
 #include "shaped_x_range.h"
@@ -14,6 +16,31 @@ static_assert(TextFile::kReadableAfterLine >= kLinePadding);
 // The line visitors of the passes are inlined where ForEachLine calls them,
 // so that a pass is one loop that calls nothing for most lines.
 
+// The command of a move line that the masks do not take, by the full way;
+// its error carries the line.
+[[gnu::noinline]] TPlotCommand ParseByRule(std::string_view line) {
+  try {
+    return ParseMoveByRule(line);
+  } catch (const PlotError& error) {
+    throw LineError(error, line);
+  }
+}
+
+// ParseByMasksOrTexts, with the full way's error carrying the line.
+template <PlainCoordinates kCoordinates>
+[[gnu::always_inline]] inline TPlotCommand ParseByMasksOrRule(std::string_view line, const PlainMoveParser& parser) {
+  TPlotCommand command;
+  if (!parser.ParseByMasks<kCoordinates>(line, command)) command = ParseByRule(line);
+  return command;
+}
+
+// The command of any move line, by shape where that way takes it.
+[[gnu::always_inline]] inline TPlotCommand ParseMove(std::string_view line, const PlainMoveParser& parser) {
+  TPlotCommand command;
+  if (parser.ParseByShape<PlainCoordinates::kBoth>(line, command) != ShapedMove::kNone) return command;
+  return ParseByMasksOrRule<PlainCoordinates::kBoth>(line, parser);
+}
+
 // The pixels of the moves that do not take the quickest way are found out of
 // the loop of the pass, so that the loop holds its values in registers.
 // Each adds the pixel to `span`.
@@ -25,7 +52,7 @@ static_assert(TextFile::kReadableAfterLine >= kLinePadding);
 
 [[gnu::noinline]] PixelPoint MapOtherMove(std::string_view line, const PlainMoveParser& parser,
                                           const PointMapper& mapper, PixelSpan& span) {
-  const TPlotCommand command = parser.ParseByMasksOrTexts<PlainCoordinates::kBoth>(line);
+  const TPlotCommand command = ParseByMasksOrRule<PlainCoordinates::kBoth>(line, parser);
   return MapMove(command.X, command.Y, mapper, span);
 }
 
@@ -44,10 +71,22 @@ LineMeasure MeasureLines(TextFile& file) {
     if (!HasMoveHead(line)) return;
     pen_letters &= line[1];
     if (parser.AddShapedX(line, shaped)) return;
-    ScanExtent(extent, parser.ParseByMasksOrTexts<PlainCoordinates::kXOnly>(line));
+    ScanExtent(extent, ParseByMasksOrRule<PlainCoordinates::kXOnly>(line, parser));
   });
   shaped.WidenExtent(extent);
-  return LineMeasure{extent, pen_letters == 'D'};
+  return LineMeasure{extent, std::nullopt, pen_letters == 'D'};
+}
+
+LineMeasure MeasureDrawnLines(TextFile& file) {
+  const PlainMoveParser parser;
+  DrawnBounds drawn;
+  char pen_letters = 'U';
+  file.ForEachLine([&](std::string_view line) __attribute__((always_inline)) {
+    if (!HasMoveHead(line)) return;
+    pen_letters &= line[1];
+    drawn.Move(ParseMove(line, parser));
+  });
+  return LineMeasure{TPlotExtent{}, drawn.Bounds(), pen_letters == 'D'};
 }
 
 // The sides are found from the span of the pixels and written to `edges` at
@@ -92,6 +131,23 @@ void DrawLines(TextFile& file, const PointMapper& given_mapper, Canvas& picture,
     throw;
   }
   edges = span.Edges();
+}
+
+// As DrawingSink draws the line reader's moves: a pen-up move moves the pen,
+// a pen-down move draws a line to its point.
+void DrawFittedLines(TextFile& file, const FitMapping& given_mapping, Canvas& picture) {
+  const FitMapping mapping = given_mapping;
+  const PlainMoveParser parser;
+  file.ForEachLine([&](std::string_view line) __attribute__((always_inline)) {
+    if (!HasMoveHead(line)) return;
+    const TPlotCommand command = ParseMove(line, parser);
+    const PixelPoint point = mapping.Map(PlotPoint{command.X, command.Y});
+    if (command.PenUp) {
+      picture.MoveTo(point);
+    } else {
+      picture.LineTo(point);
+    }
+  });
 }
 
 }  // namespace plt

@@ -1,6 +1,5 @@
 #include "move_passes.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "line_source.h"
 #include "pixels.h"
-#include "plot_error.h"
 #include "push_reader_source.h"
 #include "temp_dir.h"
 
@@ -90,7 +87,7 @@ class RecordReader {
  public:
   static constexpr bool kLeavesDots = false;
 
-  RecordReader(MoveSink& sink, std::uint64_t file_size) : sink_(sink), file_size_(file_size) {}
+  RecordReader(MoveSink& sink, std::uint64_t file_size, int) : sink_(sink), file_size_(file_size) {}
   void Feed(std::span<const char> bytes) {
     for (const char byte : bytes) {
       if (byte == ';') {
@@ -103,6 +100,7 @@ class RecordReader {
   }
   void Finish() { FillSquare(sink_, 0, 0, 1); }
   std::optional<std::uint64_t> ExceededBudget() const { return file_size_; }
+  int pages() const { return 1; }
 
  private:
   MoveSink& sink_;
@@ -124,77 +122,14 @@ TEST(PushReaderSourceTest, FeedsEveryByteInOrderWhateverTheBlockSize) {
   const std::string path = dir.Write("records", "12;7;300;4");
   for (const std::size_t block_size : {std::size_t{1}, std::size_t{3}, std::size_t{4}, TextFile::kBlockSize}) {
     SCOPED_TRACE(block_size);
-    PushReaderSource<RecordReader> source(PlotFile{path}, block_size);
+    TextFile file(path);
+    PushReaderSource<RecordReader> source(file, 1, block_size);
     EXPECT_EQ(source.ExceededBudget(), std::nullopt);  // before a pass
     RecordingSink sink;
     source.ReadMoves(sink);
     EXPECT_EQ(sink.items, "m12 m7 m300 f4 ");
     EXPECT_EQ(source.ExceededBudget(), 10u);  // the reader's answer, given the file's size
   }
-}
-
-// What a redraw's passes leave, or the error that ended them.
-struct PassesOutcome {
-  std::string error;
-  TEdgeFlags edges;
-  std::vector<std::uint8_t> bytes;  // of the picture
-  PixelPoint pen;
-  bool operator==(const PassesOutcome&) const = default;
-};
-
-// Runs both passes over the plot at `path` with the line reader, its own
-// quick ones when `generic` is false, into a picture of the given size.
-PassesOutcome RunPasses(const std::string& path, bool generic, int width = PictureSize, int height = PictureSize) {
-  PassesOutcome outcome;
-  Canvas picture(width, height);
-  try {
-    LineSource first(PlotFile{path});
-    const TPlotExtent extent = generic ? MeasureMoves(first) : first.MeasureExtent(RedrawThreads{});
-    LineSource second(PlotFile{path});
-    const PointMapper mapper(extent, 30, -20);
-    if (generic) {
-      DrawMoves(second, mapper, picture, outcome.edges);
-    } else {
-      second.Draw(mapper, picture, outcome.edges, RedrawThreads{});
-    }
-  } catch (const PlotError& error) {
-    outcome.error = error.what();
-  }
-  outcome.bytes.assign(picture.Bits(), picture.Bits() + static_cast<std::size_t>(picture.Stride() * picture.Height()));
-  outcome.pen = picture.PenPosition();
-  return outcome;
-}
-
-// The line reader's quick passes against the generic passes over its moves,
-// each line parsed by the rule.
-TEST(LineSourceTest, QuickPassesGiveWhatTheGenericPassesGive) {
-  const struct {
-    const char* why;
-    const char* content;
-  } cases[] = {
-      {"whole moves", "PU0 0;\nPD2400 0;\nPD2400 2400;\nPU-4800 100;\nPD9000 -3000;\n"},
-      {"decimals and long numbers", "PU0.5 0.25;\nPD1234567.5 -2400;\nPD12.125 7200.75;\nPD-0 -0;\n"},
-      {"lines that are no moves", "IN;\nSP1;\nPU0 0;\r\nPD2400 0;\rPD0 2400;\n\x1APD9000 9000;\n"},
-      {"an extent too wide for the quick mapping", "PU0 0;\nPD1E15 0;\nPD2400 2400;\n"},
-      {"an unmappable move after lines drawn", "PU0 0;\nPD2400 0;\nPD0 1E21;\nPD0 0;\n"},
-      {"a malformed move", "PU0 0;\nPD2400 0;\nPD12a 0;\n"},
-  };
-  testing::TempDir dir;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.why);
-    const std::string path = dir.Write("plot.plt", c.content);
-    EXPECT_TRUE(RunPasses(path, false) == RunPasses(path, true));
-  }
-}
-
-// The quick drawing pass is made for the fixed view's picture; into a
-// picture of another size the line reader draws as the generic pass does.
-TEST(LineSourceTest, DrawsIntoAPictureOfAnotherSizeAsTheGenericPass) {
-  testing::TempDir dir;
-  const std::string path = dir.Write("plot.plt", "PU0 0;\nPD2400 0;\nPD2400 2400;\nPD9000 -3000;\n");
-  const PassesOutcome quick = RunPasses(path, false, 700, 300);
-  EXPECT_TRUE(quick == RunPasses(path, true, 700, 300));
-  EXPECT_NE(std::count(quick.bytes.begin(), quick.bytes.end(), std::uint8_t{0}), 0) << "something is drawn";
 }
 
 }  // namespace

@@ -1,18 +1,12 @@
 // A plot file opened for one pass of a redraw, read by the reader of its
 // kind. A source hands what it reads to a MoveSink; the passes of
-// move_passes.h turn that into an extent or a drawing for any source. A
-// source may run a pass its own quicker way, which must give the extent, the
-// picture, the sides and the error of the generic pass.
+// move_passes.h turn that into an extent or a drawing for any source.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
-#include "canvas.h"
 #include "move_sink.h"
-#include "plot_types.h"
-#include "redraw_threads.h"
-#include "view_mapping.h"
 
 namespace plt {
 
@@ -24,16 +18,6 @@ class MoveSource {
   // in file order. Raises the reader's errors where they come.
   virtual void ReadMoves(MoveSink& sink) = 0;
 
-  // The first pass: the extent of every move and corner. The generic pass
-  // unless the source has a quicker way, which may use `threads`.
-  virtual TPlotExtent MeasureExtent(const RedrawThreads& threads);
-
-  // The second pass: maps, edge-tests and draws everything into `picture`
-  // from its pen position, and writes the sides reached to `edges`, also
-  // where an error ends the pass. The generic pass unless the source has a
-  // quicker way, which may use `threads`.
-  virtual void Draw(const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads);
-
   // Whether the reader's pen leaves a dot where a pen-down move stays on
   // its pixel (DrawingSink): the plotter language's does, the line format's
   // draws nothing there.
@@ -44,6 +28,10 @@ class MoveSource {
   // that the pass drew some of them simplified; nothing when it drew every
   // one, and for a reader that generates none.
   virtual std::optional<std::uint64_t> ExceededBudget() const { return std::nullopt; }
+
+  // After a pass: the pages of the file that draw something; a file of the
+  // line format has one.
+  virtual int Pages() const { return 1; }
 };
 
 }  // namespace plt

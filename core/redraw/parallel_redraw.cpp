@@ -82,39 +82,22 @@ std::vector<ByteRange> Parts(const TextFile& file, const RedrawThreads& threads)
   return SplitAtPenUpLines(file, size, std::clamp<std::uint64_t>(threads.count, 1, most));
 }
 
-}  // namespace
-
-// The extents of the parts widen one another as the moves of one file do.
-LineMeasure MeasureLinesInParts(TextFile& file, const RedrawThreads& threads) {
-  const std::vector<ByteRange> parts = Parts(file, threads);
-  if (parts.size() == 1) return MeasureLines(file);
-  std::vector<LineMeasure> measures(parts.size());
-  std::vector<PartEnd> ends(parts.size());
-  RunSideBySide(
-      parts.size(),
-      [&](std::size_t i) {
-        ends[i] = ReadPart(file, parts[i], [&](TextFile& part) { measures[i] = MeasureLines(part); });
-      },
-      threads.start_thread);
-  const std::size_t counted = PartsThatCount(ends);
-  RaiseErrorOfLast(ends, counted);
-  LineMeasure whole;
-  for (std::size_t i = 0; i < counted; ++i) {
-    ScanExtent(whole.extent, TPlotCommand{false, measures[i].extent.MinX, 0});
-    ScanExtent(whole.extent, TPlotCommand{false, measures[i].extent.MaxX, 0});
-    whole.pen_down |= measures[i].pen_down;
-  }
-  return whole;
+// What is drawn, over `one` and `other`.
+std::optional<PlotBounds> Union(const std::optional<PlotBounds>& one, const std::optional<PlotBounds>& other) {
+  if (!one || !other) return one ? one : other;
+  return PlotBounds{{std::min(one->low.X, other->low.X), std::min(one->low.Y, other->low.Y)},
+                    {std::max(one->high.X, other->high.X), std::max(one->high.Y, other->high.Y)}};
 }
 
 // The first part draws into `picture`, from its pen position; every other
 // part into a white picture of its own, from any position, since its first
 // move is a pen-up move. The black pixels of the parts that count are then
 // added to `picture`, and the pen goes where the last of them left it.
-void DrawLinesInParts(TextFile& file, const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges,
-                      const RedrawThreads& threads) {
+// `draw(part, picture, edges)` draws one part.
+template <typename DrawPart>
+void DrawInParts(TextFile& file, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads, DrawPart draw) {
   const std::vector<ByteRange> parts = Parts(file, threads);
-  if (parts.size() == 1) return DrawLines(file, mapper, picture, edges);
+  if (parts.size() == 1) return draw(file, picture, edges);
   std::vector<std::optional<Canvas>> pictures(parts.size());
   std::vector<TEdgeFlags> part_edges(parts.size());
   std::vector<PartEnd> ends(parts.size());
@@ -122,8 +105,7 @@ void DrawLinesInParts(TextFile& file, const PointMapper& mapper, Canvas& picture
       parts.size(),
       [&](std::size_t i) {
         ends[i] = ReadPart(file, parts[i], [&](TextFile& part) {
-          DrawLines(part, mapper, i == 0 ? picture : pictures[i].emplace(picture.Width(), picture.Height()),
-                    part_edges[i]);
+          draw(part, i == 0 ? picture : pictures[i].emplace(picture.Width(), picture.Height()), part_edges[i]);
         });
       },
       threads.start_thread);
@@ -135,6 +117,48 @@ void DrawLinesInParts(TextFile& file, const PointMapper& mapper, Canvas& picture
     picture.MoveTo(pictures[i]->PenPosition());
   }
   RaiseErrorOfLast(ends, counted);
+}
+
+}  // namespace
+
+// The extents and the bounds of what is drawn of the parts widen one another
+// as the moves of one file do: a part after the first begins with a pen-up
+// move, so what it draws does not depend on the pen before it.
+LineMeasure MeasureLinesInParts(TextFile& file, bool drawn, const RedrawThreads& threads) {
+  const auto measure = drawn ? MeasureDrawnLines : MeasureLines;
+  const std::vector<ByteRange> parts = Parts(file, threads);
+  if (parts.size() == 1) return measure(file);
+  std::vector<LineMeasure> measures(parts.size());
+  std::vector<PartEnd> ends(parts.size());
+  RunSideBySide(
+      parts.size(),
+      [&](std::size_t i) { ends[i] = ReadPart(file, parts[i], [&](TextFile& part) { measures[i] = measure(part); }); },
+      threads.start_thread);
+  const std::size_t counted = PartsThatCount(ends);
+  RaiseErrorOfLast(ends, counted);
+  LineMeasure whole;
+  for (std::size_t i = 0; i < counted; ++i) {
+    ScanExtent(whole.extent, TPlotCommand{false, measures[i].extent.MinX, 0});
+    ScanExtent(whole.extent, TPlotCommand{false, measures[i].extent.MaxX, 0});
+    whole.drawn = Union(whole.drawn, measures[i].drawn);
+    whole.pen_down |= measures[i].pen_down;
+  }
+  return whole;
+}
+
+void DrawLinesInParts(TextFile& file, const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges,
+                      const RedrawThreads& threads) {
+  DrawInParts(file, picture, edges, threads, [&mapper](TextFile& part, Canvas& part_picture, TEdgeFlags& part_edges) {
+    DrawLines(part, mapper, part_picture, part_edges);
+  });
+}
+
+// The fitted view reaches no side.
+void DrawFittedLinesInParts(TextFile& file, const FitMapping& mapping, Canvas& picture, const RedrawThreads& threads) {
+  TEdgeFlags not_shown;
+  DrawInParts(file, picture, not_shown, threads, [&mapping](TextFile& part, Canvas& part_picture, TEdgeFlags&) {
+    DrawFittedLines(part, mapping, part_picture);
+  });
 }
 
 }  // namespace plt

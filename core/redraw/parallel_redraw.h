@@ -8,6 +8,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "fit_mapping.h"
 #include "line_passes.h"
 #include "plot_types.h"
 #include "redraw_threads.h"
@@ -16,13 +17,17 @@
 
 namespace plt {
 
-// MeasureLines over the parts of `file`; one part is MeasureLines itself.
-LineMeasure MeasureLinesInParts(TextFile& file, const RedrawThreads& threads);
+// MeasureLines over the parts of `file`, or MeasureDrawnLines with
+// `drawn`; one part is that pass itself.
+LineMeasure MeasureLinesInParts(TextFile& file, bool drawn, const RedrawThreads& threads);
 
 // DrawLines over the parts of `file`; one part is DrawLines itself. Each
 // thread but the calling one, which draws into `picture`, holds a picture
 // of its own; every thread holds one read block.
 void DrawLinesInParts(TextFile& file, const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges,
                       const RedrawThreads& threads);
+
+// DrawFittedLines over the parts of `file`, as DrawLinesInParts.
+void DrawFittedLinesInParts(TextFile& file, const FitMapping& mapping, Canvas& picture, const RedrawThreads& threads);
 
 }  // namespace plt

@@ -2,14 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
-#include <optional>
 
-#include "drawn_bounds.h"
 #include "fit_mapping.h"
-#include "move_passes.h"
-#include "move_source.h"
-#include "plot_reader.h"
+#include "plot_passes.h"
 #include "view_mapping.h"
 
 namespace plt {
@@ -25,32 +20,24 @@ std::array<PixelPoint, 4> ClearingPolygon(const Canvas& picture) {
   return {{{-2, -2}, {-2, bottom}, {right, bottom}, {right, -2}}};
 }
 
-std::unique_ptr<MoveSource> Open(const PreviewState& state, PlotReader reader) {
-  return OpenMoveSource(reader, PlotFile{state.PlotPath, state.open_plot, state.open_file});
-}
-
-FirstPassMeasure Measure(PreviewView view, MoveSource& source, const RedrawThreads& threads) {
-  if (view == PreviewView::kFixed) return FirstPassMeasure{source.MeasureExtent(threads), std::nullopt};
-  DrawnBounds drawn;
-  source.ReadMoves(drawn);
-  return FirstPassMeasure{TPlotExtent{}, drawn.Bounds()};
+FirstPassMeasure MeasureOf(PreviewView view) {
+  return view == PreviewView::kFixed ? FirstPassMeasure::kExtent : FirstPassMeasure::kDrawn;
 }
 
 // The second pass. The fitted view, at the picture's size and zoomed as
 // the state says, reaches no side: zoomed or not, it shows the sides of
 // neither the picture nor the drawing; pen-up moves beyond the picture
 // reach none either.
-void DrawSecondPass(PreviewState& state, const FirstPassMeasure& first, MoveSource& source, Canvas& picture,
-                    const RedrawThreads& threads) {
+void DrawSecondPass(PreviewState& state, SecondPass& second, Canvas& picture, const RedrawThreads& threads) {
+  const FirstPass& first = *state.measured;
   if (state.view == PreviewView::kFixed) {
     picture.MoveTo(PixelPoint{0, 0});
-    source.Draw(PointMapper(first.extent, state.OffsetX, state.OffsetY), picture, state.EdgeFlags, threads);
+    second.Draw(PointMapper(first.extent, state.OffsetX, state.OffsetY), picture, state.EdgeFlags, threads);
     return;
   }
   const FitMapping fit = FittedMapping(state, first.drawn, picture.Width(), picture.Height());
   picture.MoveTo(fit.Map(kPenStart));
-  TEdgeFlags not_shown;
-  DrawMoves(source, fit, picture, not_shown);
+  second.DrawFitted(fit, picture, threads);
 }
 
 }  // namespace
@@ -65,21 +52,17 @@ void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step
   //    opened is named above the picture all the same.
   target.ShowPlotPath(state.PlotPath);
   state.measured.reset();
-  PlotReader reader = state.reader;
-  {
-    const std::unique_ptr<MoveSource> source = Open(state, reader);
-    // 2. The step is applied after the open: a file that cannot be opened
-    //    leaves the offsets as they were.
-    ApplyPanStep(state, step);
-    // 3. An error of the first pass ends the redraw before the strips are
-    //    touched: they keep the sides of the redraw before, and the picture
-    //    stays as the caller cleared it.
-    //    Where the file chooses its reader, the first pass chooses it, and
-    //    an error of the line reader that the choice keeps is this error.
-    state.measured = Measure(state.view, *source, threads);
-    reader = ReaderOfSecondPass(reader, *source);
-  }
-  const std::unique_ptr<MoveSource> source = Open(state, reader);
+  PlotPasses passes(PlotToRead{state.PlotPath, state.access, state.reader, state.page});
+  // 2. The step is applied after the open: a file that cannot be opened
+  //    leaves the offsets as they were.
+  ApplyPanStep(state, step);
+  // 3. An error of the first pass ends the redraw before the strips are
+  //    touched: they keep the sides of the redraw before, and the picture
+  //    stays as the caller cleared it.
+  //    Where the file chooses its reader, the first pass chooses it, and
+  //    an error of the line reader that the choice keeps is this error.
+  state.measured = passes.Measure(MeasureOf(state.view), threads);
+  SecondPass second = passes.OpenSecond(*state.measured);
   // 4. The strips are cleared once the second open has succeeded, before
   //    the second pass reads a byte.
   state.EdgeFlags = TEdgeFlags{};
@@ -87,10 +70,10 @@ void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step
   target.ShowEdgeStrips(state.EdgeFlags);
   // 5. An error of the second pass leaves the lines drawn so far and no
   //    side shown: the strips stay as step 4 left them.
-  DrawSecondPass(state, *state.measured, *source, target.Picture(), threads);
+  DrawSecondPass(state, second, target.Picture(), threads);
   // 6. The sides reached are shown only when the whole file has been drawn,
   //    and whether it was drawn simplified known.
-  state.exceeded_budget = source->ExceededBudget();
+  state.exceeded_budget = second.ExceededBudget();
   target.ShowEdgeStrips(state.EdgeFlags);
 }
 

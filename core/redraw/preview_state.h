@@ -8,10 +8,11 @@
 #include <string>
 
 #include "fit_mapping.h"
+#include "plot_access.h"
 #include "plot_bounds.h"
+#include "plot_passes.h"
 #include "plot_reader.h"
 #include "plot_types.h"
-#include "text_file.h"
 
 namespace plt {
 
@@ -25,33 +26,24 @@ enum class PreviewView { kFixed, kFitted };
 // The pan step a redraw applies after opening the file.
 enum class PanDirection { kNone, kLeft, kRight, kUp, kDown };
 
-// What the first pass of a redraw measures: the extent for the fixed view,
-// what is drawn for the fitted one (none when nothing is).
-struct FirstPassMeasure {
-  TPlotExtent extent;
-  std::optional<PlotBounds> drawn;
-};
-
 struct PreviewState {
   std::string PlotPath;  // the file shown, empty when none
   std::int32_t OffsetX = 0;
   std::int32_t OffsetY = 0;
   FitZoom zoom;  // of the fitted view, before the offsets
-  // What the first pass of the last redraw measured; none from the start of
-  // a redraw until its first pass has ended.
-  std::optional<FirstPassMeasure> measured;
+  // What the first pass of the last redraw found: the extent in the fixed
+  // view, what is drawn in the fitted one; none from the start of a redraw
+  // until its first pass has ended.
+  std::optional<FirstPass> measured;
   TEdgeFlags EdgeFlags;
   // After a redraw that drew the whole file: the budget of moves its reader
   // generates (core/hpgl/reader_limits.h) when the file asked for more, so
   // that some were drawn simplified (MoveSource::ExceededBudget).
   std::optional<std::uint64_t> exceeded_budget;
   PlotReader reader = PlotReader::kAuto;  // how the file is read
+  int page = 1;                           // the page drawn, 1 for the first (FirstPass::pages)
   PreviewView view = PreviewView::kFixed;
-  // When set, both passes read this file, opened before (OpenPlotFile), each
-  // through a reader of its own, and PlotPath is only shown.
-  const TextFile* open_plot = nullptr;
-  // When set, each pass opens PlotPath through it, in place of OpenLocalFile.
-  FileOpener open_file;
+  PlotAccess access;  // how each pass gets the bytes of PlotPath
 };
 
 // Moves the offsets one PanStep in `step`'s direction, holding them within

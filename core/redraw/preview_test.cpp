@@ -20,7 +20,6 @@
 #include "messages.h"
 #include "pixels.h"
 #include "plot_error.h"
-#include "plot_file.h"
 #include "temp_dir.h"
 #include "text_file.h"
 
@@ -254,9 +253,8 @@ TEST_F(RedrawPreviewTest, AFileThatCannotBeOpenedKeepsTheOffsets) {
 // that descriptor, whatever becomes of the path.
 TEST_F(RedrawPreviewTest, ReadsAFileOpenedBeforeThroughItsDescriptor) {
   const std::string path = dir.Write("plot.plt", kCornerPlot);
-  const TextFile open_plot = OpenPlotFile(path);
+  state.access.opened = OpenLocalFile(path);
   std::filesystem::remove(path);
-  state.open_plot = &open_plot;
   ClearPicture(target.picture);
   RedrawPreview(state, target, PanDirection::kNone);
   EXPECT_EQ(BlackPixels(target.picture), CornerPixels());
@@ -280,7 +278,7 @@ TEST_F(RedrawPreviewTest, OpensEachPassThroughTheGivenOpener) {
     const std::shared_ptr<const ByteSource> file;
     const bool fails;
   };
-  state.open_file = [&opened](const std::string& name) {
+  state.access.open_file = [&opened](const std::string& name) {
     opened.push_back(name);
     return std::make_shared<FailingAfterFirstBlock>(OpenLocalFile(name), opened.size() == 2);
   };

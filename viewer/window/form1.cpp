@@ -494,7 +494,7 @@ void TForm1::Redraw(PanDirection step) {
   const WindowWait wait;
   const std::string helper_drive = HelperDriveOf(state_.PlotPath);
   const bool through_helper = !helper_drive.empty();
-  state_.open_file = PlotOpener(helper_drive);
+  state_.access.open_file = PlotOpener(helper_drive);
   // Only disks are asked for the size: a drive read through the helper
   // could keep the answer back, and each of its reads shows the busy cursor
   // once it is slow.

@@ -8,14 +8,14 @@ namespace {
 TEST(ChooseReaderTest, KeepsTheLineReaderForWhatItDrawsAndForItsTypos) {
   const struct {
     LineReaderVerdict verdict;
-    ReaderKind reader;
+    PlotReader reader;
   } cases[] = {
-      {{false, false, true}, ReaderKind::kLines},  // drawn by the line reader: unchanged
-      {{false, false, false}, ReaderKind::kHpgl},  // nothing drawn
-      {{true, true, false}, ReaderKind::kLines},   // a typo in a move line: its error stays
-      {{true, true, true}, ReaderKind::kLines},
-      {{true, false, false}, ReaderKind::kHpgl},  // an error on a line of the plotter language
-      {{true, false, true}, ReaderKind::kHpgl},
+      {{false, false, true}, PlotReader::kLines},  // drawn by the line reader: unchanged
+      {{false, false, false}, PlotReader::kHpgl},  // nothing drawn
+      {{true, true, false}, PlotReader::kLines},   // a typo in a move line: its error stays
+      {{true, true, true}, PlotReader::kLines},
+      {{true, false, false}, PlotReader::kHpgl},  // an error on a line of the plotter language
+      {{true, false, true}, PlotReader::kHpgl},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ChooseReader(c.verdict), c.reader)

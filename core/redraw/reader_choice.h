@@ -16,6 +16,8 @@
 
 #include <string_view>
 
+#include "plot_reader.h"
+
 namespace plt {
 
 // What a first pass of the line reader found.
@@ -25,9 +27,8 @@ struct LineReaderVerdict {
   bool pen_down_move = false;           // a pen-down move was read
 };
 
-enum class ReaderKind { kLines, kHpgl };
-
-ReaderKind ChooseReader(const LineReaderVerdict& verdict);
+// kLines or kHpgl, as the table above says.
+PlotReader ChooseReader(const LineReaderVerdict& verdict);
 
 // Whether `line` (without its line break), on which the line reader failed,
 // is a move in the line format's shape: "PD" or "PU", an X text, one blank,

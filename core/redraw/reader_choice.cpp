@@ -25,9 +25,9 @@ bool LooksLikeNumberText(std::string_view text) {
 
 }  // namespace
 
-ReaderKind ChooseReader(const LineReaderVerdict& verdict) {
-  if (verdict.failed) return verdict.failed_on_typo_in_move ? ReaderKind::kLines : ReaderKind::kHpgl;
-  return verdict.pen_down_move ? ReaderKind::kLines : ReaderKind::kHpgl;
+PlotReader ChooseReader(const LineReaderVerdict& verdict) {
+  if (verdict.failed) return verdict.failed_on_typo_in_move ? PlotReader::kLines : PlotReader::kHpgl;
+  return verdict.pen_down_move ? PlotReader::kLines : PlotReader::kHpgl;
 }
 
 bool IsMoveWithTypo(std::string_view line) {

@@ -1,0 +1,329 @@
+#include "plot_passes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <filesystem>
+#include <optional>
+#include <type_traits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "drawn_bounds.h"
+#include "line_error.h"
+#include "line_source.h"
+#include "local_file.h"
+#include "messages.h"
+#include "move_passes.h"
+#include "move_record.h"
+#include "move_texts.h"
+#include "plot_error.h"
+#include "random_text_source.h"
+#include "temp_dir.h"
+
+namespace plt {
+namespace {
+
+// One real file for each way the reader choice can go.
+TEST(PlotPassesTest, ChoosesTheReaderByWhatTheLineReaderMakesOfTheFile) {
+  const struct {
+    const char* why;
+    const char* file;
+    PlotReader chosen;
+    std::string error;  // of the first pass
+    const char* moves;  // read by the reader chosen
+  } cases[] = {
+      {"drawn by the line reader", "PU0 0;\nPD2400 0;\n", PlotReader::kLines, "", "U0,0 D2400,0"},
+      {"a typo in a move keeps its message", "PU0 0;\nPD12a 5;\n", PlotReader::kLines, testing::InvalidMessage("12a"),
+       ""},
+      {"a PD with commas is the plotter language", "PD100,0,100,100;\n", PlotReader::kHpgl, "", "U0,0 D100,0 D100,100"},
+      {"command pairs without terminators are the plotter language", "PUPA1600 -600\nPDPA0 -1200\n", PlotReader::kHpgl,
+       "", "U1600,-600 D0,-1200"},
+      {"nothing drawn by either", "IN;SP1;\n", PlotReader::kHpgl, "", ""},
+  };
+  const testing::TempDir dir;
+  const PlotAccess access;
+  for (const FirstPassMeasure measure : {FirstPassMeasure::kExtent, FirstPassMeasure::kDrawn}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.why);
+      const std::string path = dir.Write("plot.plt", c.file);
+      PlotPasses passes(PlotToRead{path, access});
+      FirstPass first;
+      EXPECT_EQ(testing::PlotErrorOf([&] { first = passes.Measure(measure, RedrawThreads{}); }), c.error);
+      if (!c.error.empty()) continue;
+      EXPECT_EQ(first.reader, c.chosen);
+      testing::MoveRecord record;
+      passes.OpenSecond(first).ReadMoves(record);
+      EXPECT_EQ(record.text(), c.moves);
+    }
+  }
+}
+
+// The line reader's error names the line it failed on, as read, without
+// its line break; in every part of a file cut for threads.
+TEST(PlotPassesTest, TheLineReadersErrorCarriesItsLine) {
+  const testing::TempDir dir;
+  std::string plot;
+  for (int i = 0; i < 2000; ++i) plot += "PU" + std::to_string(i) + " 0;\nPD0 " + std::to_string(i) + ";\n";
+  const std::string path = dir.Write("plot.plt", plot + "PD12a 5;\r\n" + plot);
+  const PlotAccess access;
+  for (const FirstPassMeasure measure : {FirstPassMeasure::kExtent, FirstPassMeasure::kDrawn}) {
+    for (const unsigned threads : {1u, 2u, 7u}) {
+      PlotPasses passes(PlotToRead{path, access, PlotReader::kLines});
+      try {
+        passes.Measure(measure, RedrawThreads{threads, 1});
+        ADD_FAILURE() << "no error";
+      } catch (const LineError& error) {
+        EXPECT_EQ(error.Line(), "PD12a 5;");
+        EXPECT_EQ(error.what(), testing::InvalidMessage("12a"));
+      }
+    }
+  }
+}
+
+// The plotter language counts the pages that draw something in the first
+// pass, and both passes read the page asked for.
+TEST(PlotPassesTest, ThePlotterLanguageReadsThePageAskedFor) {
+  const testing::TempDir dir;
+  const std::string path = dir.Write("plot.plt", "IN;PD10,0;PG;PU0,0;PD0,20;PG;");
+  const PlotAccess access;
+  const struct {
+    int page;
+    const char* moves;
+    std::optional<PlotBounds> drawn;
+  } cases[] = {
+      {1, "U0,0 D10,0", PlotBounds{{0, 0}, {10, 0}}},
+      {2, "U0,0 D0,20", PlotBounds{{0, 0}, {0, 20}}},
+      {3, "", std::nullopt},
+  };
+  for (const PlotReader reader : {PlotReader::kHpgl, PlotReader::kAuto}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.page);
+      PlotPasses passes(PlotToRead{path, access, reader, c.page});
+      const FirstPass first = passes.Measure(FirstPassMeasure::kDrawn, RedrawThreads{});
+      EXPECT_EQ(first.reader, PlotReader::kHpgl);
+      EXPECT_EQ(first.pages, 2);
+      EXPECT_EQ(first.drawn, c.drawn);
+      testing::MoveRecord record;
+      passes.OpenSecond(first).ReadMoves(record);
+      EXPECT_EQ(record.text(), c.moves);
+    }
+  }
+}
+
+// A source that counts the bytes read from it.
+class CountingSource final : public ByteSource {
+ public:
+  CountingSource(std::shared_ptr<const ByteSource> file, std::uint64_t& read) : file_(std::move(file)), read_(read) {}
+  std::uint64_t Size() const override { return file_->Size(); }
+  std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t size) const override {
+    const std::size_t count = file_->ReadAt(offset, into, size);
+    read_ += count;
+    return count;
+  }
+
+ private:
+  const std::shared_ptr<const ByteSource> file_;
+  std::uint64_t& read_;
+};
+
+// The first pass reads the file once, also where the line reader's verdict
+// hands it to the plotter language; each pass opens it once.
+TEST(PlotPassesTest, EachPassOpensAndReadsTheFileOnce) {
+  const testing::TempDir dir;
+  for (const char* content : {"PU0 0;\nPD2400 0;\n", "PD100,0,100,100;\n", "IN;SP1;PD100,0;\n"}) {
+    SCOPED_TRACE(content);
+    const std::string path = dir.Write("plot.plt", content);
+    std::uint64_t read = 0;
+    int opened = 0;
+    PlotAccess access;
+    access.open_file = [&](const std::string& name) {
+      ++opened;
+      return std::make_shared<CountingSource>(OpenLocalFile(name), read);
+    };
+    for (const FirstPassMeasure measure : {FirstPassMeasure::kExtent, FirstPassMeasure::kDrawn}) {
+      read = 0;
+      opened = 0;
+      PlotPasses passes(PlotToRead{path, access});
+      const FirstPass first = passes.Measure(measure, RedrawThreads{});
+      EXPECT_EQ(read, std::string_view(content).size());
+      testing::MoveRecord record;
+      passes.OpenSecond(first).ReadMoves(record);
+      EXPECT_EQ(read, 2 * std::string_view(content).size());
+      EXPECT_EQ(opened, 2);
+    }
+  }
+}
+
+// A file of the line format has one page.
+TEST(PlotPassesTest, ALineFileHasOnePage) {
+  const testing::TempDir dir;
+  const std::string path = dir.Write("plot.plt", "PU0 0;\nPD2400 0;\n");
+  const PlotAccess access;
+  PlotPasses passes(PlotToRead{path, access});
+  EXPECT_EQ(passes.Measure(FirstPassMeasure::kExtent, RedrawThreads{}).pages, 1);
+}
+
+// What both passes leave, or the error that ended them.
+struct PassesOutcome {
+  std::string error;
+  TEdgeFlags edges;
+  std::vector<std::uint8_t> bytes;  // of the picture
+  PixelPoint pen;
+  bool operator==(const PassesOutcome&) const = default;
+};
+
+// How the passes under test map: the fixed view, or the fitted one, into a
+// picture of the given size.
+struct View {
+  bool fitted = false;
+  int width = PictureSize;
+  int height = PictureSize;
+};
+
+// The first pass's measure and the second pass's mapping of `view`, as the
+// redraw takes them, run on `picture` by `draw`; the fitted view shows no
+// side.
+template <typename Draw>
+void DrawInView(const View& view, const FirstPass& first, Canvas& picture, TEdgeFlags& edges, Draw draw) {
+  if (!view.fitted) {
+    picture.MoveTo(PixelPoint{0, 0});
+    return draw(PointMapper(first.extent, 30, -20), edges);
+  }
+  const FitMapping fit(first.drawn, 30, -20, picture.Width(), picture.Height(), FitZoom{1.5, 20, -10});
+  picture.MoveTo(fit.Map(kPenStart));
+  TEdgeFlags not_shown;
+  draw(fit, not_shown);
+}
+
+// Both passes over the plot at `path` by the generic passes over the line
+// reader's moves, each line parsed by the rule.
+PassesOutcome RunGenericPasses(const std::string& path, const View& view) {
+  PassesOutcome outcome;
+  Canvas picture(view.width, view.height);
+  try {
+    FirstPass first;
+    {
+      TextFile file(path, IsMoveHead);
+      LineSource source(file);
+      DrawnBounds drawn;
+      if (view.fitted) {
+        source.ReadMoves(drawn);
+      } else {
+        first.extent = MeasureMoves(source);
+      }
+      first.drawn = drawn.Bounds();
+    }
+    TextFile file(path, IsMoveHead);
+    LineSource source(file);
+    DrawInView(view, first, picture, outcome.edges,
+               [&](const auto& mapping, TEdgeFlags& edges) { DrawMoves(source, mapping, picture, edges); });
+  } catch (const PlotError& error) {
+    outcome.error = error.what();
+  }
+  outcome.bytes.assign(picture.Bits(), picture.Bits() + static_cast<std::size_t>(picture.Stride() * picture.Height()));
+  outcome.pen = picture.PenPosition();
+  return outcome;
+}
+
+// Both passes over the plot at `path` with the line reader's quick passes on
+// `threads`, cut into parts as small as its pen-up lines allow.
+PassesOutcome RunQuickPasses(const std::string& path, const View& view, unsigned threads) {
+  PassesOutcome outcome;
+  Canvas picture(view.width, view.height);
+  const PlotAccess access;
+  const RedrawThreads redraw_threads{threads, 1};
+  try {
+    PlotPasses passes(PlotToRead{path, access, PlotReader::kLines});
+    const FirstPass first =
+        passes.Measure(view.fitted ? FirstPassMeasure::kDrawn : FirstPassMeasure::kExtent, redraw_threads);
+    SecondPass second = passes.OpenSecond(first);
+    DrawInView(view, first, picture, outcome.edges, [&](const auto& mapping, TEdgeFlags& edges) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(mapping)>, PointMapper>) {
+        second.Draw(mapping, picture, edges, redraw_threads);
+      } else {
+        second.DrawFitted(mapping, picture, redraw_threads);
+      }
+    });
+  } catch (const PlotError& error) {
+    outcome.error = error.what();
+  }
+  outcome.bytes.assign(picture.Bits(), picture.Bits() + static_cast<std::size_t>(picture.Stride() * picture.Height()));
+  outcome.pen = picture.PenPosition();
+  return outcome;
+}
+
+class QuickPassesTest : public ::testing::Test {
+ protected:
+  // The quick passes on 1, 2 and 7 threads against the generic passes, in
+  // the fixed view, the fitted one and the fixed one into a picture of
+  // another size, which the line reader draws by the generic pass.
+  void ExpectSameAsGeneric(const std::string& path) {
+    for (const View view : {View{}, View{true}, View{true, 700, 300}, View{false, 700, 300}}) {
+      const PassesOutcome generic = RunGenericPasses(path, view);
+      for (const unsigned threads : {1u, 2u, 7u}) {
+        EXPECT_TRUE(RunQuickPasses(path, view, threads) == generic)
+            << (view.fitted ? "fitted, " : "fixed, ") << view.width << " x " << view.height << ", " << threads
+            << " threads; generic: " << generic.error;
+      }
+    }
+  }
+
+  void ExpectSameAsGenericFor(const std::string& content) { ExpectSameAsGeneric(dir.Write("plot.plt", content)); }
+
+  testing::TempDir dir;
+};
+
+TEST_F(QuickPassesTest, GiveWhatTheGenericPassesGive) {
+  const struct {
+    const char* why;
+    const char* content;
+  } cases[] = {
+      {"whole moves", "PU0 0;\nPD2400 0;\nPD2400 2400;\nPU-4800 100;\nPD9000 -3000;\n"},
+      {"decimals and long numbers", "PU0.5 0.25;\nPD1234567.5 -2400;\nPD12.125 7200.75;\nPD-0 -0;\n"},
+      {"lines that are no moves", "IN;\nSP1;\nPU0 0;\r\nPD2400 0;\rPD0 2400;\n\x1APD9000 9000;\n"},
+      {"an extent too wide for the quick mapping", "PU0 0;\nPD1E15 0;\nPD2400 2400;\n"},
+      {"an unmappable move after lines drawn", "PU0 0;\nPD2400 0;\nPD0 1E21;\nPD0 0;\n"},
+      {"a malformed move", "PU0 0;\nPD2400 0;\nPD12a 0;\n"},
+      {"nothing drawn", "PU0 0;\nPU2400 0;\n"},
+      {"a pen-down move first, from the pen's start", "PD2400 1200;\nPU0 0;\nPD-2400 0;\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    ExpectSameAsGenericFor(c.content);
+  }
+}
+
+TEST_F(QuickPassesTest, GiveWhatTheGenericPassesGiveForTheExamples) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(PLT_SOURCE_DIR) / "docs/examples")) {
+    SCOPED_TRACE(entry.path().string());
+    ExpectSameAsGeneric(entry.path().string());
+  }
+}
+
+// Random plots of many strokes, with pen-up lines to cut at, and now and
+// then a line that is no move or a malformed one.
+TEST_F(QuickPassesTest, GiveWhatTheGenericPassesGiveForRandomPlots) {
+  const std::vector<std::string> heads = {"PU", "PD", "PD", "PD", "PD", "IN;", "pu"};
+  const std::vector<std::string> numbers = {"0", "2400", "-480", "12.5", "1e3", "7200", "-6720", "13000", "3.25"};
+  const std::vector<std::string> bad_numbers = {"1E21", "12a", "", "1E400"};
+  testing::RandomTextSource random(26);
+  const auto pick = [&random](const std::vector<std::string>& pieces) { return pieces[random.Below(pieces.size())]; };
+  const auto number = [&] { return random.Below(300) == 0 ? pick(bad_numbers) : pick(numbers); };
+  for (int file = 0; file < 100; ++file) {
+    std::string content;
+    for (unsigned line = random.Below(120); line > 0; --line) {
+      content += pick(heads) + number() + " " + number() + (random.Below(20) == 0 ? ";\r\n" : ";\n");
+    }
+    SCOPED_TRACE(content);
+    ExpectSameAsGenericFor(content);
+  }
+}
+
+}  // namespace
+}  // namespace plt
