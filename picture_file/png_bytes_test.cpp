@@ -25,8 +25,7 @@ GreyPicture DecodedPng(const std::string& png) {
   EXPECT_EQ(spng_get_ihdr(decoder.get(), &header), 0);
   std::size_t size = 0;
   EXPECT_EQ(spng_decoded_image_size(decoder.get(), SPNG_FMT_G8, &size), 0);
-  GreyPicture picture{static_cast<int>(header.width), static_cast<int>(header.height),
-                      std::vector<std::uint8_t>(size)};
+  GreyPicture picture{static_cast<int>(header.width), static_cast<int>(header.height), std::vector<std::uint8_t>(size)};
   EXPECT_EQ(spng_decode_image(decoder.get(), picture.pixels.data(), size, SPNG_FMT_G8, 0), 0);
   return picture;
 }

@@ -6,18 +6,18 @@
 // break, or up to a second 0x1A, which ends the input. Lines have no length
 // limit; the last line needs no terminator.
 //
-// The file is read in blocks, and the line breaks of a block are found 64
-// bytes at a time. The first read asks for one page, which holds a small file
-// whole; the reads after it for a large block. A reader of a range asks for
-// no more than the range holds, so the block of a small range is small too. Most lines are passed on in place, whole, as views into
-// the block. A line that has to be gathered (one that crosses blocks, or
-// holds a lone CR or a 0x1A) is not held in memory when the caller's filter
-// rejects it: once its first two characters are known, the rest is skipped
-// and it is passed on as those two characters only. A caller that filters
-// must therefore look at no more than the head of a rejected line. A wanted
-// line that grows past kHeldLineBytes goes, as it streams by, to the
-// filter's digest, whose short line is passed on in its place; without a
-// digest it is held whole.
+// The file is read in blocks, and the line breaks of a block are found 64 bytes
+// at a time. The first read asks for one page, which holds a small file whole;
+// the reads after it for a large block. A reader of a range asks for no more
+// than the range holds, so the block of a small range is small too. Most lines
+// are passed on in place, whole, as views into the block. A line that has to be
+// gathered (one that crosses blocks, or holds a lone CR or a 0x1A) is not held
+// in memory when the caller's filter rejects it: once its first two characters
+// are known, the rest is skipped and it is passed on as those two characters
+// only. A caller that filters must therefore look at no more than the head of a
+// rejected line. A wanted line that grows past kHeldLineBytes goes, as it
+// streams by, to the filter's digest, whose short line is passed on in its
+// place; without a digest it is held whole.
 #pragma once
 
 #include <algorithm>
