@@ -22,8 +22,12 @@ void Check(int error) {
   if (error != 0) throw PlotError("Stream write error");
 }
 
-// The thumbnail sizes, up to 256 × 256, and smaller.
-bool IsThumbnail(const GreyPicture& picture) { return picture.width <= 256 && picture.height <= 256; }
+// The side of the largest thumbnail that file managers ask for by default.
+constexpr int kLargeThumbnailSide = 256;
+
+bool IsThumbnail(const GreyPicture& picture) {
+  return picture.width <= kLargeThumbnailSide && picture.height <= kLargeThumbnailSide;
+}
 
 // A plot's picture is lines on white, whose pixels their neighbours predict
 // poorly: rows go unfiltered, which also makes smaller files here. A
