@@ -22,7 +22,7 @@ void Check(int error) {
   if (error != 0) throw PlotError("Stream write error");
 }
 
-// The side of the largest thumbnail that file managers ask for by default.
+// The side of a large thumbnail, the larger of the two usual sizes (128, 256).
 constexpr int kLargeThumbnailSide = 256;
 
 bool IsThumbnail(const GreyPicture& picture) {
