@@ -1,34 +1,59 @@
 #include "text_file.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "local_file.h"
 
 namespace plt {
+namespace {
+
+// `size` rounded up to whole chunks.
+std::size_t WholeChunks(std::size_t size) {
+  return (size + kSpecialChunkSize - 1) / kSpecialChunkSize * kSpecialChunkSize;
+}
+
+}  // namespace
 
 TextFile::TextFile(const std::string& path, LineFilter filter) : TextFile(OpenLocalFile(path), filter) {}
 
 TextFile::TextFile(std::shared_ptr<const ByteSource> source, LineFilter filter)
-    : source_(std::move(source)), filter_(filter), block_(kBlockSize + kReadableAfterLine) {}
+    : source_(std::move(source)), filter_(filter) {}
 
 TextFile::TextFile(const TextFile& file, ByteRange range)
-    : source_(file.source_),
-      filter_(file.filter_),
-      offset_(range.begin),
-      end_of_range_(range.end),
-      block_(kBlockSize + kReadableAfterLine) {}
+    : source_(file.source_), filter_(file.filter_), offset_(range.begin), end_of_range_(range.end) {}
 
+// The first read asks for a page, the later ones for a block; none asks for
+// more than what is left of the range.
+std::size_t TextFile::NextReadSize() const {
+  const std::size_t most = block_ ? kBlockSize : kFirstReadSize;
+  return static_cast<std::size_t>(std::min<std::uint64_t>(most, end_of_range_ - offset_));
+}
+
+// A block of whole chunks that holds `size` bytes, made anew when the one
+// there is smaller; what it held is used up.
+void TextFile::MakeRoomFor(std::size_t size) {
+  if (block_ && WholeChunks(size) <= block_size_) return;
+  block_size_ = std::max(WholeChunks(size), kSpecialChunkSize);
+  block_ = std::make_unique_for_overwrite<char[]>(block_size_ + kReadableAfterLine);
+}
+
+// A read that gives fewer bytes than asked ended at the end of the file; one
+// that reaches the end of the range, at the end of the data.
 bool TextFile::Fill() {
   if (at_end_of_data_) return false;
-  const std::size_t count =
-      ReadAt(offset_, block_.data(), std::min<std::uint64_t>(kBlockSize, end_of_range_ - offset_));
+  const std::size_t asked = NextReadSize();
+  MakeRoomFor(asked);
+  const std::size_t count = ReadAt(offset_, block_.get(), asked);
   offset_ += count;
   pos_ = 0;
-  end_ = static_cast<std::size_t>(count);
-  block_[end_] = 0;  // so that a CR that ends the data is not taken for a CR LF
+  end_ = count;
+  // So that a CR that ends the data is not taken for a CR LF, and no byte
+  // after the data is taken for a line break.
+  std::fill(block_.get() + count, block_.get() + WholeChunks(count) + kReadableAfterLine, '\0');
   chunk_ = kBeforeBlock;
   specials_ = 0;
-  at_end_of_data_ = count == 0;
+  at_end_of_data_ = count < asked || offset_ == end_of_range_;
   return count > 0;
 }
 
@@ -61,7 +86,7 @@ std::string_view TextFile::ReadLineByRule() {
   digesting_ = false;
   while (pos_ < end_ || Fill()) {
     const std::size_t special = NextSpecial();
-    AppendToLine(block_.data() + pos_, block_.data() + special);
+    AppendToLine(block_.get() + pos_, block_.get() + special);
     if (special == end_) {
       MoveTo(end_);
       continue;

@@ -6,16 +6,18 @@
 // break, or up to a second 0x1A, which ends the input. Lines have no length
 // limit; the last line needs no terminator.
 //
-// The file is read in large blocks, and the line breaks of a block are found
-// 64 bytes at a time. Most lines are passed on in place, whole, as views into
-// the block. A line that has to be gathered (one that crosses blocks, or
-// holds a lone CR or a 0x1A) is not held in memory when the caller's filter
-// rejects it: once its first two characters are known, the rest is skipped
-// and it is passed on as those two characters only. A caller that filters
-// must therefore look at no more than the head of a rejected line. A wanted
-// line that grows past kHeldLineBytes goes, as it streams by, to the
-// filter's digest, whose short line is passed on in its place; without a
-// digest it is held whole.
+// The file is read in blocks, and the line breaks of a block are found 64 bytes
+// at a time. The first read asks for one page, which holds a small file whole;
+// the reads after it for a large block. A reader of a range asks for no more
+// than the range holds, so the block of a small range is small too. Most lines
+// are passed on in place, whole, as views into the block. A line that has to be
+// gathered (one that crosses blocks, or holds a lone CR or a 0x1A) is not held
+// in memory when the caller's filter rejects it: once its first two characters
+// are known, the rest is skipped and it is passed on as those two characters
+// only. A caller that filters must therefore look at no more than the head of a
+// rejected line. A wanted line that grows past kHeldLineBytes goes, as it
+// streams by, to the filter's digest, whose short line is passed on in its
+// place; without a digest it is held whole.
 #pragma once
 
 #include <algorithm>
@@ -25,7 +27,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "byte_source.h"
 #include "line_filter.h"
@@ -49,6 +50,8 @@ class TextFile {
  public:
   static constexpr std::size_t kBlockSize = PLT_TEXT_BLOCK_SIZE;
   static_assert(kBlockSize % kSpecialChunkSize == 0 && kBlockSize > 0);
+  // Bytes of the first read: one page, or the block when that is smaller.
+  static constexpr std::size_t kFirstReadSize = std::min<std::size_t>(4096, kBlockSize);
   // The longest line that is gathered whole where the filter has a digest.
   static constexpr std::size_t kHeldLineBytes = kBlockSize / 4;
   // Readable bytes after the end of every line that ForEachLine passes on, so that
@@ -111,17 +114,18 @@ class TextFile {
   static std::size_t NextChunk(std::size_t pos, std::size_t chunk) {
     return std::max(chunk + kSpecialChunkSize, pos - pos % kSpecialChunkSize);
   }
-  // The special bytes of `chunk` at or after `pos` and before end_.
+  // The special bytes of `chunk` at or after `pos`: those before end_, as
+  // the bytes after the data are NUL.
   std::uint64_t ChunkSpecials(std::size_t chunk, std::size_t pos) const {
-    std::uint64_t specials = SpecialByteMask(block_.data() + chunk);
+    std::uint64_t specials = SpecialByteMask(block_.get() + chunk);
     if (pos > chunk) specials &= ~std::uint64_t{0} << (pos - chunk);
-    // Bytes past the end of the data are left over from an earlier read.
-    if (end_ - chunk < kSpecialChunkSize) specials &= (std::uint64_t{1} << (end_ - chunk)) - 1;
     return specials;
   }
   void FindSpecials();
   std::size_t NextSpecial();
   void MoveTo(std::size_t pos);
+  std::size_t NextReadSize() const;
+  void MakeRoomFor(std::size_t size);
   bool Fill();
   std::string_view ReadLineByRule();
   void AppendToLine(const char* begin, const char* end);
@@ -135,7 +139,10 @@ class TextFile {
   LineFilter filter_;
   std::uint64_t offset_ = 0;  // of the next read
   std::uint64_t end_of_range_ = UINT64_MAX;
-  std::vector<char> block_;
+  // Made at the first read, not filled with zeros; the bytes after the data,
+  // up to the end of its last chunk and kReadableAfterLine beyond, are NUL.
+  std::unique_ptr<char[]> block_;
+  std::size_t block_size_ = 0;  // without the kReadableAfterLine bytes
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool at_end_of_data_ = false;
@@ -154,7 +161,7 @@ template <typename LineVisitor>
 inline void TextFile::ReadLinesInPlace(LineVisitor& visit) {
   // The members are copied to locals, which the compiler keeps in registers
   // across `visit`, and written back for the slow way.
-  const char* const data = block_.data();
+  const char* const data = block_.get();
   std::size_t pos = pos_;
   std::size_t chunk = chunk_;
   std::uint64_t specials = specials_;

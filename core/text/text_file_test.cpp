@@ -1,9 +1,11 @@
 #include "text_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -96,6 +98,56 @@ TEST(TextFileTest, JoinsLinesAcrossReadBlocks) {
   EXPECT_EQ(ReadContent(two_blocks + "\nC"), (Lines{long_line + long_line, "C"}));
 }
 
+TEST(TextFileTest, JoinsLinesAcrossTheFirstRead) {
+  const std::size_t first = TextFile::kFirstReadSize;
+  const struct {
+    std::string content;
+    Lines lines;
+  } cases[] = {
+      {std::string(first - 1, 'A') + "\r\nB", {std::string(first - 1, 'A'), "B"}},
+      {std::string(first - 1, 'A') + "\rC\nB", {std::string(first - 1, 'A') + "C", "B"}},
+      {std::string(first, 'A') + "\x1Ax\nB", {std::string(first, 'A'), "B"}},
+      {std::string(first, 'A') + "\nB", {std::string(first, 'A'), "B"}},
+      {"B\n" + std::string(first - 2, 'A'), {"B", std::string(first - 2, 'A')}},
+      {"B\n" + std::string(first, 'A') + "\n", {"B", std::string(first, 'A')}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadContent(c.content), c.lines) << c.content.size();
+}
+
+// A file in memory that counts the reads asked of it.
+class CountedReads final : public ByteSource {
+ public:
+  explicit CountedReads(std::string content) : content_(std::move(content)) {}
+  std::uint64_t Size() const override { return content_.size(); }
+  std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t size) const override {
+    ++reads;
+    asked += size;
+    const std::size_t count = offset < content_.size() ? std::min(size, content_.size() - offset) : 0;
+    std::copy_n(content_.data() + offset, count, into);
+    return count;
+  }
+
+  mutable int reads = 0;
+  mutable std::size_t asked = 0;
+
+ private:
+  const std::string content_;
+};
+
+TEST(TextFileTest, ReadsASmallFileInOneReadOfAPageAtMost) {
+  const std::string content = "PU0 0;\nPD2400 0;\nPD2400 2400;\nPD0 0;\n";
+  const auto source = std::make_shared<CountedReads>(content);
+  TextFile file(source);
+  EXPECT_EQ(ReadAll(file), (Lines{"PU0 0;", "PD2400 0;", "PD2400 2400;", "PD0 0;"}));
+  EXPECT_EQ(source->reads, 1);
+  EXPECT_EQ(source->asked, TextFile::kFirstReadSize);
+  // A reader of a range asks for no more than the range.
+  TextFile part(file, ByteRange{7, 17});
+  EXPECT_EQ(ReadAll(part), (Lines{"PD2400 0;"}));
+  EXPECT_EQ(source->reads, 2);
+  EXPECT_EQ(source->asked, TextFile::kFirstReadSize + 10);
+}
+
 bool StartsWithA(std::string_view head) { return head[0] == 'A'; }
 
 TEST(TextFileTest, KeepsOnlyTheHeadOfLinesTheFilterRejects) {
@@ -132,9 +184,11 @@ TEST(TextFileTest, HandsLongGatheredLinesToTheDigest) {
   const std::size_t held = TextFile::kHeldLineBytes;
   const std::string block_line(TextFile::kBlockSize - 2, 'x');
   const std::string long_line = "A" + std::string(3 * TextFile::kBlockSize, 'y') + "z";
-  // Lines within a block, after its first, are passed on in place, whole.
+  // Lines within a block, after its first, are passed on in place, whole:
+  // here in the block after the first read.
   const std::string in_place = "A" + std::string(TextFile::kBlockSize - 4, 'x');
-  EXPECT_EQ(ReadContent("B\n" + in_place + "\nB", digested), (Lines{"B", in_place, "B"}));
+  const std::string first_read(TextFile::kFirstReadSize - 1, 'B');
+  EXPECT_EQ(ReadContent(first_read + "\nB\n" + in_place + "\nB", digested), (Lines{"BB", "B", in_place, "B"}));
   // A line gathered across blocks goes to the digest past kHeldLineBytes,
   // the lone CRs dropped; a rejected one is cut down to its head.
   EXPECT_EQ(ReadContent(block_line + "\nA" + std::string(held - 1, 'y') + "\r\n", digested),
