@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "plot_file.h"
+#include "generated_plot_file.h"
 
 namespace plt {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "plot_file.h"
+#include "generated_plot_file.h"
 #include "whole_number.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <tuple>
 #include <vector>
 
+#include "generated_plot_file.h"
 #include "hpgl_reader.h"
 #include "move_record.h"
 #include "placement.h"
-#include "plot_file.h"
 #include "plot_line.h"
 #include "text_file.h"
 #include "view_mapping.h"

@@ -1,6 +1,5 @@
 // Runs the real plt-render and checks its exit status, its output lines and
 // the BMP file it writes.
-#include <QImage>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,17 +15,23 @@ namespace plt {
 namespace {
 
 using testing::BlackPixels;
+using testing::Image;
+using testing::ImageSize;
+using testing::kBlackRgb;
+using testing::kWhiteRgb;
+using testing::ReadBmp;
 using testing::ReadFile;
+using testing::ReadPng;
 
 TEST_F(RenderTest, WritesThePictureAndNamesNoEdge) {
   const Result result = Render({Plot(testing::kCornerPlot), Output()});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "edges: none\n");
   EXPECT_EQ(result.err, "");
-  const QImage image(QString::fromStdString(Output()), "BMP");
-  ASSERT_EQ(image.size(), QSize(505, 505));
+  const Image image = ReadBmp(Output());
+  ASSERT_EQ(image.size, ImageSize(505, 505));
   EXPECT_EQ(BlackPixels(image), testing::CornerPixels());
-  EXPECT_EQ(image.pixel(120, 150), qRgb(255, 255, 255));
+  EXPECT_EQ(image.Pixel(120, 150), kWhiteRgb);
   EXPECT_EQ(ReadFile(Output()).substr(0, 2), "BM");
 }
 
@@ -36,9 +41,9 @@ TEST_F(RenderTest, DrawsWholePlotterLanguageFiles) {
     const Result result = Render({Plot(c.file), Output()});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "edges: none\n");
-    const QImage image(QString::fromStdString(Output()), "BMP");
-    for (const PixelPoint& p : c.black) EXPECT_EQ(image.pixel(p.x, p.y), qRgb(0, 0, 0)) << p.x << "," << p.y;
-    for (const PixelPoint& p : c.white) EXPECT_EQ(image.pixel(p.x, p.y), qRgb(255, 255, 255)) << p.x << "," << p.y;
+    const Image image = ReadBmp(Output());
+    for (const PixelPoint& p : c.black) EXPECT_EQ(image.Pixel(p.x, p.y), kBlackRgb) << p.x << "," << p.y;
+    for (const PixelPoint& p : c.white) EXPECT_EQ(image.Pixel(p.x, p.y), kWhiteRgb) << p.x << "," << p.y;
   }
 }
 
@@ -102,7 +107,7 @@ TEST_F(RenderTest, FailsOnAnEmptyPictureOnlyWhenAsked) {
     EXPECT_EQ(std::filesystem::exists(Output()), c.drawn) << c.what;
     const Result plain = Render({Plot(c.content), Output()});
     EXPECT_EQ(plain.status, 0) << c.what;
-    EXPECT_EQ(BlackPixels(QImage(QString::fromStdString(Output()), "BMP")).empty(), !c.drawn) << c.what;
+    EXPECT_EQ(BlackPixels(ReadBmp(Output())).empty(), !c.drawn) << c.what;
   }
 }
 
@@ -133,10 +138,10 @@ TEST_F(RenderTest, WritesNothingForBadOptions) {
 }
 
 // A pixel that is neither white nor black: a thin line scaled down.
-bool HasGrey(const QImage& image) {
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const int grey = qGray(image.pixel(x, y));
+bool HasGrey(const Image& image) {
+  for (int y = 0; y < image.size.height; ++y) {
+    for (int x = 0; x < image.size.width; ++x) {
+      const int grey = image.Grey(x, y);
       if (grey > 0 && grey < 255) return true;
     }
   }
@@ -148,12 +153,12 @@ TEST_F(RenderTest, WritesPngFilesScaledSmoothly) {
   const struct {
     std::vector<std::string> options;
     std::string name;
-    QSize size;
+    ImageSize size;
   } cases[] = {
-      {{}, "picture.png", QSize(505, 505)},
-      {{}, "PICTURE.PNG", QSize(505, 505)},
-      {{"--format", "png", "--size", "16"}, "thumbnail", QSize(16, 16)},
-      {{"--size", "1024"}, "large.png", QSize(1024, 1024)},
+      {{}, "picture.png", ImageSize(505, 505)},
+      {{}, "PICTURE.PNG", ImageSize(505, 505)},
+      {{"--format", "png", "--size", "16"}, "thumbnail", ImageSize(16, 16)},
+      {{"--size", "1024"}, "large.png", ImageSize(1024, 1024)},
   };
   for (const auto& c : cases) {
     const std::string output = (dir.path() / c.name).string();
@@ -162,16 +167,16 @@ TEST_F(RenderTest, WritesPngFilesScaledSmoothly) {
     const Result result = Render(arguments);
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(ReadFile(output).substr(0, 8), "\x89PNG\r\n\x1a\n");
-    const QImage image(QString::fromStdString(output), "PNG");
-    EXPECT_EQ(image.size(), c.size) << c.name;
-    EXPECT_EQ(HasGrey(image), c.size != QSize(505, 505)) << c.name;
+    const Image image = ReadPng(output);
+    EXPECT_EQ(image.size, c.size) << c.name;
+    EXPECT_EQ(HasGrey(image), c.size != ImageSize(505, 505)) << c.name;
   }
 }
 
 TEST_F(RenderTest, WritesBmpFilesOfTheAskedSize) {
   const Result result = Render({"--size", "64", "--format", "bmp", Plot("PU0 0;\nPD7200 0;\n"), Output()});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(QImage(QString::fromStdString(Output()), "BMP").size(), QSize(64, 64));
+  EXPECT_EQ(ReadBmp(Output()).size, ImageSize(64, 64));
 }
 
 TEST_F(RenderTest, LeavesNoPngFileOnAPlotError) {
@@ -187,7 +192,7 @@ TEST_F(RenderTest, RendersWithAnEmptyEnvironment) {
       testing::RunProcess({"/usr/bin/env", "-i", PLT_RENDER, Plot("PU0 0;\nPD2400 0;\n"), output}, dir.path());
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(QImage(QString::fromStdString(output), "PNG").size(), QSize(505, 505));
+  EXPECT_EQ(ReadPng(output).size, ImageSize(505, 505));
 }
 
 }  // namespace

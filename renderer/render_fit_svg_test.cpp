@@ -1,5 +1,4 @@
 // Runs the real plt-render for the fitted view and the SVG export.
-#include <QImage>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,8 +15,12 @@ namespace plt {
 namespace {
 
 using testing::BlackPixels;
+using testing::Image;
+using testing::ImageSize;
 using testing::PixelRun;
+using testing::ReadBmp;
 using testing::ReadFile;
+using testing::ReadPng;
 using testing::Sorted;
 
 // An L 100000 units wide and 50000 tall, far right of the fixed view.
@@ -33,13 +36,13 @@ TEST_F(RenderTest, FitsTheDrawingIntoThePicture) {
   const Result fitted = Render({"--fit", "--fail-if-empty", plot, Output()});
   ASSERT_EQ(fitted.status, 0) << fitted.err;
   EXPECT_EQ(fitted.out, "edges: none\n");
-  EXPECT_EQ(BlackPixels(QImage(QString::fromStdString(Output()), "BMP")),
+  EXPECT_EQ(BlackPixels(ReadBmp(Output())),
             Sorted({PixelRun(8, 130, 8, 374), PixelRun(8, 374, 495, 374)}));
   const std::string thumbnail = (dir.path() / "thumbnail.png").string();
   ASSERT_EQ(Render({"--fit", "--size", "64", plot, thumbnail}).status, 0);
-  const QImage scaled(QString::fromStdString(thumbnail), "PNG");
-  EXPECT_EQ(scaled.size(), QSize(64, 64));
-  EXPECT_LT(qGray(scaled.pixel(32, 47)), 255) << "the foot of the L, scaled";
+  const Image scaled = ReadPng(thumbnail);
+  EXPECT_EQ(scaled.size, ImageSize(64, 64));
+  EXPECT_LT(scaled.Grey(32, 47), 255) << "the foot of the L, scaled";
 }
 
 // The lines that the stroked paths of an SVG document draw.
@@ -83,14 +86,14 @@ TEST_F(RenderTest, TheSvgLinesShowInAnSvgRenderer) {
       testing::RunProcess({RSVG_CONVERT, "--width", "200", "--background-color", "white", svg, "-o", png}, dir.path())
           .status,
       0);
-  const QImage picture(QString::fromStdString(png), "PNG");
-  ASSERT_EQ(picture.width(), 200);
-  const int middle = picture.height() / 2;
+  const Image picture = ReadPng(png);
+  ASSERT_EQ(picture.size.width, 200);
+  const int middle = picture.size.height / 2;
   int dark = 0;
-  for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, middle)) < 128;
+  for (int x = 0; x < picture.size.width; ++x) dark += picture.Grey(x, middle) < 128;
   EXPECT_GE(dark, 2) << "both sides of the square";
   EXPECT_LE(dark, 6);
-  EXPECT_EQ(qGray(picture.pixel(100, middle)), 255);
+  EXPECT_EQ(picture.Grey(100, middle), 255);
 }
 
 TEST_F(RenderTest, LeavesTheSvgOutputAloneOnAPlotErrorOrNothingDrawn) {

@@ -23,6 +23,7 @@ constexpr std::int64_t kCentre = (PictureSize - 1) / 2;
 // A polyline through `points`, the pen lifted to the first one.
 std::vector<TPlotCommand> Polyline(const std::vector<PlotPoint>& points) {
   std::vector<TPlotCommand> moves;
+  moves.reserve(points.size());
   for (const PlotPoint& point : points) moves.push_back(TPlotCommand{moves.empty(), point.X, point.Y});
   return moves;
 }

@@ -18,7 +18,7 @@ using namespace std::string_literals;
 // The conversion's value, as bits, or its message.
 std::string Outcome(std::string_view text) {
   double value = 0;
-  const std::string error = testing::PlotErrorOf([&] { value = TextToFloat(text); });
+  std::string error = testing::PlotErrorOf([&] { value = TextToFloat(text); });
   if (!error.empty()) return error;
   std::uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);

@@ -30,7 +30,7 @@ using testing::InvalidMessage;
 // The command of a move line, its coordinates as bits, or its message.
 std::string Outcome(std::string_view line) {
   TPlotCommand command;
-  const std::string error = testing::PlotErrorOf([&] { command = ParseMoveByRule(line); });
+  std::string error = testing::PlotErrorOf([&] { command = ParseMoveByRule(line); });
   if (!error.empty()) return error;
   std::uint64_t x;
   std::uint64_t y;

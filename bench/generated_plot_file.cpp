@@ -1,4 +1,4 @@
-#include "plot_file.h"
+#include "generated_plot_file.h"
 
 #include <cerrno>
 #include <cstdio>
