@@ -109,6 +109,7 @@ int Render(const plt::RenderOptions& options) {
   state.OffsetX = options.offset_x;
   state.OffsetY = options.offset_y;
   state.reader = options.reader;
+  state.page = options.page;
   state.view = options.fit ? plt::PreviewView::kFitted : plt::PreviewView::kFixed;
   const plt::RedrawThreads threads = RedrawThreadsOf(options);
   output.StartPlacing();

@@ -78,6 +78,25 @@ TEST_F(RenderTest, ReportsPlotErrorsAndLeavesTheOutputAlone) {
   EXPECT_EQ(missing.err, "plt-render: " + missing_plot + ": No such file or directory.\n");
 }
 
+// Page 2 of a file of two pages is drawn as that page alone would be; a
+// page past the last is an error that says how many there are.
+TEST_F(RenderTest, DrawsThePageAskedFor) {
+  const std::string alone = dir.Write("alone.plt", "IN;PU0,0;PD0,20;");
+  const std::string drawing_alone = (dir.path() / "alone.svg").string();
+  ASSERT_EQ(Render({alone, drawing_alone}).status, 0);
+  const std::string plot = Plot("IN;PD10,0;PG;PU0,0;PD0,20;PG;");
+  const std::string drawing = (dir.path() / "page.svg").string();
+  const Result second = Render({"--page", "2", plot, drawing});
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(ReadFile(drawing), ReadFile(drawing_alone));
+
+  dir.Write("picture.bmp", "precious");
+  const Result past = Render({"--page", "3", plot, Output()});
+  EXPECT_EQ(past.status, 1);
+  EXPECT_EQ(past.err, "There is no page 3: the file has 2 pages.\n");
+  EXPECT_EQ(ReadFile(Output()), "precious");
+}
+
 TEST_F(RenderTest, ReportsAnOutputThatCannotBeCreated) {
   const std::string output = (dir.path() / "no-such-folder" / "picture.bmp").string();
   const Result result = Render({Plot("PU0 0;\n"), output});

@@ -38,7 +38,7 @@ PlotReader ParseLanguage(const std::string& text) {
 
 bool IsValueOption(const std::string& argument) {
   return argument == "--offset-x" || argument == "--offset-y" || argument == "--format" || argument == "--size" ||
-         argument == "--threads" || argument == "--language";
+         argument == "--threads" || argument == "--language" || argument == "--page";
 }
 
 void ApplyValueOption(const std::string& option, const std::string& value, RenderOptions& options) {
@@ -48,6 +48,8 @@ void ApplyValueOption(const std::string& option, const std::string& value, Rende
     options.size = ParseWholeNumber(option, value, kMinPictureFileSize, kMaxPictureFileSize);
   } else if (option == "--language") {
     options.reader = ParseLanguage(value);
+  } else if (option == "--page") {
+    options.page = ParseWholeNumber(option, value, 1, kMostPageNumber);
   } else if (option == "--threads") {
     options.threads = static_cast<unsigned>(ParseWholeNumber(option, value, 1, kMostRenderThreads));
   } else {

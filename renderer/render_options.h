@@ -21,6 +21,7 @@ struct RenderOptions {
   int size = PictureSize;  // width and height of the written picture
   unsigned threads = 0;    // of the redraw; 0: one for each core
   PlotReader reader = PlotReader::kAuto;
+  int page = 1;  // of the plotter language's pages, 1 for the first
   bool fail_if_empty = false;
   std::string input;
   std::string output;
@@ -29,6 +30,7 @@ struct RenderOptions {
 inline constexpr int kMinPictureFileSize = 16;
 inline constexpr int kMaxPictureFileSize = 1024;
 inline constexpr std::int32_t kMostRenderThreads = 256;
+inline constexpr std::int32_t kMostPageNumber = 2147483647;
 
 // The exit status of a render that drew nothing under --fail-if-empty.
 inline constexpr int kNothingDrawnStatus = 3;
@@ -67,6 +69,10 @@ inline constexpr const char* kRenderUsage =
     "                  hpgl (the plotter language) or, by default, auto: the\n"
     "                  lines when they draw INPUT or when INPUT's error is a\n"
     "                  typo in a move line, else the plotter language\n"
+    "  --page N        draw page N of a plotter-language file that has several\n"
+    "                  (PG starts a new one), 1 for the first, the default; a\n"
+    "                  page past the last is an error that says how many there\n"
+    "                  are\n"
     "  --fail-if-empty\n"
     "                  when no pixel of the picture is black (nothing of the\n"
     "                  plot lies inside it), write no OUTPUT and exit with\n"

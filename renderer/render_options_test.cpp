@@ -72,6 +72,19 @@ TEST(ParseRenderArgumentsTest, ReadsTheLanguageAutoWithoutTheOption) {
   for (const auto& c : cases) EXPECT_EQ(ParseRenderArguments(c.arguments).options.reader, c.reader) << c.arguments[1];
 }
 
+TEST(ParseRenderArgumentsTest, ReadsThePageTheFirstWithoutTheOption) {
+  const struct {
+    Arguments arguments;
+    int page;
+  } cases[] = {
+      {{"in.plt", "out.bmp"}, 1},
+      {{"--page", "1", "in.plt", "out.bmp"}, 1},
+      {{"in.plt", "--page", "+3", "out.bmp"}, 3},
+      {{"--page", "2147483647", "in.plt", "out.bmp"}, 2147483647},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseRenderArguments(c.arguments).options.page, c.page) << c.arguments[1];
+}
+
 TEST(ParseRenderArgumentsTest, RejectsWrongCommandLinesSayingWhy) {
   const std::string offset_x = "--offset-x takes a whole number from -1100 to 1100, not ";
   const std::string size = "--size takes a whole number from 16 to 1024, not ";
@@ -102,6 +115,11 @@ TEST(ParseRenderArgumentsTest, RejectsWrongCommandLinesSayingWhy) {
       {{"--threads", "0", "in.plt", "out.bmp"}, "--threads takes a whole number from 1 to 256, not '0'"},
       {{"--threads", "257", "in.plt", "out.bmp"}, "--threads takes a whole number from 1 to 256, not '257'"},
       {{"in.plt", "out.bmp", "--threads"}, "--threads needs a value"},
+      {{"--page", "0", "in.plt", "out.bmp"}, "--page takes a whole number from 1 to 2147483647, not '0'"},
+      {{"--page", "-2", "in.plt", "out.bmp"}, "--page takes a whole number from 1 to 2147483647, not '-2'"},
+      {{"--page", "2147483648", "in.plt", "out.bmp"},
+       "--page takes a whole number from 1 to 2147483647, not '2147483648'"},
+      {{"in.plt", "out.bmp", "--page"}, "--page needs a value"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));

@@ -12,6 +12,17 @@ class PlotError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A page asked for past the last page of the file, which has `pages` pages
+// that draw something (none, or one of a file of the line format).
+class PageError : public PlotError {
+ public:
+  PageError(int page, int pages);
+  int pages() const { return pages_; }
+
+ private:
+  int pages_;
+};
+
 // An operating-system failure while opening or reading a file. `code` is the
 // errno value that caused it.
 class IoError : public PlotError {

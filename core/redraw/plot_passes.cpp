@@ -1,5 +1,6 @@
 #include "plot_passes.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "move_passes.h"
 #include "move_texts.h"
 #include "parallel_redraw.h"
+#include "plot_error.h"
 #include "push_reader_source.h"
 #include "reader_choice.h"
 
@@ -106,6 +108,13 @@ void SecondPass::ReadMoves(MoveSink& sink) { source_->ReadMoves(sink); }
 PlotPasses::PlotPasses(const PlotToRead& plot) : plot_(plot), file_(ReaderOf(FirstPassBytes(plot))) {}
 
 FirstPass PlotPasses::Measure(FirstPassMeasure measure, const RedrawThreads& threads) {
+  const FirstPass first = MeasureWithReader(measure, threads);
+  // The first page is drawn, white, also of a file that draws nothing.
+  if (plot_.page > std::max(first.pages, 1)) throw PageError(plot_.page, first.pages);
+  return first;
+}
+
+FirstPass PlotPasses::MeasureWithReader(FirstPassMeasure measure, const RedrawThreads& threads) {
   const std::unique_ptr<TextFile> file = std::move(file_);
   switch (plot_.reader) {
     case PlotReader::kLines:

@@ -81,7 +81,8 @@ class PlotPasses {
 
   // The first pass, once; the file is closed after it. Raises its errors;
   // where the file chooses its reader, the line reader's error where the
-  // line reader is chosen for a file it fails on.
+  // line reader is chosen for a file it fails on; PageError when the page
+  // to draw lies past the file's last.
   FirstPass Measure(FirstPassMeasure measure, const RedrawThreads& threads);
 
   // Opens the file again for the second pass, with the reader that `first`
@@ -89,6 +90,8 @@ class PlotPasses {
   SecondPass OpenSecond(const FirstPass& first) const { return SecondPass(plot_, first.reader); }
 
  private:
+  FirstPass MeasureWithReader(FirstPassMeasure measure, const RedrawThreads& threads);
+
   PlotToRead plot_;
   std::unique_ptr<TextFile> file_;  // of the first pass, until it has run
 };

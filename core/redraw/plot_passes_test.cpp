@@ -98,7 +98,6 @@ TEST(PlotPassesTest, ThePlotterLanguageReadsThePageAskedFor) {
   } cases[] = {
       {1, "U0,0 D10,0", PlotBounds{{0, 0}, {10, 0}}},
       {2, "U0,0 D0,20", PlotBounds{{0, 0}, {0, 20}}},
-      {3, "", std::nullopt},
   };
   for (const PlotReader reader : {PlotReader::kHpgl, PlotReader::kAuto}) {
     for (const auto& c : cases) {
@@ -166,6 +165,42 @@ TEST(PlotPassesTest, ALineFileHasOnePage) {
   const PlotAccess access;
   PlotPasses passes(PlotToRead{path, access});
   EXPECT_EQ(passes.Measure(FirstPassMeasure::kExtent, RedrawThreads{}).pages, 1);
+}
+
+// A page past the last ends the first pass with a message that says how
+// many there are; the first page of a file that draws nothing is drawn
+// white.
+TEST(PlotPassesTest, APagePastTheLastSaysHowManyThereAre) {
+  const testing::TempDir dir;
+  const PlotAccess access;
+  const struct {
+    const char* content;
+    int page;
+    const char* message;  // none when the page is drawn
+  } cases[] = {
+      {"IN;PD10,0;PG;PU0,0;PD0,20;PG;", 3, "There is no page 3: the file has 2 pages"},
+      {"IN;PD10,0;PG;PU0,0;PD0,20;PG;", 2147483647, "There is no page 2147483647: the file has 2 pages"},
+      {"PU0 0;\nPD2400 0;\n", 2, "There is no page 2: the file has 1 page"},
+      {"IN;SP1;", 1, nullptr},
+      {"IN;SP1;PG;PG;", 2, "There is no page 2: the file draws nothing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    const std::string path = dir.Write("plot.plt", c.content);
+    for (const FirstPassMeasure measure : {FirstPassMeasure::kExtent, FirstPassMeasure::kDrawn}) {
+      PlotPasses passes(PlotToRead{path, access, PlotReader::kAuto, c.page});
+      if (!c.message) {
+        EXPECT_NO_THROW(passes.Measure(measure, RedrawThreads{}));
+        continue;
+      }
+      try {
+        passes.Measure(measure, RedrawThreads{});
+        ADD_FAILURE() << "drawn";
+      } catch (const PageError& error) {
+        EXPECT_STREQ(error.what(), c.message);
+      }
+    }
+  }
 }
 
 // What both passes leave, or the error that ended them.

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "folder_watch.h"
 #include "redraw_threads.h"
 #include "path_label.h"
+#include "plot_error.h"
 #include "raised_panel.h"
 #include "picture_view.h"
 #include "save_bitmap.h"
@@ -311,6 +313,11 @@ void TForm1::ConnectHandlers() {
   }
   ConnectHandler(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, &TForm1::Form1ZoomOut);
   ConnectHandler(new QShortcut(Qt::CTRL | Qt::Key_0, this), &QShortcut::activated, &TForm1::Form1WholeDrawing);
+  page_up_ = new QShortcut(Qt::Key_PageUp, this);
+  page_down_ = new QShortcut(Qt::Key_PageDown, this);
+  ConnectHandler(page_up_, &QShortcut::activated, &TForm1::Form1PageUp);
+  ConnectHandler(page_down_, &QShortcut::activated, &TForm1::Form1PageDown);
+  ShowPage();
   redraw_timer_ = new QTimer(this);
   redraw_timer_->setObjectName("RedrawTimer");
   redraw_timer_->setSingleShot(true);
@@ -430,6 +437,19 @@ void TForm1::Form1WholeDrawing() {
   RedrawSoon();
 }
 
+void TForm1::Form1PageUp() { TurnPage(-1); }
+void TForm1::Form1PageDown() { TurnPage(1); }
+
+// To the page `by` pages on, within the plot's pages, in the view as it
+// stands.
+void TForm1::TurnPage(int by) {
+  if (!state_.measured) return;
+  const int page = std::clamp(state_.page + by, 1, std::max(state_.measured->pages, 1));
+  if (page == state_.page) return;
+  state_.page = page;
+  Redraw(PanDirection::kNone);
+}
+
 void TForm1::Form1DragDrop(const QString& path) { OpenFile(path); }
 
 // Everything in the shown folders may have changed.
@@ -461,10 +481,14 @@ void TForm1::FolderContentsChange(const QString& folder, const FolderChanges& ch
 
 // Starts the view of `path` afresh, the whole drawing unpanned; an empty
 // path leaves the picture white.
+// Another file starts at its first page; the shown one, in the other view,
+// keeps its page.
 void TForm1::ShowPlot(const QString& path) {
   ShowWholeDrawing(state_);
   state_.measured.reset();
-  state_.PlotPath = EncodedName(path).toStdString();
+  const std::string plot = EncodedName(path).toStdString();
+  if (plot != state_.PlotPath) state_.page = 1;
+  state_.PlotPath = plot;
   RedrawView();
 }
 
@@ -490,7 +514,10 @@ void TForm1::Pan(PanDirection step) {
 void TForm1::Redraw(PanDirection step) {
   // A redraw that was asked for is this one.
   redraw_timer_->stop();
-  const auto show_picture = qScopeGuard([this] { Image1->update(); });
+  const auto show_picture = qScopeGuard([this] {
+    Image1->update();
+    ShowPage();
+  });
   const WindowWait wait;
   const std::string helper_drive = HelperDriveOf(state_.PlotPath);
   const bool through_helper = !helper_drive.empty();
@@ -505,11 +532,16 @@ void TForm1::Redraw(PanDirection step) {
   std::optional<Canvas> shown;
   if (through_helper && !Image1->PictureIsStale()) shown = Image1->Picture();
   ClearPicture(Picture());
+  const RedrawThreads threads{through_helper ? 1 : MachineThreads()};
   try {
-    RedrawPreview(state_, *this, step, RedrawThreads{through_helper ? 1 : MachineThreads()});
+    RedrawPreview(state_, *this, step, threads);
   } catch (const NoAnswerError&) {
     if (shown) Picture() = *shown;
     throw;
+  } catch (const PageError& error) {
+    // The file was rewritten with fewer pages than the one shown.
+    state_.page = std::max(error.pages(), 1);
+    RedrawPreview(state_, *this, PanDirection::kNone, threads);
   }
 }
 
@@ -542,6 +574,15 @@ void TForm1::RedrawView() {
     return;
   }
   Redraw(PanDirection::kNone);
+}
+
+// A plot of several pages names the page shown beside its path; only then
+// do PgUp and PgDn turn pages.
+void TForm1::ShowPage() {
+  const int pages = state_.measured ? state_.measured->pages : 1;
+  Label1->SetPage(pages > 1 ? tr("Page %1 of %2").arg(state_.page).arg(pages) : QString());
+  page_up_->setEnabled(pages > 1);
+  page_down_->setEnabled(pages > 1);
 }
 
 // The status line of the fitted view, once a redraw has measured the plot.

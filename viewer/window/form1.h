@@ -17,6 +17,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QShortcut;
 class QTimer;
 
 namespace plt {
@@ -48,6 +49,10 @@ class WaitEvents;
 // drag and a new size of the fitted picture draw the plot again once the
 // events that came meanwhile have been handled, so that many of them make
 // one redraw. The choice of the fitted view is kept across starts.
+//
+// A plot of several pages shows "Page 1 of N" beside its path; PgUp and
+// PgDn then turn its pages, the view kept. A new file starts at its first
+// page; a file rewritten with fewer pages shows its last.
 class TForm1 : public QScrollArea, public PreviewTarget {
   Q_DECLARE_TR_FUNCTIONS(TForm1)
 
@@ -114,6 +119,8 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void Form1ZoomIn();
   void Form1ZoomOut();
   void Form1WholeDrawing();
+  void Form1PageUp();
+  void Form1PageDown();
   void Form1DragDrop(const QString& path);
   void Form1Reload();
   void FolderContentsChange(const QString& folder, const FolderChanges& changes);
@@ -127,6 +134,8 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void RedrawSoon();
   void RedrawView();
   void ShowStatus();
+  void ShowPage();
+  void TurnPage(int by);
   std::optional<PlotPoint> PointerPlotPoint(const std::optional<PlotBounds>& drawn) const;
 
   const std::uintmax_t long_redraw_file_size_;
@@ -134,6 +143,8 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   int running_handlers_ = 0;
   FolderWatch* watch_ = nullptr;
   QTimer* redraw_timer_ = nullptr;  // runs RedrawView once the events that came are handled
+  QShortcut* page_up_ = nullptr;    // enabled for a plot of several pages only, so that
+  QShortcut* page_down_ = nullptr;  // the lists page otherwise
   std::optional<QPoint> pointer_;   // the picture's pixel under the pointer
   WaitEvents* wait_events_ = nullptr;
 
