@@ -1,4 +1,4 @@
-// Painting runs of pixels black (byte 0): along a row, or down a column.
+// Painting runs of pixels with one byte, the ink: along a row, or down a column.
 #pragma once
 
 #include <algorithm>
@@ -24,16 +24,15 @@ alignas(32) inline constexpr std::uint8_t kKeepMasks[2 * kRowBlock] = {
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 #endif
 
-// Sets `count` (at least 1) bytes from `first` on to 0. The kRowRunSlack
+// Sets `count` (at least 1) bytes from `first` on to `ink`. The kRowRunSlack
 // bytes after them must belong to the same buffer. A run of at most 16 is
 // read, masked and written back, so that the bytes after it keep their
 // value; a longer one is stored in blocks of 16, the last of which ends with
 // the run and may overlap the one before.
-inline void PaintRowRun(std::uint8_t* first, std::uint64_t count) {
+inline void PaintRowRun(std::uint8_t* first, std::uint64_t count, std::uint8_t ink) {
 #if PLT_SSE2
-  const auto store_block = [](std::uint8_t* at) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_setzero_si128());
-  };
+  const __m128i inks = _mm_set1_epi8(static_cast<char>(ink));
+  const auto store_block = [inks](std::uint8_t* at) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), inks); };
   if (count > kRowBlock) {
     std::uint8_t* const last_block = first + count - kRowBlock;
     for (; first < last_block; first += kRowBlock) {
@@ -47,18 +46,18 @@ inline void PaintRowRun(std::uint8_t* first, std::uint64_t count) {
   }
   const auto bytes = reinterpret_cast<__m128i*>(first);
   const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeepMasks + kRowBlock - count));
-  _mm_storeu_si128(bytes, _mm_and_si128(_mm_loadu_si128(bytes), keep));
+  _mm_storeu_si128(bytes, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(bytes), keep), _mm_andnot_si128(keep, inks)));
 #else
-  std::fill_n(first, count, std::uint8_t{0});
+  std::fill_n(first, count, ink);
 #endif
 }
 
-// Sets `count` bytes to 0, `stride` bytes apart (up or down), from `first` on.
-inline void PaintColumnRun(std::uint8_t* first, std::ptrdiff_t stride, std::uint64_t count) {
+// Sets `count` bytes to `ink`, `stride` bytes apart (up or down), from `first` on.
+inline void PaintColumnRun(std::uint8_t* first, std::ptrdiff_t stride, std::uint64_t count, std::uint8_t ink) {
   for (; count >= 8; count -= 8, first += 8 * stride) {
-    for (std::ptrdiff_t i = 0; i < 8; ++i) first[i * stride] = 0;
+    for (std::ptrdiff_t i = 0; i < 8; ++i) first[i * stride] = ink;
   }
-  for (; count != 0; --count, first += stride) *first = 0;
+  for (; count != 0; --count, first += stride) *first = ink;
 }
 
 }  // namespace plt

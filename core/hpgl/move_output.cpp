@@ -13,7 +13,7 @@ void MoveOutput::Fill(const FilledArea& area) {
   }
   ClipArea(*window_, area, clipped_corners_, clipped_ring_sizes_);
   if (clipped_corners_.empty()) return;
-  sink_->Fill(FilledArea{clipped_corners_, clipped_ring_sizes_, area.rule});
+  sink_->Fill(FilledArea{clipped_corners_, clipped_ring_sizes_, area.rule, area.colour});
 }
 
 void MoveOutput::EndPage() {
@@ -24,6 +24,10 @@ void MoveOutput::EndPage() {
   FollowPage();
 }
 
-void MoveOutput::FollowPage() { sink_ = ended_pages_ + 1 == shown_page_ ? &shown_ : &discard_; }
+// The shown sink starts its page with the pen in use.
+void MoveOutput::FollowPage() {
+  sink_ = ended_pages_ + 1 == shown_page_ ? &shown_ : &discard_;
+  sink_->ChangePen(pen_);
+}
 
 }  // namespace plt::hpgl

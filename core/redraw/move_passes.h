@@ -12,6 +12,7 @@
 
 #include "canvas.h"
 #include "move_sink.h"
+#include "wide_line.h"
 #include "move_source.h"
 #include "pixel_span.h"
 #include "plot_types.h"
@@ -22,10 +23,12 @@ namespace plt {
 // corner of a filled area widens it.
 TPlotExtent MeasureMoves(MoveSource& source);
 
-// A mapping of plotter units to pixels, such as PointMapper.
+// A mapping of plotter units to pixels, such as PointMapper, and the length
+// of a unit in pixels.
 template <typename Mapping>
 concept PlotMapping = requires(const Mapping& mapping, const PlotPoint& point) {
   { mapping.Map(point) } -> std::same_as<PixelPoint>;
+  { mapping.PixelsPerUnit() } -> std::same_as<double>;
 };
 
 // Takes the moves and areas of one pass and draws them: each point is
@@ -33,17 +36,23 @@ concept PlotMapping = requires(const Mapping& mapping, const PlotPoint& point) {
 // draws a line to its point, an area is filled. With `dots`, a pen-down
 // move that stays on its pixel paints that pixel, and so does an area whose
 // corners lie within one pixel of its first: a pen leaves a mark however
-// small its stroke.
+// small its stroke. Lines are painted in their pen's colour, one pixel wide
+// unless the pen is at least kWideLinePixels wide in the picture; areas in
+// their own colour. A pass starts with a black pen of one pixel.
 template <PlotMapping Mapping>
 class DrawingSink final : public MoveSink {
  public:
   DrawingSink(const Mapping& mapping, Canvas& picture, TEdgeFlags& edges, bool dots)
-      : mapping_(mapping), picture_(picture), edges_(edges), dots_(dots) {}
+      : mapping_(mapping), picture_(picture), edges_(edges), dots_(dots) {
+    picture_.SetInk(kBlackRgb);
+  }
 
   void Move(const TPlotCommand& move) override {
     const PixelPoint point = MapAndTest(PlotPoint{move.X, move.Y});
     if (move.PenUp) {
       picture_.MoveTo(point);
+    } else if (wide_pixels_ != 0) {
+      picture_.WideLineTo(point, wide_pixels_);
     } else if (dots_ && point == picture_.PenPosition()) {
       picture_.Dot(point);
     } else {
@@ -54,8 +63,17 @@ class DrawingSink final : public MoveSink {
   void Fill(const FilledArea& area) override {
     corners_.clear();
     for (const PlotPoint& corner : area.corners) corners_.push_back(MapAndTest(corner));
+    picture_.SetInk(area.colour);
     picture_.FillArea(corners_, area.ring_sizes, area.rule);
     if (dots_ && WithinOnePixel(corners_)) picture_.Dot(corners_.front());
+    picture_.SetInk(pen_colour_);
+  }
+
+  void ChangePen(const PenStyle& pen) override {
+    pen_colour_ = pen.colour;
+    picture_.SetInk(pen.colour);
+    const double pixels = pen.width * mapping_.PixelsPerUnit();
+    wide_pixels_ = pixels >= kWideLinePixels ? pixels : 0;
   }
 
  private:
@@ -75,6 +93,8 @@ class DrawingSink final : public MoveSink {
   Canvas& picture_;
   TEdgeFlags& edges_;
   const bool dots_;
+  Rgb pen_colour_ = kBlackRgb;
+  double wide_pixels_ = 0;           // the pen's width when drawn wide, else 0
   std::vector<PixelPoint> corners_;  // of the area being filled
 };
 

@@ -56,6 +56,7 @@ void DrawSecondPass(PreviewState& state, const FirstPassMeasure& first, MoveSour
 }  // namespace
 
 void ClearPicture(Canvas& picture) {
+  picture.ResetPalette();
   picture.SetBrushColour(Colour::kWhite);
   picture.Polygon(ClearingPolygon(picture));
 }
