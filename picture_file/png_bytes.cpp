@@ -23,7 +23,7 @@ void Check(int error) {
 
 }  // namespace
 
-std::string PngBytes(const GreyPicture& picture) {
+std::string PngBytes(const FilePicture& picture) {
   const std::unique_ptr<spng_ctx, EncoderDeleter> encoder(spng_ctx_new(SPNG_CTX_ENCODER));
   if (!encoder) throw PlotError("Stream write error");
   Check(spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1));
@@ -31,9 +31,9 @@ std::string PngBytes(const GreyPicture& picture) {
   header.width = static_cast<std::uint32_t>(picture.width);
   header.height = static_cast<std::uint32_t>(picture.height);
   header.bit_depth = 8;
-  header.color_type = SPNG_COLOR_TYPE_GRAYSCALE;
+  header.color_type = picture.channels == 1 ? SPNG_COLOR_TYPE_GRAYSCALE : SPNG_COLOR_TYPE_TRUECOLOR;
   Check(spng_set_ihdr(encoder.get(), &header));
-  Check(spng_encode_image(encoder.get(), picture.pixels.data(), picture.pixels.size(), SPNG_FMT_PNG,
+  Check(spng_encode_image(encoder.get(), picture.samples.data(), picture.samples.size(), SPNG_FMT_PNG,
                           SPNG_ENCODE_FINALIZE));
   std::size_t size = 0;
   int error = 0;
