@@ -42,6 +42,31 @@ TEST_F(RenderTest, DrawsWholePlotterLanguageFiles) {
   }
 }
 
+// BMP and PNG files in the pens' colours; the PNG file in RGB where colour is
+// used, in grey otherwise.
+TEST_F(RenderTest, DrawsPlotterLanguageFilesInTheirPensColours) {
+  for (const testing::HpglColourPicture& c : testing::HpglColourPictures()) {
+    SCOPED_TRACE(c.what);
+    for (const char* format : {"bmp", "png"}) {
+      const Result result = Render({"--format", format, Plot(c.file), Output()});
+      EXPECT_EQ(result.status, 0) << result.err;
+      const QImage image(QString::fromStdString(Output()));
+      for (const auto& [at, colour] : c.pixels) {
+        EXPECT_EQ(image.pixel(static_cast<int>(at.x), static_cast<int>(at.y)),
+                  qRgb(colour.red, colour.green, colour.blue))
+            << format << " " << at.x << "," << at.y;
+      }
+    }
+  }
+  Render({"--format", "png", Plot("IN;SP2;PD100,0;"), Output()});
+  EXPECT_EQ(QImage(QString::fromStdString(Output())).format(), QImage::Format_RGB32);
+  Render({"--format", "png", Plot("IN;SP1;PD100,0;"), Output()});
+  EXPECT_EQ(QImage(QString::fromStdString(Output())).format(), QImage::Format_Grayscale8);
+  // A thumbnail: a green square fills the fitted picture's middle.
+  Render({"--fit", "--size", "64", "--format", "png", Plot("IN;SP3;RA1000,1000;"), Output()});
+  EXPECT_EQ(QImage(QString::fromStdString(Output())).pixel(32, 32), qRgb(0, 255, 0));
+}
+
 TEST_F(RenderTest, NamesTheEdgesCrossedUnderTheOffsets) {
   const std::string plot = Plot("PU0 0;\nPD7200 -6720;\n");
   EXPECT_EQ(Render({plot, Output()}).out, "edges: right bottom\n");
