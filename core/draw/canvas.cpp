@@ -14,7 +14,8 @@ namespace {
 
 // A line whose ends differ; inlined where `grid` and `ink` are constants, so
 // that the painting works with the constants' numbers.
-inline void PaintLineOn(std::uint8_t* bits, const PixelGrid& grid, PixelPoint from, PixelPoint to, std::uint8_t ink) {
+template <typename Ink>
+inline void PaintLineOn(std::uint8_t* bits, const PixelGrid& grid, PixelPoint from, PixelPoint to, Ink ink) {
   if (grid.Contains(from) && grid.Contains(to)) {
     PaintInsideLine(bits, grid.stride, from, to, ink);
   } else {
@@ -69,12 +70,16 @@ void Canvas::AddBlackOf(const Canvas& other) {
   std::transform(bits_.begin(), bits_.end(), other.bits_.begin(), bits_.begin(), std::bit_and<>());
 }
 
-void Canvas::DrawLine(std::uint8_t* bits, const PixelGrid& grid, PixelPoint from, PixelPoint to, std::uint8_t ink) {
+template <typename Ink>
+void Canvas::DrawLine(std::uint8_t* bits, const PixelGrid& grid, PixelPoint from, PixelPoint to, Ink ink) {
   PaintLineOn(bits, grid, from, to, ink);
 }
 
+template void Canvas::DrawLine(std::uint8_t*, const PixelGrid&, PixelPoint, PixelPoint, BlackInk);
+template void Canvas::DrawLine(std::uint8_t*, const PixelGrid&, PixelPoint, PixelPoint, std::uint8_t);
+
 void Canvas::DrawFixedViewLine(std::uint8_t* bits, PixelPoint from, PixelPoint to) {
-  PaintLineOn(bits, kFixedViewGrid, from, to, Palette::kBlack);
+  PaintLineOn(bits, kFixedViewGrid, from, to, BlackInk{});
 }
 
 }  // namespace plt

@@ -13,6 +13,7 @@
 #include "move_sink.h"
 #include "palette.h"
 #include "picture_geometry.h"
+#include "pixel_runs.h"
 #include "plot_types.h"
 
 namespace plt {
@@ -64,9 +65,7 @@ class Canvas {
   // A one-pixel line with the ink from the pen position to `point`, painting
   // the start pixel and not the end pixel; the pen then stands at `point`.
   void LineTo(PixelPoint point) {
-    PaintLine(Pixels(), grid_, pen_, point, ink_, [this](std::uint8_t* bits, PixelPoint from, PixelPoint to) {
-      DrawLine(bits, grid_, from, to, ink_);
-    });
+    ink_ == Palette::kBlack ? LineWithInk(point, BlackInk{}) : LineWithInk(point, ink_);
     pen_ = point;
   }
 
@@ -89,7 +88,7 @@ class Canvas {
 
     void MoveTo(PixelPoint point) { position_ = point; }
     void LineTo(PixelPoint point) {
-      PaintLine(bits_, kFixedViewGrid, position_, point, Palette::kBlack, DrawFixedViewLine);
+      PaintLine(bits_, kFixedViewGrid, position_, point, BlackInk{}, DrawFixedViewLine);
       position_ = point;
     }
 
@@ -132,8 +131,8 @@ class Canvas {
   static std::ptrdiff_t Index(const PixelGrid& grid, std::int64_t x, std::int64_t y) { return y * grid.stride + x; }
   // The line of LineTo with `ink` on the picture of `grid` at `bits`; the
   // lines longer than a step go to `draw_line(bits, from, to)`.
-  template <typename LongLine>
-  static void PaintLine(std::uint8_t* bits, const PixelGrid& grid, PixelPoint from, PixelPoint to, std::uint8_t ink,
+  template <typename Ink, typename LongLine>
+  static void PaintLine(std::uint8_t* bits, const PixelGrid& grid, PixelPoint from, PixelPoint to, Ink ink,
                         LongLine draw_line) {
     // Most lines of a plot are at most one step long: such a line paints
     // its start only, or nothing when it ends where it starts. Both are
@@ -150,9 +149,17 @@ class Canvas {
   void FillRow(std::int64_t y, std::int64_t from_x, std::int64_t to_x, std::uint8_t ink);
   void FillRings(std::span<const PixelPoint> corners, std::span<const std::uint32_t> ring_sizes, FillRule rule,
                  std::uint8_t ink);
+  // The line of LineTo, without moving the pen.
+  template <typename Ink>
+  void LineWithInk(PixelPoint point, Ink ink) {
+    PaintLine(Pixels(), grid_, pen_, point, ink, [this, ink](std::uint8_t* bits, PixelPoint from, PixelPoint to) {
+      DrawLine(bits, grid_, from, to, ink);
+    });
+  }
   // The line from `from` to `to`, which differ, on a picture of `grid` with
   // `ink`, or black on a picture of the fixed view's size.
-  static void DrawLine(std::uint8_t* bits, const PixelGrid& grid, PixelPoint from, PixelPoint to, std::uint8_t ink);
+  template <typename Ink>
+  static void DrawLine(std::uint8_t* bits, const PixelGrid& grid, PixelPoint from, PixelPoint to, Ink ink);
   static void DrawFixedViewLine(std::uint8_t* bits, PixelPoint from, PixelPoint to);
 
   PixelGrid grid_;

@@ -102,7 +102,7 @@ void PaintLineByRule(std::uint8_t* bits, PixelPoint from, PixelPoint to, const P
   const auto major_at = static_cast<std::int64_t>(major.start + major.step * steps.first);
   const auto minor_at = static_cast<std::int64_t>(minor.start + minor.step * position.moved);
   const std::int64_t stride = grid.stride;
-  LineWalk walk{bits + (x_major ? minor_at * stride + major_at : major_at * stride + minor_at),
+  LineWalk<std::uint8_t> walk{bits + (x_major ? minor_at * stride + major_at : major_at * stride + minor_at),
                 x_major ? major.step : major.step * stride,
                 x_major ? minor.step * stride : minor.step,
                 major.length,

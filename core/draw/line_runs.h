@@ -21,6 +21,7 @@ constexpr Length RemainderAtFirstStep(Length major) {
 // A line from its first painted pixel on: where that pixel is, how a step
 // along each axis moves in the picture, the two lengths, and the remainder of
 // the minor coordinate's exact position there; and the ink it paints with.
+template <typename Ink>
 struct LineWalk {
   std::uint8_t* pixel;
   std::ptrdiff_t major_stride;
@@ -28,13 +29,13 @@ struct LineWalk {
   std::uint64_t major;
   std::uint64_t minor;
   std::uint64_t remainder;
-  std::uint8_t ink;
+  Ink ink;
 };
 
 // Paints `run` (at least 1) pixels from `pixel` on, `stride` apart along a
 // row when kXMajor (a row is painted left to right), else along a column.
-template <bool kXMajor>
-inline void PaintRun(std::uint8_t* pixel, std::ptrdiff_t stride, std::uint64_t run, std::uint8_t ink) {
+template <bool kXMajor, typename Ink>
+inline void PaintRun(std::uint8_t* pixel, std::ptrdiff_t stride, std::uint64_t run, Ink ink) {
   if constexpr (kXMajor) {
     PaintRowRun(stride > 0 ? pixel : pixel + static_cast<std::ptrdiff_t>(run - 1) * stride, run, ink);
   } else {
@@ -47,8 +48,8 @@ inline void PaintRun(std::uint8_t* pixel, std::ptrdiff_t stride, std::uint64_t r
 // major axis is x. Each step adds minor to the remainder, and the minor
 // coordinate moves after the step at which the remainder has reached
 // major - minor; the remainder then drops by that much.
-template <bool kXMajor>
-inline void WalkRuns(LineWalk walk, std::uint64_t count) {
+template <bool kXMajor, typename Ink>
+inline void WalkRuns(LineWalk<Ink> walk, std::uint64_t count) {
   const std::uint64_t wrap = walk.major - walk.minor;
   // The steps after the first before the minor coordinate moves.
   std::uint64_t rest = walk.remainder >= wrap ? 0

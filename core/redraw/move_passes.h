@@ -51,7 +51,7 @@ class DrawingSink final : public MoveSink {
     const PixelPoint point = MapAndTest(PlotPoint{move.X, move.Y});
     if (move.PenUp) {
       picture_.MoveTo(point);
-    } else if (wide_pixels_ != 0) {
+    } else if (wide_) {
       picture_.WideLineTo(point, wide_pixels_);
     } else if (dots_ && point == picture_.PenPosition()) {
       picture_.Dot(point);
@@ -72,8 +72,8 @@ class DrawingSink final : public MoveSink {
   void ChangePen(const PenStyle& pen) override {
     pen_colour_ = pen.colour;
     picture_.SetInk(pen.colour);
-    const double pixels = pen.width * mapping_.PixelsPerUnit();
-    wide_pixels_ = pixels >= kWideLinePixels ? pixels : 0;
+    wide_pixels_ = pen.width * mapping_.PixelsPerUnit();
+    wide_ = wide_pixels_ >= kWideLinePixels;
   }
 
  private:
@@ -94,7 +94,8 @@ class DrawingSink final : public MoveSink {
   TEdgeFlags& edges_;
   const bool dots_;
   Rgb pen_colour_ = kBlackRgb;
-  double wide_pixels_ = 0;           // the pen's width when drawn wide, else 0
+  bool wide_ = false;                // the pen's lines are drawn wide_pixels_ wide
+  double wide_pixels_ = 0;
   std::vector<PixelPoint> corners_;  // of the area being filled
 };
 
