@@ -106,8 +106,9 @@ TEST_F(RenderTest, ReportsAnOutputThatCannotBeCreated) {
   EXPECT_FALSE(std::filesystem::exists(output));
 }
 
-// Under --fail-if-empty, as thumbnails are made, a picture without a black
-// pixel is no picture; without it, the white picture is written.
+// Under --fail-if-empty, as thumbnails are made, a picture without a pixel
+// of any colour but white is no picture; without it, the white picture is
+// written.
 TEST_F(RenderTest, FailsOnAnEmptyPictureOnlyWhenAsked) {
   const struct {
     const char* what;
@@ -118,6 +119,8 @@ TEST_F(RenderTest, FailsOnAnEmptyPictureOnlyWhenAsked) {
       {"pen-up moves only", "PU0 0;\nPU2400 2400;\n", false},
       {"every line below the picture", "PU0 -7200;\nPD2400 -7200;\n", false},
       {"one pixel inside", "PU2400 0;\nPD2424 0;\n", true},
+      {"a red line", "IN;SP2;PA2400,2400;PD3600,2400;", true},
+      {"a line of a white pen", "IN;PC1,255,255,255;PA2400,2400;PD3600,2400;", false},
   };
   for (const auto& c : cases) {
     std::filesystem::remove(Output());
@@ -127,7 +130,7 @@ TEST_F(RenderTest, FailsOnAnEmptyPictureOnlyWhenAsked) {
     EXPECT_EQ(std::filesystem::exists(Output()), c.drawn) << c.what;
     const Result plain = Render({Plot(c.content), Output()});
     EXPECT_EQ(plain.status, 0) << c.what;
-    EXPECT_EQ(BlackPixels(QImage(QString::fromStdString(Output()), "BMP")).empty(), !c.drawn) << c.what;
+    EXPECT_EQ(testing::DrawnPixels(QImage(QString::fromStdString(Output()), "BMP")).empty(), !c.drawn) << c.what;
   }
 }
 
