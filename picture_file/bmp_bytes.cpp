@@ -22,19 +22,19 @@ std::string BmpBytes(const FilePicture& picture) {
   std::string bytes = "BM";
   bytes.reserve(kHeadersSize + image_size);
   for (const auto& [value, size] : {std::pair{kHeadersSize + image_size, 4},
-                                   {0u, 4},
-                                   {kHeadersSize, 4},
-                                   {40u, 4},
-                                   {width, 4},
-                                   {height, 4},
-                                   {1u, 2},
-                                   {24u, 2},
-                                   {0u, 4},
-                                   {image_size, 4},
-                                   {kDotsPerMetre, 4},
-                                   {kDotsPerMetre, 4},
-                                   {0u, 4},
-                                   {0u, 4}}) {
+                                    {0u, 4},
+                                    {kHeadersSize, 4},
+                                    {40u, 4},
+                                    {width, 4},
+                                    {height, 4},
+                                    {1u, 2},
+                                    {24u, 2},
+                                    {0u, 4},
+                                    {image_size, 4},
+                                    {kDotsPerMetre, 4},
+                                    {kDotsPerMetre, 4},
+                                    {0u, 4},
+                                    {0u, 4}}) {
     AppendLittleEndian(bytes, value, size);
   }
   for (std::uint32_t y = height; y-- > 0;) {

@@ -90,17 +90,33 @@ inline std::vector<HpglColourPicture> HpglColourPictures() {
       {"FT10 shading: 20 percent of red",
        "IN;SP2;FT10,20;PU2400,2400;RA3600,3600;PU4800,0;",
        {{{245, 125}, Rgb{255, 204, 204}}, {{275, 125}, kWhiteRgb}}},
-      // 2 mm is 80 units, 3.33 pixels: the band from row 148.3 to 151.7.
+      // 2 mm is 80 units, 3.33 pixels: the band from row 148.3 to 151.7, and
+      // round ends 1.67 pixels beyond the ends.
       {"a pen 2 mm wide",
        "IN;PW2;PU2400,2400;PD3600,2400;PU4800,0;",
-       {{{245, 149}, kBlackRgb}, {{245, 150}, kBlackRgb}, {{245, 151}, kBlackRgb}, {{245, 147}, kWhiteRgb},
-        {{245, 153}, kWhiteRgb}, {{218, 150}, kBlackRgb}, {{273, 150}, kWhiteRgb}}},
+       {{{245, 149}, kBlackRgb},
+        {{245, 150}, kBlackRgb},
+        {{245, 151}, kBlackRgb},
+        {{245, 147}, kWhiteRgb},
+        {{245, 153}, kWhiteRgb},
+        {{219, 150}, kBlackRgb},
+        {{218, 150}, kWhiteRgb},
+        {{271, 150}, kBlackRgb},
+        {{272, 150}, kWhiteRgb},
+        {{219, 149}, kBlackRgb},
+        {{218, 149}, kWhiteRgb}}},
       {"a pen 0.35 mm wide draws one pixel",
        "IN;PU2400,2400;PD3600,2400;PU4800,0;",
        {{{245, 150}, kBlackRgb}, {{245, 149}, kWhiteRgb}, {{245, 151}, kWhiteRgb}}},
+      // A disc of radius 1.67 pixels: (1, 1) from its centre lies inside, (2, 0) outside.
       {"a dot of a wide pen",
        "IN;SP2;PW2;PU2400,2400;PD;PU;PU4800,0;",
-       {{{220, 150}, kRed}, {{219, 150}, kRed}, {{221, 150}, kRed}, {{220, 149}, kRed}, {{223, 150}, kWhiteRgb}}},
+       {{{220, 150}, kRed},
+        {{219, 150}, kRed},
+        {{221, 151}, kRed},
+        {{220, 149}, kRed},
+        {{222, 150}, kWhiteRgb},
+        {{221, 152}, kWhiteRgb}}},
   };
 }
 

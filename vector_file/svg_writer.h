@@ -48,7 +48,7 @@ class SvgWriter final : public MoveSink {
   std::ostream& out_;
   TextBlock text_;
   PlotPoint pen_ = kPenStart;
-  PenStyle style_;  // of the lines from now on
+  PenStyle style_;            // of the lines from now on
   int points_in_path_ = 0;    // 0 when no path of lines is open
   bool path_at_pen_ = false;  // the open path's last point is the pen, reached by a line
 };

@@ -182,7 +182,9 @@ TEST(SvgWriterTest, WritesEachPensColourAndWidthAndEachAreasColour) {
   } cases[] = {
       {"a red pen", {PenStyle{Rgb{255, 0, 0}}, Up(0, 0), Down(1, 0)}, "<path stroke=\"#ff0000\" d=\"M0 0L1 0\"/>\n"},
       {"a wide pen", {PenStyle{kBlackRgb, 40}, Up(0, 0), Down(1, 0)}, "<path stroke-width=\"40\" d=\"M0 0L1 0\"/>\n"},
-      {"the thinnest pen", {PenStyle{kBlackRgb, 0}, Up(0, 0), Down(1, 0)}, "<path stroke-width=\"1\" d=\"M0 0L1 0\"/>\n"},
+      {"the thinnest pen",
+       {PenStyle{kBlackRgb, 0}, Up(0, 0), Down(1, 0)},
+       "<path stroke-width=\"1\" d=\"M0 0L1 0\"/>\n"},
       {"a pen changed within a run",
        {Up(0, 0), Down(1, 0), PenStyle{Rgb{0, 128, 255}, 20}, Down(2, 0), PenStyle{Rgb{0, 128, 255}, 20}, Down(3, 0)},
        "<path d=\"M0 0L1 0\"/>\n<path stroke=\"#0080ff\" stroke-width=\"20\" d=\"M1 0L2 0 3 0\"/>\n"},

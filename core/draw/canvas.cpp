@@ -39,8 +39,9 @@ void Canvas::FillRow(std::int64_t y, std::int64_t from_x, std::int64_t to_x, std
 
 void Canvas::FillRings(std::span<const PixelPoint> corners, std::span<const std::uint32_t> ring_sizes, FillRule rule,
                        std::uint8_t ink) {
-  ForEachInsideRun(corners, ring_sizes, rule, grid_,
-                   [this, ink](std::int64_t y, std::int64_t from_x, std::int64_t to_x) { FillRow(y, from_x, to_x, ink); });
+  ForEachInsideRun(
+      corners, ring_sizes, rule, grid_,
+      [this, ink](std::int64_t y, std::int64_t from_x, std::int64_t to_x) { FillRow(y, from_x, to_x, ink); });
 }
 
 void Canvas::Polygon(std::span<const PixelPoint> corners) {
@@ -59,9 +60,9 @@ void Canvas::FillArea(std::span<const PixelPoint> corners, std::span<const std::
 }
 
 void Canvas::WideLineTo(PixelPoint point, double width) {
-  WideLineOutline(pen_, point, width, outline_);
-  const std::uint32_t ring_size[] = {static_cast<std::uint32_t>(outline_.size())};
-  FillRings(outline_, ring_size, FillRule::kNonZero, ink_);
+  ForEachWideLineRun(pen_, point, width, grid_, [this](std::int64_t y, std::int64_t from_x, std::int64_t to_x) {
+    FillRow(y, from_x, to_x, ink_);
+  });
   pen_ = point;
 }
 

@@ -71,7 +71,7 @@ class Canvas {
 
   // A line `width` pixels wide (at least kWideLinePixels) with the ink from
   // the pen position to `point`, with round ends: every pixel whose centre
-  // lies within about width / 2 of the segment; the pen then stands at `point`.
+  // lies within width / 2 of the segment; the pen then stands at `point`.
   void WideLineTo(PixelPoint point, double width);
 
   // The pen of a canvas of the fixed view's size (HasFixedViewSize), taken
@@ -168,7 +168,6 @@ class Canvas {
   Palette palette_;
   std::uint8_t ink_ = Palette::kBlack;
   PixelPoint pen_;
-  std::vector<PixelPoint> outline_;  // of the wide line being drawn
 };
 
 }  // namespace plt

@@ -103,12 +103,12 @@ void PaintLineByRule(std::uint8_t* bits, PixelPoint from, PixelPoint to, const P
   const auto minor_at = static_cast<std::int64_t>(minor.start + minor.step * position.moved);
   const std::int64_t stride = grid.stride;
   LineWalk<std::uint8_t> walk{bits + (x_major ? minor_at * stride + major_at : major_at * stride + minor_at),
-                x_major ? major.step : major.step * stride,
-                x_major ? minor.step * stride : minor.step,
-                major.length,
-                minor.length,
-                position.remainder,
-                ink};
+                              x_major ? major.step : major.step * stride,
+                              x_major ? minor.step * stride : minor.step,
+                              major.length,
+                              minor.length,
+                              position.remainder,
+                              ink};
   const auto count = static_cast<std::uint64_t>(steps.last - steps.first) + 1;
   if (x_major) {
     WalkRuns<true>(walk, count);

@@ -40,7 +40,7 @@ inline void PaintInsideSteps(std::uint8_t* pixel, int major, int minor, std::ptr
   if (major >= kStepsPerRun * minor) {
     const auto count = static_cast<std::uint64_t>(major);
     WalkRuns<kXMajor>(LineWalk<Ink>{pixel, major_step, minor_step, count, static_cast<std::uint64_t>(minor),
-                               RemainderAtFirstStep(count), ink},
+                                    RemainderAtFirstStep(count), ink},
                       count);
   } else {
     PaintSteps(pixel, major, minor, major_step, minor_step, ink);
@@ -75,8 +75,7 @@ inline void PaintInsideLine(std::uint8_t* bits, std::ptrdiff_t stride, PixelPoin
     PaintRun<true>(pixel, dx < 0 ? -1 : 1, static_cast<std::uint64_t>(std::abs(dx)), ink);
   } else if (dx == 0) {
     // Top down, so that a stride known when compiling stays a constant.
-    PaintColumnRun(dy > 0 ? pixel : pixel + (dy + 1) * stride, stride, static_cast<std::uint64_t>(std::abs(dy)),
-                   ink);
+    PaintColumnRun(dy > 0 ? pixel : pixel + (dy + 1) * stride, stride, static_cast<std::uint64_t>(std::abs(dy)), ink);
   } else {
     PaintSlantedLine(pixel, dx, dy, stride, ink);
   }

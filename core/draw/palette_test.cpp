@@ -36,11 +36,11 @@ TEST(PaletteTest, GivesColoursPastItsBoundTheNearestHeld) {
     Rgb colour;
     std::uint8_t index;
   } cases[] = {
-      {Rgb{100, 100, 3}, 100},         // (100, 100, 0) is 9 away
+      {Rgb{100, 100, 3}, 100},          // (100, 100, 0) is 9 away
       {Rgb{0, 0, 1}, Palette::kBlack},  // black is 1 away, (1, 1, 0) 3
       {Rgb{255, 255, 255}, Palette::kWhite},
       {Rgb{254, 254, 200}, Palette::kWhite},  // white is 2 + 55 * 55 away, (254, 254, 0) 200 * 200
-      {Rgb{0, 255, 0}, 127},           // (127, 127, 0) and (128, 128, 0) are equally near: the lower index
+      {Rgb{0, 255, 0}, 127},                  // (127, 127, 0) and (128, 128, 0) are equally near: the lower index
   };
   for (const auto& c : cases) EXPECT_EQ(palette.IndexOf(c.colour), c.index);
   EXPECT_EQ(palette.ColourOf(100), Grey(100));

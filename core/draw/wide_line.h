@@ -1,24 +1,26 @@
-// The outline of a line drawn wider than a pixel: the band of its width
-// around the segment, with round ends.
+// The pixels of a line drawn wider than a pixel: those whose centres lie
+// within half its width of the segment, which gives it round ends.
 #pragma once
 
-#include <vector>
+#include <cstdint>
+#include <functional>
 
+#include "picture_geometry.h"
 #include "plot_types.h"
 
 namespace plt {
 
-// Lines at least this many pixels wide are drawn as their outline, thinner
-// ones one pixel wide.
+// Lines at least this many pixels wide are drawn as wide lines, thinner ones
+// one pixel wide.
 inline constexpr double kWideLinePixels = 2;
 
-// Writes to `outline` the corners of one ring around every point within
-// width / 2 of the segment from `from` to `to` (a disc when they are the
-// same): a half circle around each end, joined by the two sides. The
-// corners stay within a pixel of the exact shape, at most kMaxCapCorners a
-// half circle, and within +-2^62.
-void WideLineOutline(PixelPoint from, PixelPoint to, double width, std::vector<PixelPoint>& outline);
-
-inline constexpr int kMaxCapCorners = 32;
+// Calls `paint(y, from_x, to_x)` for each row of the picture of `grid` that
+// the line from `from` to `to` (a dot when they are the same), `width`
+// pixels wide, reaches: the run of pixels whose centres lie within width / 2
+// of the segment, within the picture. The shape is convex, so that a row
+// holds one run. The work grows with the rows the line spans in the
+// picture, whatever its coordinates.
+void ForEachWideLineRun(PixelPoint from, PixelPoint to, double width, const PixelGrid& grid,
+                        const std::function<void(std::int64_t y, std::int64_t from_x, std::int64_t to_x)>& paint);
 
 }  // namespace plt

@@ -288,7 +288,7 @@ TEST(HpglReaderTest, DrawsWithThePensColoursAndWidths) {
       {"SP9;PD1,0;SP15;PD2,0;", "P#000000/14 P#ff0000/14 U0,0 D1,0 P#000000/14 D2,0"},
       {"PC1,255,128,0;PD10,0;", "P#000000/14 P#ff8000/14 U0,0 D10,0"},
       {"PC2,300,-5,127.6;SP2;PD10,0;", "P#000000/14 P#ff0080/14 U0,0 D10,0"},  // levels clamp and round
-      {"PC8,255,0,0;PC-1,255,0,0;SP1;PD10,0;", "P#000000/14 U0,0 D10,0"},       // no such pens
+      {"PC8,255,0,0;PC-1,255,0,0;SP1;PD10,0;", "P#000000/14 U0,0 D10,0"},      // no such pens
       {"PC1,255,0,0;PC1;PD10,0;", "P#000000/14 P#ff0000/14 P#000000/14 U0,0 D10,0"},
       {"PC2,0,0,0;PC3,0,0,0;PC;SP3;PD10,0;", "P#000000/14 P#00ff00/14 U0,0 D10,0"},
       {"CR0,100,0,100,0,100;PC1,50,100,0;PD10,0;", "P#000000/14 P#80ff00/14 U0,0 D10,0"},
@@ -298,11 +298,11 @@ TEST(HpglReaderTest, DrawsWithThePensColoursAndWidths) {
       // NP rounds up to a power of two; pens beyond 8 are black.
       {"NP3;SP5;PD10,0;", "P#000000/14 P#ff0000/14 U0,0 D10,0"},  // 4 pens: 5 is 2
       {"NP16;SP12;PD10,0;", "P#000000/14 U0,0 D10,0"},
-      {"NP1000000000;SP300;PD10,0;", "P#000000/14 U0,0 D10,0"},  // 256 pens: 300 is 45
-      {"NP1;SP5;PD10,0;", "P#000000/14 P#0000ff/14 U0,0 D10,0"},  // ignored
+      {"NP1000000000;SP300;PD10,0;", "P#000000/14 U0,0 D10,0"},                 // 256 pens: 300 is 45
+      {"NP1;SP5;PD10,0;", "P#000000/14 P#0000ff/14 U0,0 D10,0"},                // ignored
       {"PC5,1,2,3;NP4;NP8;SP5;PD10,0;", "P#000000/14 P#0000ff/14 U0,0 D10,0"},  // pens added again are defaulted
       {"PC2,1,2,3;NP4;NP8;SP2;PD10,0;", "P#000000/14 P#010203/14 U0,0 D10,0"},  // pens kept keep their colour
-      {"SP7;NP4;PD10,0;", "P#000000/14 P#00ffff/14 P#000000/14 U0,0 D10,0"},      // the pen wraps into the palette
+      {"SP7;NP4;PD10,0;", "P#000000/14 P#00ffff/14 P#000000/14 U0,0 D10,0"},    // the pen wraps into the palette
       {"PW0.5;PD10,0;", "P#000000/14 P#000000/20 U0,0 D10,0"},
       {"PW1,2;PD10,0;SP2;PD20,0;", "P#000000/14 U0,0 D10,0 P#ff0000/40 D20,0"},
       {"PW1;PW;PD10,0;", "P#000000/14 P#000000/40 P#000000/14 U0,0 D10,0"},
@@ -313,7 +313,8 @@ TEST(HpglReaderTest, DrawsWithThePensColoursAndWidths) {
       {"PC1,255,0,0;PW1;IN;PD10,0;", "P#000000/14 P#ff0000/14 P#ff0000/40 P#000000/14 U0,0 D10,0"},
       {"SP3;RA10,10;", "P#000000/14 P#00ff00/14 F[0,0 10,0 10,10 0,10]e#00ff00"},
       {"SP2;FT10,20;RA10,10;", "P#000000/14 P#ff0000/14 F[0,0 10,0 10,10 0,10]e#ffcccc"},
-      {"SP1;FT10,50;RA10,10;FT10;RA20,20;", "P#000000/14 F[0,0 10,0 10,10 0,10]e#808080 F[0,0 20,0 20,20 0,20]e#808080"},
+      {"SP1;FT10,50;RA10,10;FT10;RA20,20;",
+       "P#000000/14 F[0,0 10,0 10,10 0,10]e#808080 F[0,0 20,0 20,20 0,20]e#808080"},
       {"SP5;FT10,150;RA10,10;FT1;RA10,10;",
        "P#000000/14 P#0000ff/14 F[0,0 10,0 10,10 0,10]e#0000ff F[0,0 10,0 10,10 0,10]e#0000ff"},
       {"SP0;FT10,50;RA10,10;", "P#000000/14 P#ffffff/14"},

@@ -7,9 +7,9 @@
 namespace plt::hpgl {
 namespace {
 
-constexpr std::array<Rgb, Pens::kDefaultCount> kDefaultColours = {
-    kWhiteRgb,     kBlackRgb,       Rgb{255, 0, 0},   Rgb{0, 255, 0},
-    Rgb{255, 255, 0}, Rgb{0, 0, 255}, Rgb{255, 0, 255}, Rgb{0, 255, 255}};
+constexpr std::array<Rgb, Pens::kDefaultCount> kDefaultColours = {kWhiteRgb,        kBlackRgb,        Rgb{255, 0, 0},
+                                                                  Rgb{0, 255, 0},   Rgb{255, 255, 0}, Rgb{0, 0, 255},
+                                                                  Rgb{255, 0, 255}, Rgb{0, 255, 255}};
 
 constexpr std::array<double, 6> kDefaultRange = {0, 255, 0, 255, 0, 255};
 

@@ -94,7 +94,7 @@ class DrawingSink final : public MoveSink {
   TEdgeFlags& edges_;
   const bool dots_;
   Rgb pen_colour_ = kBlackRgb;
-  bool wide_ = false;                // the pen's lines are drawn wide_pixels_ wide
+  bool wide_ = false;  // the pen's lines are drawn wide_pixels_ wide
   double wide_pixels_ = 0;
   std::vector<PixelPoint> corners_;  // of the area being filled
 };
