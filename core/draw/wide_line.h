@@ -17,9 +17,9 @@ inline constexpr double kWideLinePixels = 2;
 // Calls `paint(y, from_x, to_x)` for each row of the picture of `grid` that
 // the line from `from` to `to` (a dot when they are the same), `width`
 // pixels wide, reaches: the run of pixels whose centres lie within width / 2
-// of the segment, within the picture. The shape is convex, so that a row
-// holds one run. The work grows with the rows the line spans in the
-// picture, whatever its coordinates.
+// of the segment, within the picture; widths clamp to 2^20 pixels. The
+// shape is convex, so that a row holds one run. The work grows with the
+// rows the line spans in the picture, whatever its coordinates.
 void ForEachWideLineRun(PixelPoint from, PixelPoint to, double width, const PixelGrid& grid,
                         const std::function<void(std::int64_t y, std::int64_t from_x, std::int64_t to_x)>& paint);
 
