@@ -68,6 +68,11 @@ class Canvas {
     ink_ == Palette::kBlack ? LineWithInk(point, BlackInk{}) : LineWithInk(point, ink_);
     pen_ = point;
   }
+  // LineTo in black, whatever the ink: for a drawing that knows its pen is black.
+  void BlackLineTo(PixelPoint point) {
+    LineWithInk(point, BlackInk{});
+    pen_ = point;
+  }
 
   // A line `width` pixels wide (at least kWideLinePixels) with the ink from
   // the pen position to `point`, with round ends: every pixel whose centre

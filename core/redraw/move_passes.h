@@ -51,12 +51,12 @@ class DrawingSink final : public MoveSink {
     const PixelPoint point = MapAndTest(PlotPoint{move.X, move.Y});
     if (move.PenUp) {
       picture_.MoveTo(point);
-    } else if (wide_) {
-      picture_.WideLineTo(point, wide_pixels_);
-    } else if (dots_ && point == picture_.PenPosition()) {
+    } else if (!black_and_thin_) {
+      DrawWithPen(point);
+    } else if (StaysOnItsPixel(point)) {
       picture_.Dot(point);
     } else {
-      picture_.LineTo(point);
+      picture_.BlackLineTo(point);
     }
   }
 
@@ -74,9 +74,25 @@ class DrawingSink final : public MoveSink {
     picture_.SetInk(pen.colour);
     wide_pixels_ = pen.width * mapping_.PixelsPerUnit();
     wide_ = wide_pixels_ >= kWideLinePixels;
+    black_and_thin_ = pen.colour == kBlackRgb && !wide_;
   }
 
  private:
+  // The line or dot of a pen drawn wide or in a colour, out of the way of
+  // the quick black lines.
+  [[gnu::noinline]] void DrawWithPen(PixelPoint point) {
+    if (wide_) {
+      picture_.WideLineTo(point, wide_pixels_);
+    } else if (StaysOnItsPixel(point)) {
+      picture_.Dot(point);
+    } else {
+      picture_.LineTo(point);
+    }
+  }
+
+  // A pen-down move to `point` that leaves a dot.
+  bool StaysOnItsPixel(PixelPoint point) const { return dots_ && point == picture_.PenPosition(); }
+
   static bool WithinOnePixel(std::span<const PixelPoint> corners) {
     return !corners.empty() && std::all_of(corners.begin(), corners.end(), [&](const PixelPoint& corner) {
       return std::abs(corner.x - corners.front().x) <= 1 && std::abs(corner.y - corners.front().y) <= 1;
@@ -96,6 +112,7 @@ class DrawingSink final : public MoveSink {
   Rgb pen_colour_ = kBlackRgb;
   bool wide_ = false;  // the pen's lines are drawn wide_pixels_ wide
   double wide_pixels_ = 0;
+  bool black_and_thin_ = true;
   std::vector<PixelPoint> corners_;  // of the area being filled
 };
 
