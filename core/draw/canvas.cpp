@@ -59,11 +59,12 @@ void Canvas::FillArea(std::span<const PixelPoint> corners, std::span<const std::
   FillRings(corners, ring_sizes, rule, ink_);
 }
 
-void Canvas::WideLineTo(PixelPoint point, double width) {
-  ForEachWideLineRun(pen_, point, width, grid_, [this](std::int64_t y, std::int64_t from_x, std::int64_t to_x) {
-    FillRow(y, from_x, to_x, ink_);
-  });
+std::int64_t Canvas::WideLineTo(PixelPoint point, double width) {
+  const std::int64_t rows = ForEachWideLineRun(
+      pen_, point, width, grid_,
+      [this](std::int64_t y, std::int64_t from_x, std::int64_t to_x) { FillRow(y, from_x, to_x, ink_); });
   pen_ = point;
+  return rows;
 }
 
 // A byte is black or white, so a bitwise and keeps every black byte of both.

@@ -77,7 +77,8 @@ class Canvas {
   // A line `width` pixels wide (at least kWideLinePixels) with the ink from
   // the pen position to `point`, with round ends: every pixel whose centre
   // lies within width / 2 of the segment; the pen then stands at `point`.
-  void WideLineTo(PixelPoint point, double width);
+  // Returns the number of rows painted.
+  std::int64_t WideLineTo(PixelPoint point, double width);
 
   // The pen of a canvas of the fixed view's size (HasFixedViewSize), taken
   // over by a loop that draws many lines: its position stays in the loop's

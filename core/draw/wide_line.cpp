@@ -80,19 +80,21 @@ void CoverDisc(Span& span, Real x, Real y, Real row, Real radius) {
 // around the segment is where the distance from the segment's line stays
 // within the radius and the point projects onto the segment; the ends are
 // discs.
-void ForEachWideLineRun(PixelPoint from, PixelPoint to, double width, const PixelGrid& grid,
-                        const std::function<void(std::int64_t y, std::int64_t from_x, std::int64_t to_x)>& paint) {
+std::int64_t ForEachWideLineRun(
+    PixelPoint from, PixelPoint to, double width, const PixelGrid& grid,
+    const std::function<void(std::int64_t y, std::int64_t from_x, std::int64_t to_x)>& paint) {
   const Real radius = std::min(width, kMaxWidth) / 2;
   const long double margin = radius + 2;
   Point a{static_cast<long double>(from.x), static_cast<long double>(from.y)};
   Point b{static_cast<long double>(to.x), static_cast<long double>(to.y)};
-  if (!ClipToBox(a, b, -margin, -margin, grid.LastX() + margin, grid.LastY() + margin)) return;
+  if (!ClipToBox(a, b, -margin, -margin, grid.LastX() + margin, grid.LastY() + margin)) return 0;
   const auto ax = static_cast<Real>(a.x), ay = static_cast<Real>(a.y), bx = static_cast<Real>(b.x),
              by = static_cast<Real>(b.y);
   const Real dx = bx - ax, dy = by - ay;
   const Real length = std::hypot(dx, dy);
   const Real top = std::max<Real>(std::ceil(std::min(ay, by) - radius), 0);
   const Real bottom = std::min<Real>(std::floor(std::max(ay, by) + radius), static_cast<Real>(grid.LastY()));
+  std::int64_t rows = 0;
   for (Real row = top; row <= bottom; ++row) {
     Span span;
     CoverDisc(span, ax, ay, row, radius);
@@ -107,9 +109,11 @@ void ForEachWideLineRun(PixelPoint from, PixelPoint to, double width, const Pixe
     }
     const Real first = std::max<Real>(std::ceil(span.low), 0);
     const Real last = std::min<Real>(std::floor(span.high), static_cast<Real>(grid.LastX()));
-    if (first <= last)
-      paint(static_cast<std::int64_t>(row), static_cast<std::int64_t>(first), static_cast<std::int64_t>(last));
+    if (first > last) continue;
+    paint(static_cast<std::int64_t>(row), static_cast<std::int64_t>(first), static_cast<std::int64_t>(last));
+    ++rows;
   }
+  return rows;
 }
 
 }  // namespace plt

@@ -38,7 +38,8 @@ concept PlotMapping = requires(const Mapping& mapping, const PlotPoint& point) {
 // corners lie within one pixel of its first: a pen leaves a mark however
 // small its stroke. Lines are painted in their pen's colour, one pixel wide
 // unless the pen is at least kWideLinePixels wide in the picture; areas in
-// their own colour. A pass starts with a black pen of one pixel.
+// their own colour; past kMaxWideLineRows rows of wide lines, one pixel wide.
+// A pass starts with a black pen of one pixel.
 template <PlotMapping Mapping>
 class DrawingSink final : public MoveSink {
  public:
@@ -73,7 +74,7 @@ class DrawingSink final : public MoveSink {
     pen_colour_ = pen.colour;
     picture_.SetInk(pen.colour);
     wide_pixels_ = pen.width * mapping_.PixelsPerUnit();
-    wide_ = wide_pixels_ >= kWideLinePixels;
+    wide_ = wide_pixels_ >= kWideLinePixels && wide_rows_ <= kMaxWideLineRows;
     black_and_thin_ = pen.colour == kBlackRgb && !wide_;
   }
 
@@ -82,7 +83,8 @@ class DrawingSink final : public MoveSink {
   // the quick black lines.
   [[gnu::noinline]] void DrawWithPen(PixelPoint point) {
     if (wide_) {
-      picture_.WideLineTo(point, wide_pixels_);
+      wide_rows_ += picture_.WideLineTo(point, wide_pixels_);
+      if (wide_rows_ > kMaxWideLineRows) ChangePen(PenStyle{pen_colour_, 0});
     } else if (StaysOnItsPixel(point)) {
       picture_.Dot(point);
     } else {
@@ -112,6 +114,7 @@ class DrawingSink final : public MoveSink {
   Rgb pen_colour_ = kBlackRgb;
   bool wide_ = false;  // the pen's lines are drawn wide_pixels_ wide
   double wide_pixels_ = 0;
+  std::int64_t wide_rows_ = 0;  // painted by wide lines so far
   bool black_and_thin_ = true;
   std::vector<PixelPoint> corners_;  // of the area being filled
 };
