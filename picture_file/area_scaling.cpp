@@ -32,17 +32,23 @@ std::vector<Span> SpansOf(int from, int to) {
   return spans;
 }
 
-// Each old row scaled across, as weighted sums: `width` sums a row.
-std::vector<std::uint32_t> ScaleRows(const GreyPicture& picture, const std::vector<Span>& columns) {
-  const std::size_t width = columns.size();
-  std::vector<std::uint32_t> sums(width * static_cast<std::size_t>(picture.height));
+// Each old row scaled across, as weighted sums of each channel: `width` *
+// channels sums a row.
+std::vector<std::uint32_t> ScaleRows(const FilePicture& picture, const std::vector<Span>& columns) {
+  const auto channels = static_cast<std::size_t>(picture.channels);
+  const std::size_t row_sums = columns.size() * channels;
+  std::vector<std::uint32_t> sums(row_sums * static_cast<std::size_t>(picture.height));
   for (std::size_t y = 0; y < static_cast<std::size_t>(picture.height); ++y) {
-    const std::uint8_t* row = picture.pixels.data() + y * static_cast<std::size_t>(picture.width);
-    for (std::size_t x = 0; x < width; ++x) {
+    const std::uint8_t* row = picture.samples.data() + y * static_cast<std::size_t>(picture.width) * channels;
+    for (std::size_t x = 0; x < columns.size(); ++x) {
       const Span& span = columns[x];
-      std::uint32_t sum = 0;
-      for (std::size_t k = 0; k < span.weights.size(); ++k) sum += span.weights[k] * row[span.first + k];
-      sums[y * width + x] = sum;
+      for (std::size_t channel = 0; channel < channels; ++channel) {
+        std::uint32_t sum = 0;
+        for (std::size_t k = 0; k < span.weights.size(); ++k) {
+          sum += span.weights[k] * row[(span.first + k) * channels + channel];
+        }
+        sums[y * row_sums + x * channels + channel] = sum;
+      }
     }
   }
   return sums;
@@ -50,12 +56,13 @@ std::vector<std::uint32_t> ScaleRows(const GreyPicture& picture, const std::vect
 
 }  // namespace
 
-GreyPicture ScaleByArea(const GreyPicture& picture, int width, int height) {
+FilePicture ScaleByArea(const FilePicture& picture, int width, int height) {
   const std::vector<std::uint32_t> row_sums = ScaleRows(picture, SpansOf(picture.width, width));
   const std::vector<Span> rows = SpansOf(picture.height, height);
   const std::uint64_t total = std::uint64_t{static_cast<std::uint32_t>(picture.width)} * picture.height;
-  GreyPicture scaled{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height)};
-  std::vector<std::uint64_t> sums(static_cast<std::size_t>(width));
+  FilePicture scaled{width, height, picture.channels,
+                     std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * picture.channels)};
+  std::vector<std::uint64_t> sums(static_cast<std::size_t>(width) * picture.channels);
   for (std::size_t y = 0; y < rows.size(); ++y) {
     std::fill(sums.begin(), sums.end(), 0);
     const Span& span = rows[y];
@@ -64,7 +71,7 @@ GreyPicture ScaleByArea(const GreyPicture& picture, int width, int height) {
       for (std::size_t x = 0; x < sums.size(); ++x) sums[x] += std::uint64_t{span.weights[k]} * row[x];
     }
     for (std::size_t x = 0; x < sums.size(); ++x) {
-      scaled.pixels[y * sums.size() + x] = static_cast<std::uint8_t>((sums[x] + total / 2) / total);
+      scaled.samples[y * sums.size() + x] = static_cast<std::uint8_t>((sums[x] + total / 2) / total);
     }
   }
   return scaled;

@@ -1,15 +1,15 @@
-// Smooth scaling of a grey picture by area averaging.
+// Smooth scaling of a picture by area averaging.
 #pragma once
 
-#include "grey_picture.h"
+#include "file_picture.h"
 
 namespace plt {
 
 // `picture` scaled to `width` x `height` (each at least 1): every new pixel
 // is the mean of the old pixels it covers, each weighted by the part of it
-// that is covered, rounded to the nearest level. A line thinner than a new
+// that is covered, rounded to the nearest level, channel by channel. A line thinner than a new
 // pixel therefore turns grey rather than vanishing; a picture scaled up by a
 // whole factor repeats each pixel.
-GreyPicture ScaleByArea(const GreyPicture& picture, int width, int height);
+FilePicture ScaleByArea(const FilePicture& picture, int width, int height);
 
 }  // namespace plt

@@ -8,9 +8,9 @@
 namespace plt {
 
 std::string PictureFileBytes(const Canvas& picture, PictureFormat format, int size) {
-  GreyPicture grey = GreyPictureOf(picture);
-  if (size != picture.Width() || size != picture.Height()) grey = ScaleByArea(grey, size, size);
-  return format == PictureFormat::Png ? PngBytes(grey) : BmpBytes(grey);
+  FilePicture file_picture = FilePictureOf(picture);
+  if (size != picture.Width() || size != picture.Height()) file_picture = ScaleByArea(file_picture, size, size);
+  return format == PictureFormat::Png ? PngBytes(file_picture) : BmpBytes(file_picture);
 }
 
 }  // namespace plt

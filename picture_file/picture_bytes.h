@@ -11,7 +11,8 @@ enum class PictureFormat { Bmp, Png };
 
 // The bytes of a file of `format` holding `picture` scaled smoothly to
 // `size` x `size` pixels (ScaleByArea): BMP files have 24 bits a pixel
-// (BmpBytes), PNG files 8 bits of grey (PngBytes).
+// (BmpBytes), PNG files 8 bits of grey, or of each of red, green and blue
+// where the picture has colour (PngBytes).
 std::string PictureFileBytes(const Canvas& picture, PictureFormat format, int size);
 
 }  // namespace plt

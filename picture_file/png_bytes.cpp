@@ -25,7 +25,7 @@ void Check(int error) {
 // The side of a large thumbnail, the larger of the two usual sizes (128, 256).
 constexpr int kLargeThumbnailSide = 256;
 
-bool IsThumbnail(const GreyPicture& picture) {
+bool IsThumbnail(const FilePicture& picture) {
   return picture.width <= kLargeThumbnailSide && picture.height <= kLargeThumbnailSide;
 }
 
@@ -34,7 +34,7 @@ bool IsThumbnail(const GreyPicture& picture) {
 // thumbnail, written for a list of files, is compressed quickly, with a 4 KiB
 // window and little memory for the compressor; larger pictures keep zlib's
 // usual level, window and memory.
-void ChooseCompression(spng_ctx* encoder, const GreyPicture& picture) {
+void ChooseCompression(spng_ctx* encoder, const FilePicture& picture) {
   Check(spng_set_option(encoder, SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_NONE));
   Check(spng_set_option(encoder, SPNG_IMG_COMPRESSION_STRATEGY, Z_DEFAULT_STRATEGY));
   if (!IsThumbnail(picture)) return;
@@ -45,7 +45,7 @@ void ChooseCompression(spng_ctx* encoder, const GreyPicture& picture) {
 
 }  // namespace
 
-std::string PngBytes(const GreyPicture& picture) {
+std::string PngBytes(const FilePicture& picture) {
   const std::unique_ptr<spng_ctx, EncoderDeleter> encoder(spng_ctx_new(SPNG_CTX_ENCODER));
   if (!encoder) throw PlotError("Stream write error");
   Check(spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1));
@@ -54,9 +54,9 @@ std::string PngBytes(const GreyPicture& picture) {
   header.width = static_cast<std::uint32_t>(picture.width);
   header.height = static_cast<std::uint32_t>(picture.height);
   header.bit_depth = 8;
-  header.color_type = SPNG_COLOR_TYPE_GRAYSCALE;
+  header.color_type = picture.channels == 1 ? SPNG_COLOR_TYPE_GRAYSCALE : SPNG_COLOR_TYPE_TRUECOLOR;
   Check(spng_set_ihdr(encoder.get(), &header));
-  Check(spng_encode_image(encoder.get(), picture.pixels.data(), picture.pixels.size(), SPNG_FMT_PNG,
+  Check(spng_encode_image(encoder.get(), picture.samples.data(), picture.samples.size(), SPNG_FMT_PNG,
                           SPNG_ENCODE_FINALIZE));
   std::size_t size = 0;
   int error = 0;

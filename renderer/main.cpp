@@ -42,10 +42,12 @@ plt::RedrawThreads RedrawThreadsOf(const plt::RenderOptions& options) {
   return plt::RedrawThreads{options.threads, 1};
 }
 
-bool HasBlackPixel(const plt::Canvas& picture) {
+// A pixel of any colour but white: black, or a pen's colour.
+bool HasDrawnPixel(const plt::Canvas& picture) {
+  const auto drawn = [](std::uint8_t pixel) { return pixel != plt::Palette::kWhite; };
   for (int y = 0; y < picture.Height(); ++y) {
     const std::uint8_t* row = picture.Row(y);
-    if (std::find(row, row + picture.Width(), std::uint8_t{0}) != row + picture.Width()) return true;
+    if (std::find_if(row, row + picture.Width(), drawn) != row + picture.Width()) return true;
   }
   return false;
 }
@@ -91,7 +93,7 @@ int Draw(const plt::RenderOptions& options, plt::PreviewState& state, plt::Redra
   plt::ClearPicture(target.Picture());
   plt::RedrawPreview(state, target, plt::PanDirection::kNone, threads);
   NoteSimplified(options.input, state.exceeded_budget);
-  if (options.fail_if_empty && !HasBlackPixel(target.Picture())) {
+  if (options.fail_if_empty && !HasDrawnPixel(target.Picture())) {
     std::cerr << kNothingDrawn;
     return plt::kNothingDrawnStatus;
   }

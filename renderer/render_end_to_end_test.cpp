@@ -1,7 +1,9 @@
 // Runs the real plt-render and checks its exit status, its output lines and
 // the BMP file it writes.
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -45,6 +47,34 @@ TEST_F(RenderTest, DrawsWholePlotterLanguageFiles) {
     for (const PixelPoint& p : c.black) EXPECT_EQ(image.Pixel(p.x, p.y), kBlackRgb) << p.x << "," << p.y;
     for (const PixelPoint& p : c.white) EXPECT_EQ(image.Pixel(p.x, p.y), kWhiteRgb) << p.x << "," << p.y;
   }
+}
+
+// BMP and PNG files in the pens' colours; the PNG file in RGB where colour is
+// used, in grey otherwise.
+TEST_F(RenderTest, DrawsPlotterLanguageFilesInTheirPensColours) {
+  for (const testing::HpglColourPicture& c : testing::HpglColourPictures()) {
+    SCOPED_TRACE(c.what);
+    for (const char* format : {"bmp", "png"}) {
+      const Result result = Render({"--format", format, Plot(c.file), Output()});
+      EXPECT_EQ(result.status, 0) << result.err;
+      const Image image = std::string_view(format) == "png" ? ReadPng(Output()) : ReadBmp(Output());
+      for (const auto& [at, colour] : c.pixels) {
+        EXPECT_EQ(image.Pixel(static_cast<int>(at.x), static_cast<int>(at.y)),
+                  std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 | colour.blue)
+            << format << " " << at.x << "," << at.y;
+      }
+    }
+  }
+  int colour_type = -1;
+  Render({"--format", "png", Plot("IN;SP2;PD100,0;"), Output()});
+  ReadPng(Output(), &colour_type);
+  EXPECT_EQ(colour_type, SPNG_COLOR_TYPE_TRUECOLOR);
+  Render({"--format", "png", Plot("IN;SP1;PD100,0;"), Output()});
+  ReadPng(Output(), &colour_type);
+  EXPECT_EQ(colour_type, SPNG_COLOR_TYPE_GRAYSCALE);
+  // A thumbnail: a green square fills the fitted picture's middle.
+  Render({"--fit", "--size", "64", "--format", "png", Plot("IN;SP3;RA1000,1000;"), Output()});
+  EXPECT_EQ(ReadPng(Output()).Pixel(32, 32), 0x00FF00u);
 }
 
 TEST_F(RenderTest, NamesTheEdgesCrossedUnderTheOffsets) {
@@ -105,8 +135,9 @@ TEST_F(RenderTest, ReportsAnOutputThatCannotBeCreated) {
   EXPECT_FALSE(std::filesystem::exists(output));
 }
 
-// Under --fail-if-empty, as thumbnails are made, a picture without a black
-// pixel is no picture; without it, the white picture is written.
+// Under --fail-if-empty, as thumbnails are made, a picture without a pixel
+// of any colour but white is no picture; without it, the white picture is
+// written.
 TEST_F(RenderTest, FailsOnAnEmptyPictureOnlyWhenAsked) {
   const struct {
     const char* what;
@@ -117,6 +148,8 @@ TEST_F(RenderTest, FailsOnAnEmptyPictureOnlyWhenAsked) {
       {"pen-up moves only", "PU0 0;\nPU2400 2400;\n", false},
       {"every line below the picture", "PU0 -7200;\nPD2400 -7200;\n", false},
       {"one pixel inside", "PU2400 0;\nPD2424 0;\n", true},
+      {"a red line", "IN;SP2;PA2400,2400;PD3600,2400;", true},
+      {"a line of a white pen", "IN;PC1,255,255,255;PA2400,2400;PD3600,2400;", false},
   };
   for (const auto& c : cases) {
     std::filesystem::remove(Output());
@@ -126,7 +159,7 @@ TEST_F(RenderTest, FailsOnAnEmptyPictureOnlyWhenAsked) {
     EXPECT_EQ(std::filesystem::exists(Output()), c.drawn) << c.what;
     const Result plain = Render({Plot(c.content), Output()});
     EXPECT_EQ(plain.status, 0) << c.what;
-    EXPECT_EQ(BlackPixels(ReadBmp(Output())).empty(), !c.drawn) << c.what;
+    EXPECT_EQ(testing::DrawnPixels(ReadBmp(Output())).empty(), !c.drawn) << c.what;
   }
 }
 

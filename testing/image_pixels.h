@@ -1,6 +1,7 @@
-// Pictures read back from the BMP and PNG files the programs write, and their
-// black pixels as pixels.h lists those of a canvas. A BMP file is read by its
-// own layout, a PNG file by libspng, so that the tests need no Qt.
+// Pictures read back from the BMP and PNG files the programs write, their
+// black pixels as pixels.h lists those of a canvas, and those of any colour
+// but white. A BMP file is read by its own layout, a PNG file by libspng, so
+// that the tests need no Qt.
 #pragma once
 
 #include <spng.h>
@@ -64,7 +65,9 @@ inline Image ReadBmp(const std::string& path) {
   return image;
 }
 
-inline Image ReadPng(const std::string& path) {
+// A PNG file's pixels, and how the file stores them: SPNG_COLOR_TYPE_GRAYSCALE,
+// _TRUECOLOR, ...
+inline Image ReadPng(const std::string& path, int* colour_type = nullptr) {
   const std::string bytes = ReadFile(path);
   const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> decoder(spng_ctx_new(0), spng_ctx_free);
   spng_ihdr header{};
@@ -73,6 +76,7 @@ inline Image ReadPng(const std::string& path) {
       spng_get_ihdr(decoder.get(), &header) != 0 || spng_decoded_image_size(decoder.get(), SPNG_FMT_RGBA8, &size) != 0) {
     throw std::runtime_error("not a PNG file: " + path);
   }
+  if (colour_type != nullptr) *colour_type = header.color_type;
   std::vector<std::uint8_t> rgba(size);
   if (spng_decode_image(decoder.get(), rgba.data(), rgba.size(), SPNG_FMT_RGBA8, 0) != 0) {
     throw std::runtime_error("broken PNG file: " + path);
@@ -92,6 +96,16 @@ inline Pixels BlackPixels(const Image& image) {
     }
   }
   return black;
+}
+
+inline Pixels DrawnPixels(const Image& image) {
+  Pixels drawn;
+  for (int y = 0; y < image.size.height; ++y) {
+    for (int x = 0; x < image.size.width; ++x) {
+      if (image.Pixel(x, y) != kWhiteRgb) drawn.push_back(PixelPoint{x, y});
+    }
+  }
+  return drawn;
 }
 
 }  // namespace plt::testing

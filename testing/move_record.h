@@ -1,7 +1,9 @@
 // A MoveSink that writes down what it is handed, one item a word, for tests
 // of the readers: "U10,20" and "D10,20" for pen-up and pen-down moves,
 // "F[10,20 30,40 ...]e" for a filled area (rings split by '|', 'e' or 'n'
-// for the fill rule). Coordinates are rounded to hundredths.
+// for the fill rule). Coordinates are rounded to hundredths. Made to write
+// down pens too, it adds "P#rrggbb/width" for each change of the pen, the
+// width in plotter units, and the colour of each filled area after its rule.
 #pragma once
 
 #include <cmath>
@@ -14,6 +16,9 @@ namespace plt::testing {
 
 class MoveRecord : public MoveSink {
  public:
+  enum class Pens { kLeftOut, kWritten };
+  explicit MoveRecord(Pens pens = Pens::kLeftOut) : pens_(pens) {}
+
   void Move(const TPlotCommand& move) override {
     Separate();
     text_ += move.PenUp ? 'U' : 'D';
@@ -31,6 +36,16 @@ class MoveRecord : public MoveSink {
       }
     }
     text_ += area.rule == FillRule::kEvenOdd ? "]e" : "]n";
+    if (pens_ == Pens::kWritten) Colour(area.colour);
+  }
+  void ChangePen(const PenStyle& pen) override {
+    if (pens_ == Pens::kLeftOut) return;
+    Separate();
+    text_ += 'P';
+    Colour(pen.colour);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "/%g", Round(pen.width));
+    text_ += buffer;
   }
   const std::string& text() const { return text_; }
 
@@ -43,10 +58,16 @@ class MoveRecord : public MoveSink {
     std::snprintf(buffer, sizeof buffer, "%g,%g", Round(x), Round(y));
     text_ += buffer;
   }
+  void Colour(Rgb colour) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    text_ += buffer;
+  }
   static double Round(double v) {
     const double rounded = std::round(v * 100) / 100;
     return rounded == 0 ? 0 : rounded;  // no "-0"
   }
+  const Pens pens_;
   std::string text_;
 };
 

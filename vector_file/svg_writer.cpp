@@ -29,13 +29,37 @@ void AppendHead(TextBlock& text, const SvgFrame& frame) {
   text.Append("\">\n<g transform=\"scale(");
   AppendNumbers(text, {frame.scale, -frame.scale}, ',');
   text.Append(")\" fill=\"none\" stroke=\"#000\" stroke-width=\"");
-  text.AppendNumber(SvgWriter::kPenWidth);
+  text.AppendNumber(PenStyle::kDefaultWidth);
   text.Append(
       "\" stroke-linecap=\"round\" "
       "stroke-linejoin=\"round\">\n");
 }
 
 const char* RuleName(FillRule rule) { return rule == FillRule::kEvenOdd ? "evenodd" : "nonzero"; }
+
+// The colour as #rrggbb.
+void AppendColour(TextBlock& text, Rgb colour) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  text.Append('#');
+  for (const std::uint8_t level : {colour.red, colour.green, colour.blue}) {
+    text.Append(kDigits[level >> 4]);
+    text.Append(kDigits[level & 15]);
+  }
+}
+
+// The attributes of a path of lines whose pen differs from the group's.
+void AppendPenAttributes(TextBlock& text, const PenStyle& pen) {
+  if (pen.colour != kBlackRgb) {
+    text.Append(" stroke=\"");
+    AppendColour(text, pen.colour);
+    text.Append('"');
+  }
+  if (pen.width != PenStyle::kDefaultWidth) {
+    text.Append(" stroke-width=\"");
+    text.AppendNumber(pen.width == 0 ? SvgWriter::kThinnestWidth : pen.width);
+    text.Append('"');
+  }
+}
 
 }  // namespace
 
@@ -55,7 +79,11 @@ void SvgWriter::Move(const TPlotCommand& move) {
 
 void SvgWriter::Line(const PlotPoint& to) {
   if (points_in_path_ >= kPointsPerPath) ClosePath();
-  if (points_in_path_ == 0) text_.Append("<path d=\"");
+  if (points_in_path_ == 0) {
+    text_.Append("<path");
+    AppendPenAttributes(text_, style_);
+    text_.Append(" d=\"");
+  }
   if (path_at_pen_) {
     text_.Append(' ');
   } else {
@@ -72,7 +100,9 @@ void SvgWriter::Line(const PlotPoint& to) {
 void SvgWriter::Fill(const FilledArea& area) {
   if (area.corners.empty()) return;
   ClosePath();
-  text_.Append("<path fill=\"#000\" stroke=\"none\" fill-rule=\"");
+  text_.Append("<path fill=\"");
+  AppendColour(text_, area.colour);
+  text_.Append("\" stroke=\"none\" fill-rule=\"");
   text_.Append(RuleName(area.rule));
   text_.Append("\" d=\"");
   std::size_t ring_start = 0;
@@ -85,6 +115,12 @@ void SvgWriter::Fill(const FilledArea& area) {
     ring_start += ring_size;
   }
   text_.Append("\"/>\n");
+}
+
+void SvgWriter::ChangePen(const PenStyle& pen) {
+  if (pen == style_) return;
+  ClosePath();
+  style_ = pen;
 }
 
 void SvgWriter::Finish() {

@@ -11,11 +11,12 @@
 
 namespace plt {
 
-// Takes the moves and fills of one pass and writes them to `out` in
-// plotter units, Y up: each run of pen-down lines as a path of black
-// strokes kPenWidth wide with round ends, each filled area as a black path
-// filled by its rule. The round ends show a pen-down move that stays where
-// it is as a dot. A pen-down move that no move precedes draws from
+// Takes the moves, fills and pens of one pass and writes them to `out` in
+// plotter units, Y up: each run of pen-down lines as a path of strokes in
+// its pen's colour and width (black and PenStyle::kDefaultWidth until a pen
+// is given; a pen of width 0, the thinnest, kThinnestWidth) with round ends
+// and joins, each filled area as a path filled in its colour by its rule.
+// The round ends show a pen-down move that stays where it is as a dot. A pen-down move that no move precedes draws from
 // kPenStart. The document's frame comes from `bounds`, which a first
 // pass measures (DrawnBounds); nothing is clipped to it.
 //
@@ -26,15 +27,14 @@ namespace plt {
 class SvgWriter final : public MoveSink {
  public:
   static constexpr int kPointsPerPath = 1000;
-  // 0.35 mm, a plotter's usual pen, in plotter units: 14, which dividing
-  // 0.35 by kMillimetresPerUnit would miss by a rounding.
-  static constexpr double kPenWidth = 0.35 * (1 / kMillimetresPerUnit);
+  static constexpr double kThinnestWidth = 1;
 
   // Writes the document's head.
   SvgWriter(std::ostream& out, const std::optional<PlotBounds>& bounds);
 
   void Move(const TPlotCommand& move) override;
   void Fill(const FilledArea& area) override;
+  void ChangePen(const PenStyle& pen) override;
 
   // Writes the document's end and hands all the text to `out`; call it
   // once, after the last move.
@@ -48,6 +48,7 @@ class SvgWriter final : public MoveSink {
   std::ostream& out_;
   TextBlock text_;
   PlotPoint pen_ = kPenStart;
+  PenStyle style_;            // of the lines from now on
   int points_in_path_ = 0;    // 0 when no path of lines is open
   bool path_at_pen_ = false;  // the open path's last point is the pen, reached by a line
 };

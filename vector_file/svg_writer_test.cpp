@@ -36,17 +36,22 @@ struct Line {
 struct Area {
   std::vector<std::vector<PlotPoint>> rings;
   FillRule rule = FillRule::kEvenOdd;
+  Rgb colour = kBlackRgb;
   friend bool operator==(const Area&, const Area&) = default;
 };
 using Drawn = std::variant<Line, Area>;
 
-// What the writer is fed: a move, or an area.
-using Item = std::variant<TPlotCommand, Area>;
+// What the writer is fed: a move, an area, or a pen.
+using Item = std::variant<TPlotCommand, Area, PenStyle>;
 
 void Feed(SvgWriter& writer, const std::vector<Item>& items) {
   for (const Item& item : items) {
     if (const auto* move = std::get_if<TPlotCommand>(&item)) {
       writer.Move(*move);
+      continue;
+    }
+    if (const auto* pen = std::get_if<PenStyle>(&item)) {
+      writer.ChangePen(*pen);
       continue;
     }
     const Area& area = std::get<Area>(item);
@@ -56,7 +61,7 @@ void Feed(SvgWriter& writer, const std::vector<Item>& items) {
       corners.insert(corners.end(), ring.begin(), ring.end());
       ring_sizes.push_back(static_cast<std::uint32_t>(ring.size()));
     }
-    writer.Fill(FilledArea{corners, ring_sizes, area.rule});
+    writer.Fill(FilledArea{corners, ring_sizes, area.rule, area.colour});
   }
 }
 
@@ -77,8 +82,8 @@ std::vector<Drawn> DrawnBy(const std::vector<Item>& items) {
       const PlotPoint to{move->X, move->Y};
       if (!move->PenUp) drawn.push_back(Line{pen, to});
       pen = to;
-    } else if (!std::get<Area>(item).rings.empty()) {
-      drawn.push_back(std::get<Area>(item));
+    } else if (const auto* area = std::get_if<Area>(&item); area && !area->rings.empty()) {
+      drawn.push_back(*area);
     }
   }
   return drawn;
@@ -161,9 +166,38 @@ TEST(SvgWriterTest, WritesAHeadInMillimetresAndAViewBoxInPlotterUnitsYUp) {
             "<g transform=\"scale(1,-1)\" fill=\"none\" stroke=\"#000\" stroke-width=\"14\" "
             "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n"
             "<path d=\"M0 0L6400 3200\"/>\n"
-            "<path fill=\"#000\" stroke=\"none\" fill-rule=\"evenodd\" d=\"M0 0L1 0 0 1Z\"/>\n"
+            "<path fill=\"#000000\" stroke=\"none\" fill-rule=\"evenodd\" d=\"M0 0L1 0 0 1Z\"/>\n"
             "</g>\n"
             "</svg>\n");
+}
+
+// A path of lines names its pen's colour and width where they differ from
+// the group's black and 14 units, the thinnest pen 1 unit wide; a new pen
+// starts a new path, the same pen again does not; an area names its colour.
+TEST(SvgWriterTest, WritesEachPensColourAndWidthAndEachAreasColour) {
+  const struct {
+    const char* what;
+    std::vector<Item> items;
+    const char* paths;
+  } cases[] = {
+      {"a red pen", {PenStyle{Rgb{255, 0, 0}}, Up(0, 0), Down(1, 0)}, "<path stroke=\"#ff0000\" d=\"M0 0L1 0\"/>\n"},
+      {"a wide pen", {PenStyle{kBlackRgb, 40}, Up(0, 0), Down(1, 0)}, "<path stroke-width=\"40\" d=\"M0 0L1 0\"/>\n"},
+      {"the thinnest pen",
+       {PenStyle{kBlackRgb, 0}, Up(0, 0), Down(1, 0)},
+       "<path stroke-width=\"1\" d=\"M0 0L1 0\"/>\n"},
+      {"a pen changed within a run",
+       {Up(0, 0), Down(1, 0), PenStyle{Rgb{0, 128, 255}, 20}, Down(2, 0), PenStyle{Rgb{0, 128, 255}, 20}, Down(3, 0)},
+       "<path d=\"M0 0L1 0\"/>\n<path stroke=\"#0080ff\" stroke-width=\"20\" d=\"M1 0L2 0 3 0\"/>\n"},
+      {"an area of a colour",
+       {Area{{{{0, 0}, {1, 0}, {0, 1}}}, FillRule::kNonZero, Rgb{255, 204, 204}}},
+       "<path fill=\"#ffcccc\" stroke=\"none\" fill-rule=\"nonzero\" d=\"M0 0L1 0 0 1Z\"/>\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string svg = SvgOf(c.items, PlotBounds{{0, 0}, {10, 10}});
+    const std::size_t first_path = svg.find("<path");
+    EXPECT_EQ(svg.substr(first_path, svg.find("</g>") - first_path), c.paths);
+  }
 }
 
 TEST(SvgWriterTest, CutsLongRunsIntoPathsOfBoundedLength) {

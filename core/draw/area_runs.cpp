@@ -60,7 +60,9 @@ void ForEachInsideRun(std::span<const PixelPoint> corners, std::span<const std::
   std::vector<const Edge*> active;
   std::vector<std::pair<long double, int>> crossings;  // x and winding
   auto next = edges.begin();
-  for (std::int64_t y = 0; y <= grid.LastY() && (next != edges.end() || !active.empty()); ++y) {
+  // From the first row an edge crosses: a small area costs the rows it spans.
+  const std::int64_t first_row = edges.empty() ? 0 : edges.front().first_row;
+  for (std::int64_t y = first_row; y <= grid.LastY() && (next != edges.end() || !active.empty()); ++y) {
     for (; next != edges.end() && next->first_row == y; ++next) active.push_back(&*next);
     std::erase_if(active, [y](const Edge* edge) { return edge->last_row < y; });
     crossings.clear();

@@ -353,5 +353,54 @@ TEST(CanvasTest, FillAreaTellsTheRulesApartOnAStar) {
   }
 }
 
+// A wide line paints the pixels whose centres lie within half its width of
+// the segment, in the ink, wherever its ends lie; the pen goes to its end.
+TEST(CanvasTest, WideLinesPaintThePixelsWithinHalfTheirWidth) {
+  constexpr std::int64_t kFar = std::int64_t{1} << 62;
+  const struct {
+    const char* what;
+    PixelPoint from;
+    PixelPoint to;
+    double width;
+    Pixels painted;
+  } cases[] = {
+      {"along a row, round ends",
+       {2, 3},
+       {5, 3},
+       3,
+       Sorted({PixelRun(1, 2, 6, 2), PixelRun(1, 3, 6, 3), PixelRun(1, 4, 6, 4)})},
+      {"a dot", {3, 3}, {3, 3}, 2, Sorted({PixelRun(3, 2, 3, 2), PixelRun(2, 3, 4, 3), PixelRun(3, 4, 3, 4)})},
+      {"a diagonal",
+       {0, 0},
+       {2, 2},
+       2,
+       Sorted({PixelRun(0, 0, 1, 0), PixelRun(0, 1, 2, 1), PixelRun(1, 2, 3, 2), PixelRun(2, 3, 2, 3)})},
+      {"from far away across a row",
+       {-kFar, 5},
+       {kFar, 5},
+       2,
+       Sorted({PixelRun(0, 4, 7, 4), PixelRun(0, 5, 7, 5), PixelRun(0, 6, 7, 6)})},
+      {"far beyond the picture", {-kFar, -kFar}, {-kFar, kFar}, 1000, {}},
+      // From (-2^62, 2^62 - 8) to (2^62, -2^62 - 8): the diagonal through (0, -8) and (8, -16), beyond the top.
+      {"a far diagonal above the picture", {-kFar, kFar - 8}, {kFar, -kFar - 8}, 4, {}},
+      {"a far diagonal through the picture", {-kFar, kFar + 7}, {kFar, -kFar + 7}, 2,
+       Sorted({PixelRun(6, 0, 7, 0), PixelRun(5, 1, 7, 1), PixelRun(4, 2, 6, 2), PixelRun(3, 3, 5, 3),
+               PixelRun(2, 4, 4, 4), PixelRun(1, 5, 3, 5), PixelRun(0, 6, 2, 6), PixelRun(0, 7, 1, 7)})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Canvas canvas(8, 8);
+    canvas.MoveTo(c.from);
+    canvas.SetInk(Rgb{0, 0, 0});
+    canvas.WideLineTo(c.to, c.width);
+    EXPECT_EQ(BlackPixels(canvas), c.painted);
+    EXPECT_EQ(canvas.PenPosition(), c.to);
+  }
+  Canvas coloured(8, 8);
+  coloured.SetInk(Rgb{0, 0, 255});
+  coloured.WideLineTo(PixelPoint{4, 4}, 2);
+  EXPECT_EQ(coloured.PixelColour(2, 2), (Rgb{0, 0, 255}));
+}
+
 }  // namespace
 }  // namespace plt

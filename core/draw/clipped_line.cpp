@@ -86,7 +86,7 @@ MinorPosition MinorPositionAt(Wide step, std::uint64_t major, std::uint64_t mino
 // kept exactly as a quotient and a remainder. The steps are first cut to those
 // inside the picture, exactly, so that lines of any length paint the same
 // pixels inside it and the walk itself tests nothing.
-void PaintLineByRule(std::uint8_t* bits, PixelPoint from, PixelPoint to, const PixelGrid& grid) {
+void PaintLineByRule(std::uint8_t* bits, PixelPoint from, PixelPoint to, const PixelGrid& grid, std::uint8_t ink) {
   if (IsBeyondOneEdge(from, to, grid)) return;
   const LineAxis along_x = MakeAxis(from.x, to.x);
   const LineAxis along_y = MakeAxis(from.y, to.y);
@@ -102,12 +102,13 @@ void PaintLineByRule(std::uint8_t* bits, PixelPoint from, PixelPoint to, const P
   const auto major_at = static_cast<std::int64_t>(major.start + major.step * steps.first);
   const auto minor_at = static_cast<std::int64_t>(minor.start + minor.step * position.moved);
   const std::int64_t stride = grid.stride;
-  LineWalk walk{bits + (x_major ? minor_at * stride + major_at : major_at * stride + minor_at),
-                x_major ? major.step : major.step * stride,
-                x_major ? minor.step * stride : minor.step,
-                major.length,
-                minor.length,
-                position.remainder};
+  LineWalk<std::uint8_t> walk{bits + (x_major ? minor_at * stride + major_at : major_at * stride + minor_at),
+                              x_major ? major.step : major.step * stride,
+                              x_major ? minor.step * stride : minor.step,
+                              major.length,
+                              minor.length,
+                              position.remainder,
+                              ink};
   const auto count = static_cast<std::uint64_t>(steps.last - steps.first) + 1;
   if (x_major) {
     WalkRuns<true>(walk, count);

@@ -63,8 +63,9 @@ TEST(InsideLineTest, PaintsThePixelsOfTheClippedLine) {
         const PixelPoint from = point();
         const PixelPoint to = end_near(from);
         if (from == to) continue;
-        PaintInsideLine(inside.data(), grid.stride, from, to);
-        PaintLineByRule(clipped.data(), from, to, grid);
+        const auto ink = static_cast<std::uint8_t>(i);  // black, then inks of other colours
+        PaintInsideLine(inside.data(), grid.stride, from, to, ink);
+        PaintLineByRule(clipped.data(), from, to, grid, ink);
         ASSERT_EQ(inside, clipped) << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
       }
     }

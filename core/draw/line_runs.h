@@ -20,7 +20,8 @@ constexpr Length RemainderAtFirstStep(Length major) {
 
 // A line from its first painted pixel on: where that pixel is, how a step
 // along each axis moves in the picture, the two lengths, and the remainder of
-// the minor coordinate's exact position there.
+// the minor coordinate's exact position there; and the ink it paints with.
+template <typename Ink>
 struct LineWalk {
   std::uint8_t* pixel;
   std::ptrdiff_t major_stride;
@@ -28,16 +29,17 @@ struct LineWalk {
   std::uint64_t major;
   std::uint64_t minor;
   std::uint64_t remainder;
+  Ink ink;
 };
 
 // Paints `run` (at least 1) pixels from `pixel` on, `stride` apart along a
 // row when kXMajor (a row is painted left to right), else along a column.
-template <bool kXMajor>
-inline void PaintRun(std::uint8_t* pixel, std::ptrdiff_t stride, std::uint64_t run) {
+template <bool kXMajor, typename Ink>
+inline void PaintRun(std::uint8_t* pixel, std::ptrdiff_t stride, std::uint64_t run, Ink ink) {
   if constexpr (kXMajor) {
-    PaintRowRun(stride > 0 ? pixel : pixel + static_cast<std::ptrdiff_t>(run - 1) * stride, run);
+    PaintRowRun(stride > 0 ? pixel : pixel + static_cast<std::ptrdiff_t>(run - 1) * stride, run, ink);
   } else {
-    PaintColumnRun(pixel, stride, run);
+    PaintColumnRun(pixel, stride, run, ink);
   }
 }
 
@@ -46,15 +48,15 @@ inline void PaintRun(std::uint8_t* pixel, std::ptrdiff_t stride, std::uint64_t r
 // major axis is x. Each step adds minor to the remainder, and the minor
 // coordinate moves after the step at which the remainder has reached
 // major - minor; the remainder then drops by that much.
-template <bool kXMajor>
-inline void WalkRuns(LineWalk walk, std::uint64_t count) {
+template <bool kXMajor, typename Ink>
+inline void WalkRuns(LineWalk<Ink> walk, std::uint64_t count) {
   const std::uint64_t wrap = walk.major - walk.minor;
   // The steps after the first before the minor coordinate moves.
   std::uint64_t rest = walk.remainder >= wrap ? 0
                        : walk.minor == 0      ? count
                                               : (wrap - walk.remainder - 1) / walk.minor + 1;
   if (rest >= count - 1) {
-    PaintRun<kXMajor>(walk.pixel, walk.major_stride, count);
+    PaintRun<kXMajor>(walk.pixel, walk.major_stride, count, walk.ink);
     return;
   }
   // After a move the remainder is below minor. With wrap = whole * minor +
@@ -64,7 +66,7 @@ inline void WalkRuns(LineWalk walk, std::uint64_t count) {
   const std::uint64_t part = wrap % walk.minor;
   for (;;) {
     const std::uint64_t run = std::min(rest, count - 1) + 1;
-    PaintRun<kXMajor>(walk.pixel, walk.major_stride, run);
+    PaintRun<kXMajor>(walk.pixel, walk.major_stride, run, walk.ink);
     count -= run;
     if (count == 0) return;
     walk.pixel += static_cast<std::ptrdiff_t>(run) * walk.major_stride + walk.minor_stride;

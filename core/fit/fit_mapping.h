@@ -53,6 +53,8 @@ class FitMapping {
              int width = PictureSize, int height = PictureSize, const FitZoom& zoom = FitZoom{});
 
   PixelPoint Map(const PlotPoint& point) const;
+  // The length in pixels of a plotter unit.
+  double PixelsPerUnit() const { return scale_ / 2; }
 
   // The plotter point that maps to the pixel position (x, y) before the
   // rounding: the inverse of Map, for positions between pixels too.

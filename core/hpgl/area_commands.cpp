@@ -1,5 +1,6 @@
 // Rectangles (EA, ER, RA, RR), wedges (EW, WG), polygon mode (PM, EP, FP)
 // and the fill type (FT).
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -111,7 +112,8 @@ void Interpreter::EdgeShape(const PolygonBuffer& shape) {
 // generated moves solid rather than hatched, and outlined rather than solid.
 void Interpreter::FillShape(const PolygonBuffer& shape, FillRule rule) {
   if (pen_ == 0 || shape.empty()) return;
-  const FilledArea area = shape.Area(rule);
+  FilledArea area = shape.Area(rule);
+  area.colour = FillColour();
   if ((fill_.type == 3 || fill_.type == 4) && Hatch(area)) return;
   if (budget_.Take(kFillMovesPerCorner * static_cast<double>(area.corners.size()))) return output_.Fill(area);
   ForEachEdge(area, [this](PlotPoint a, PlotPoint b) { output_.Down(a, b); });
@@ -139,12 +141,27 @@ double Interpreter::HatchSpacing() const {
   return std::abs(fill_.spacing) * std::hypot(unit.X, unit.Y);
 }
 
+// The pen's colour; under FT10 a tint of it, its shading level's part of
+// the way from white.
+Rgb Interpreter::FillColour() const {
+  const Rgb pen = pens_.Style(pen_).colour;
+  if (fill_.type != 10) return pen;
+  const auto tint = [this](std::uint8_t level) {
+    return static_cast<std::uint8_t>(std::lround(255 - (255 - level) * fill_.shading / 100));
+  };
+  return Rgb{tint(pen.red), tint(pen.green), tint(pen.blue)};
+}
+
 void Interpreter::SetFillType() {
   if (count() == 0) {
     fill_.type = 1;
     return;
   }
   fill_.type = static_cast<int>(Parameter(0));
+  if (fill_.type == 10) {
+    if (const auto level = Optional(1)) fill_.shading = std::clamp(*level, 0.0, 100.0);
+    return;
+  }
   if (fill_.type != 3 && fill_.type != 4) return;
   if (const auto spacing = Optional(1)) fill_.spacing = std::abs(*spacing);
   if (const auto angle = Optional(2)) fill_.angle = *angle;

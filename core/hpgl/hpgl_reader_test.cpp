@@ -262,6 +262,73 @@ LabelStyle StandardLabelStyle() {
   return standard;
 }
 
+// What the reader hands on for `file` with the pens, as MoveRecord writes
+// them: the first word is the pen every reading starts with, black and
+// 0.35 mm (14 units) wide.
+std::string ReadWithPens(std::string_view file, int page = 1) {
+  MoveRecord record(MoveRecord::Pens::kWritten);
+  HpglReader reader(record, file.size(), page);
+  reader.Feed(file);
+  reader.Finish();
+  return record.text();
+}
+
+// Colours and widths as the reference gives them: HP-GL/2's default palette
+// of 8 pens, NP rounding up to a power of two (pens beyond 8 black, pens
+// above the palette wrapping round from pen 1), PC's levels within CR's
+// range, PW in millimetres or (WU1) percent of the P1-P2 diagonal, FT10 a
+// tint of the pen's colour.
+TEST(HpglReaderTest, DrawsWithThePensColoursAndWidths) {
+  const Case cases[] = {
+      {"SP2;PD10,0;", "P#000000/14 P#ff0000/14 U0,0 D10,0"},
+      {"SP3;PD1,0;SP4;PD2,0;SP5;PD3,0;SP6;PD4,0;SP7;PD5,0;",
+       "P#000000/14 P#00ff00/14 U0,0 D1,0 P#ffff00/14 D2,0 P#0000ff/14 D3,0 P#ff00ff/14 D4,0 P#00ffff/14 D5,0"},
+      {"SP0;PD10,0;SP1;PD20,0;", "P#000000/14 P#ffffff/14 U10,0 P#000000/14 D20,0"},  // pen 0 draws nothing
+      {"SP;PD10,0;", "P#000000/14 P#ffffff/14 U10,0"},
+      {"SP-3;PD10,0;", "P#000000/14 U0,0 D10,0"},  // no such pen: pen 1 stays
+      // Pens above the palette wrap round from pen 1: 9 is 2, 15 is 1.
+      {"SP9;PD1,0;SP15;PD2,0;", "P#000000/14 P#ff0000/14 U0,0 D1,0 P#000000/14 D2,0"},
+      {"PC1,255,128,0;PD10,0;", "P#000000/14 P#ff8000/14 U0,0 D10,0"},
+      {"PC2,300,-5,127.6;SP2;PD10,0;", "P#000000/14 P#ff0080/14 U0,0 D10,0"},  // levels clamp and round
+      {"PC8,255,0,0;PC-1,255,0,0;SP1;PD10,0;", "P#000000/14 U0,0 D10,0"},      // no such pens
+      {"PC1,255,0,0;PC1;PD10,0;", "P#000000/14 P#ff0000/14 P#000000/14 U0,0 D10,0"},
+      {"PC2,0,0,0;PC3,0,0,0;PC;SP3;PD10,0;", "P#000000/14 P#00ff00/14 U0,0 D10,0"},
+      {"CR0,100,0,100,0,100;PC1,50,100,0;PD10,0;", "P#000000/14 P#80ff00/14 U0,0 D10,0"},
+      {"CR100,0,100,0,100,0;PC1,0,100,100;PD10,0;", "P#000000/14 P#ff0000/14 U0,0 D10,0"},  // reversed ranges
+      {"CR0,1,0,1,0,1;CR;PC1,128,128,128;PD10,0;", "P#000000/14 P#808080/14 U0,0 D10,0"},
+      {"CR5,5,0,1,0,1;PC1,128,128,128;PD10,0;", "P#000000/14 P#808080/14 U0,0 D10,0"},  // an empty range
+      // NP rounds up to a power of two; pens beyond 8 are black.
+      {"NP3;SP5;PD10,0;", "P#000000/14 P#ff0000/14 U0,0 D10,0"},  // 4 pens: 5 is 2
+      {"NP16;SP12;PD10,0;", "P#000000/14 U0,0 D10,0"},
+      {"NP1000000000;SP300;PD10,0;", "P#000000/14 U0,0 D10,0"},                 // 256 pens: 300 is 45
+      {"NP1;SP5;PD10,0;", "P#000000/14 P#0000ff/14 U0,0 D10,0"},                // ignored
+      {"PC5,1,2,3;NP4;NP8;SP5;PD10,0;", "P#000000/14 P#0000ff/14 U0,0 D10,0"},  // pens added again are defaulted
+      {"PC2,1,2,3;NP4;NP8;SP2;PD10,0;", "P#000000/14 P#010203/14 U0,0 D10,0"},  // pens kept keep their colour
+      {"SP7;NP4;PD10,0;", "P#000000/14 P#00ffff/14 P#000000/14 U0,0 D10,0"},    // the pen wraps into the palette
+      {"PW0.5;PD10,0;", "P#000000/14 P#000000/20 U0,0 D10,0"},
+      {"PW1,2;PD10,0;SP2;PD20,0;", "P#000000/14 U0,0 D10,0 P#ff0000/40 D20,0"},
+      {"PW1;PW;PD10,0;", "P#000000/14 P#000000/40 P#000000/14 U0,0 D10,0"},
+      {"PW-1;PW1,9;PD10,0;", "P#000000/14 U0,0 D10,0"},  // a negative width, a pen beyond the palette
+      {"PW0;PD10,0;", "P#000000/14 P#000000/0 U0,0 D10,0"},
+      {"IP0,0,3000,4000;WU1;PW1;PD10,0;", "P#000000/14 P#000000/5 P#000000/50 U0,0 D10,0"},
+      {"WU1;PW1;WU0;PD10,0;", "P#000000/14 P#000000/14.55 P#000000/145.5 P#000000/14 U0,0 D10,0"},
+      {"PC1,255,0,0;PW1;IN;PD10,0;", "P#000000/14 P#ff0000/14 P#ff0000/40 P#000000/14 U0,0 D10,0"},
+      {"SP3;RA10,10;", "P#000000/14 P#00ff00/14 F[0,0 10,0 10,10 0,10]e#00ff00"},
+      {"SP2;FT10,20;RA10,10;", "P#000000/14 P#ff0000/14 F[0,0 10,0 10,10 0,10]e#ffcccc"},
+      {"SP1;FT10,50;RA10,10;FT10;RA20,20;",
+       "P#000000/14 F[0,0 10,0 10,10 0,10]e#808080 F[0,0 20,0 20,20 0,20]e#808080"},
+      {"SP5;FT10,150;RA10,10;FT1;RA10,10;",
+       "P#000000/14 P#0000ff/14 F[0,0 10,0 10,10 0,10]e#0000ff F[0,0 10,0 10,10 0,10]e#0000ff"},
+      {"SP0;FT10,50;RA10,10;", "P#000000/14 P#ffffff/14"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(ReadWithPens(c.file), c.items);
+  }
+  // A page after the first starts with the pen in use.
+  EXPECT_EQ(ReadWithPens("SP2;PD10,0;PG;PU;PD20,0;", 2), "P#ff0000/14 U10,0 D20,0");
+}
+
 TEST(HpglReaderTest, DrawsLabelsInTheirStyle) {
   const LabelStyle standard = StandardLabelStyle();
   LabelStyle sized = standard;

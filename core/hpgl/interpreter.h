@@ -26,6 +26,7 @@
 #include "move_budget.h"
 #include "move_output.h"
 #include "move_sink.h"
+#include "pens.h"
 #include "polygon_buffer.h"
 #include "reader_limits.h"
 #include "scaling.h"
@@ -125,6 +126,15 @@ class Interpreter {
   void InputWindow();
   void SetLineType();
   void UpdatePattern();
+  void SelectPen(double number);
+  void SetPenColour();
+  void SetColourRange();
+  void SetPenWidth();
+  void SetWidthUnit();
+  double DefaultPenWidth() const;
+  // Hands the selected pen's colour and width to the output.
+  void UpdatePen() { output_.SetPen(pens_.Style(pen_)); }
+  Rgb FillColour() const;
 
   // Labels.
   // The style of labels, simplified when the budget of generated moves
@@ -187,6 +197,8 @@ class Interpreter {
   bool pen_down_ = false;
   bool relative_ = false;
   int pen_ = 1;
+  Pens pens_;
+  bool width_relative_ = false;  // WU1: PW in percent of the P1-P2 diagonal, else millimetres
   bool polygon_mode_ = false;
   PlotPoint polygon_start_;
   bool sheet_set_ = false;  // by PS: its hard-clip limits clip
@@ -200,6 +212,7 @@ class Interpreter {
     int type = 1;
     double spacing = 0;  // user units; 0: 1 percent of the P1-P2 diagonal
     double angle = 0;
+    double shading = 100;  // FT10: percent of the pen's colour
   } fill_;
   PlotPoint carriage_return_;
   bool carriage_return_stale_ = true;  // the pen moved since the last label

@@ -27,7 +27,9 @@ class MoveCount : public MoveSink {
  public:
   void Move(const TPlotCommand&) override { ++items; }
   void Fill(const FilledArea& area) override { items += area.corners.size(); }
+  void ChangePen(const PenStyle&) override { ++pen_changes; }
   std::uint64_t items = 0;
+  std::uint64_t pen_changes = 0;
 };
 
 // A file too large to hold: its head, then `repeats` times `body`, then its tail.
@@ -43,6 +45,7 @@ struct StreamedFile {
 struct Counted {
   std::uint64_t items;
   std::optional<std::uint64_t> exceeded_budget;
+  std::uint64_t pen_changes;
 };
 
 Counted CountItems(const StreamedFile& file) {
@@ -52,7 +55,7 @@ Counted CountItems(const StreamedFile& file) {
   for (std::uint64_t i = 0; i < file.repeats; ++i) reader.Feed(file.body);
   reader.Feed(file.tail);
   reader.Finish();
-  return {count.items, reader.ExceededBudget()};
+  return {count.items, reader.ExceededBudget(), count.pen_changes};
 }
 
 std::string Repeat(std::string_view text, std::size_t times) {
@@ -117,6 +120,17 @@ TEST(MoveBudgetTest, StaysBoundedOnHostileFiles) {
        0},
   };
   for (const auto& c : cases) EXPECT_LE(CountItems(c.file).items, c.max_items) << c.name;
+}
+
+// A billion pens, pens and colours out of range and a million colours: the
+// palette holds kMaxPens pens, and the sink hears of a pen only when it
+// changes, at most once for each command.
+TEST(MoveBudgetTest, KeepsPensBoundedOnHostileFiles) {
+  const StreamedFile file{"NP1000000000;PC99999999999,1,2,3;SP-7;",
+                          "PC255,1,2,3;SP255;PD1,1;PC255,4,5,6;SP99999;PD2,2;PW1e9,300;", 1'000'000, ""};
+  const Counted counted = CountItems(file);
+  EXPECT_LE(counted.items, 2 * file.repeats + 1);
+  EXPECT_LE(counted.pen_changes, 6 * file.repeats + 4);  // six commands a repeat, three in the head, the start
 }
 
 // Files that ask for far more generated moves than their size allows: each

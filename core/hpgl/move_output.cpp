@@ -14,7 +14,7 @@ void MoveOutput::Fill(const FilledArea& area) {
   }
   ClipArea(*window_, area, clipped_corners_, clipped_ring_sizes_);
   if (clipped_corners_.empty()) return;
-  sink_->Fill(FilledArea{clipped_corners_, clipped_ring_sizes_, area.rule});
+  sink_->Fill(FilledArea{clipped_corners_, clipped_ring_sizes_, area.rule, area.colour});
 }
 
 // Without a window each line but the first starts where the one before
@@ -45,6 +45,10 @@ void MoveOutput::EndPage() {
   FollowPage();
 }
 
-void MoveOutput::FollowPage() { sink_ = ended_pages_ + 1 == shown_page_ ? &shown_ : nullptr; }
+// The shown sink starts its page with the pen in use.
+void MoveOutput::FollowPage() {
+  sink_ = ended_pages_ + 1 == shown_page_ ? &shown_ : nullptr;
+  if (sink_ != nullptr) sink_->ChangePen(pen_);
+}
 
 }  // namespace plt::hpgl

@@ -1,6 +1,7 @@
 // The last stage of the reader: hands pen-up moves, drawn lines and filled
 // areas in page units to the sink, clipped to the input window when one is
-// set, for the one page shown; it counts the pages. A line starts with a
+// set, for the one page shown, with each change of the pen; it counts the
+// pages. A line starts with a
 // pen-up move to its start unless the previous move ended there, so other
 // stages never track what the sink has seen.
 #pragma once
@@ -26,6 +27,13 @@ class MoveOutput {
   void EndPage();
   // The pages with something drawn so far, the one in progress too.
   int pages() const { return ended_pages_ + (drawn_ ? 1 : 0); }
+
+  // The pen of the lines from now on; the sink hears of a change at once.
+  void SetPen(const PenStyle& pen) {
+    if (pen == pen_) return;
+    pen_ = pen;
+    if (sink_ != nullptr) sink_->ChangePen(pen_);
+  }
 
   void SetWindow(std::optional<Window> window) { window_ = window; }
   const std::optional<Window>& window() const { return window_; }
@@ -61,6 +69,7 @@ class MoveOutput {
   MoveSink& shown_;
   MoveSink* sink_ = nullptr;  // none on the pages not shown
   const int shown_page_;
+  PenStyle pen_;
   int ended_pages_ = 0;  // of those that count
   std::optional<Window> window_;
   // Where the last move handed on went; before the first, a point that

@@ -48,6 +48,10 @@ inline constexpr double kMaxChordAngle = 180;
 // points.
 inline constexpr int kMaxBezierChords = 256;
 
+// Pens: NP makes a palette of at most kMaxPens pens (the reference lets a
+// device cap it), so that a file asking for a billion holds 256.
+inline constexpr int kMaxPens = 256;
+
 // Control sequences. The parameters of a device control (ESC.) end at a
 // colon, or after this many bytes without one; a PCL data block (ESC*b#W)
 // announcing more bytes than kMaxEscapeDataBytes is taken as that many.

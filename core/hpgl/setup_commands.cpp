@@ -1,6 +1,6 @@
 // Initialisation and pages (IN, DF, PG), the sheet (PS), scaling (IP, IR,
 // SC, RO), the input window (IW), chord tolerance (CT), line types (LT) and
-// pens (SP).
+// pens (SP, NP, PC, CR, PW, WU).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -45,15 +45,87 @@ bool Interpreter::RunSetup(Mnemonic mnemonic) {
       SetLineType();
       return true;
     case "SP"_mn:
-      pen_ = count() >= 1 ? static_cast<int>(Parameter(0)) : 0;
-      pattern_.Restart();
+      SelectPen(count() >= 1 ? Parameter(0) : 0);
+      return true;
+    case "NP"_mn:
+      pens_.SetCount(count() >= 1 ? Parameter(0) : Pens::kDefaultCount);
+      if (pen_ >= pens_.count()) pen_ = pens_.Select(pen_).value_or(0);
+      UpdatePen();
+      return true;
+    case "PC"_mn:
+      SetPenColour();
+      return true;
+    case "CR"_mn:
+      SetColourRange();
+      return true;
+    case "PW"_mn:
+      SetPenWidth();
+      return true;
+    case "WU"_mn:
+      SetWidthUnit();
       return true;
   }
   return false;
 }
 
+// SP and PE's pen flag; SP; and SP0 select no pen: moves draw nothing.
+void Interpreter::SelectPen(double number) {
+  const std::optional<int> pen = pens_.Select(number);
+  if (!pen) return;
+  pen_ = *pen;
+  pattern_.Restart();
+  UpdatePen();
+}
+
+void Interpreter::SetPenColour() {
+  if (count() == 0) {
+    pens_.ResetColours();
+  } else if (count() < 4) {
+    pens_.ResetColour(Parameter(0));
+  } else {
+    pens_.SetColour(Parameter(0), Parameter(1), Parameter(2), Parameter(3));
+  }
+  UpdatePen();
+}
+
+void Interpreter::SetColourRange() {
+  if (count() == 0) {
+    pens_.ResetRange();
+  } else if (count() >= 6) {
+    pens_.SetRange({Parameter(0), Parameter(1), Parameter(2), Parameter(3), Parameter(4), Parameter(5)});
+  }
+}
+
+void Interpreter::SetPenWidth() {
+  if (count() == 0) {
+    pens_.ResetWidths(DefaultPenWidth());
+  } else {
+    const double width = Parameter(0);
+    pens_.SetWidth(width_relative_ ? width / 100 * scaling_.P1P2Diagonal() : width * kUnitsPerMillimetre, Optional(1));
+  }
+  UpdatePen();
+}
+
+// WU0: millimetres; WU1: percent of the P1-P2 diagonal. Every pen goes back to
+// the default width.
+void Interpreter::SetWidthUnit() {
+  const int unit = count() >= 1 ? static_cast<int>(Parameter(0)) : 0;
+  if (unit != 0 && unit != 1) return;
+  width_relative_ = unit == 1;
+  pens_.ResetWidths(DefaultPenWidth());
+  UpdatePen();
+}
+
+// 0.35 mm, or 0.1 percent of the P1-P2 diagonal.
+double Interpreter::DefaultPenWidth() const {
+  return width_relative_ ? 0.001 * scaling_.P1P2Diagonal() : PenStyle::kDefaultWidth;
+}
+
 void Interpreter::Initialize() {
   scaling_.Reset();
+  pens_.Reset();
+  width_relative_ = false;
+  UpdatePen();
   SetDefaults();
   ClearPolygon();
   pen_down_ = false;

@@ -175,7 +175,7 @@ void Interpreter::TakeEncoded(std::string_view data) {
         PlotTo(point.at);
         relative_ = was_relative;
       },
-      [this](int pen) { pen_ = pen; });
+      [this](int pen) { SelectPen(pen); });
 }
 
 }  // namespace plt::hpgl

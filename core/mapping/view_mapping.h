@@ -57,6 +57,9 @@ class PointMapper {
  public:
   PointMapper(const TPlotExtent& extent, std::int32_t offset_x, std::int32_t offset_y);
 
+  // The length in pixels of a plotter unit.
+  static constexpr double PixelsPerUnit() { return 1.0 / UnitsPerPixel; }
+
   // The pixel of the move.
   PixelPoint Map(const TPlotCommand& command) const {
     PixelPoint pixel;

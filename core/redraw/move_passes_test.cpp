@@ -34,6 +34,7 @@ struct UnitsAsPixels {
   PixelPoint Map(const PlotPoint& point) const {
     return PixelPoint{static_cast<std::int64_t>(point.X), static_cast<std::int64_t>(point.Y)};
   }
+  static double PixelsPerUnit() { return 1; }
 };
 
 constexpr std::uint32_t kOneSquare[] = {4};

@@ -43,6 +43,7 @@ void DrawSecondPass(PreviewState& state, SecondPass& second, Canvas& picture, co
 }  // namespace
 
 void ClearPicture(Canvas& picture) {
+  picture.ResetPalette();
   picture.SetBrushColour(Colour::kWhite);
   picture.Polygon(ClearingPolygon(picture));
 }

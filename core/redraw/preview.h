@@ -23,7 +23,7 @@ class PreviewTarget {
   virtual void ShowEdgeStrips(const TEdgeFlags& reached) = 0;
 };
 
-// Paints the whole picture white.
+// Paints the whole picture white, its palette black and white only again.
 void ClearPicture(Canvas& picture);
 
 // Shows the path, opens the file for the passes of plot_passes.h with the

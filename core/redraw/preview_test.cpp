@@ -125,6 +125,18 @@ TEST_F(RedrawPreviewTest, DrawsWholePlotterLanguageFiles) {
   }
 }
 
+TEST_F(RedrawPreviewTest, DrawsPlotterLanguageFilesInTheirPensColoursAndWidths) {
+  for (const testing::HpglColourPicture& c : testing::HpglColourPictures()) {
+    SCOPED_TRACE(c.what);
+    Redraw(c.file);
+    for (const auto& [at, colour] : c.pixels) {
+      const Rgb drawn = target.picture.PixelColour(static_cast<int>(at.x), static_cast<int>(at.y));
+      EXPECT_EQ(drawn, colour) << at.x << "," << at.y << ": " << int{drawn.red} << " " << int{drawn.green} << " "
+                               << int{drawn.blue};
+    }
+  }
+}
+
 // The steps themselves: ApplyPanStepTest.
 TEST_F(RedrawPreviewTest, DrawsUnderTheOffsetsWithTheStepApplied) {
   state.OffsetX = 20;

@@ -20,6 +20,16 @@ QPoint PixelAt(const QPointF& position) {
   return QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
 }
 
+// The picture's palette as a colour table: its bytes are indices into it.
+QList<QRgb> ColourTable(const Palette& palette) {
+  QList<QRgb> table(256);
+  for (int index = 0; index < 256; ++index) {
+    const Rgb colour = palette.ColourOf(static_cast<std::uint8_t>(index));
+    table[index] = qRgb(colour.red, colour.green, colour.blue);
+  }
+  return table;
+}
+
 }  // namespace
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
@@ -51,7 +61,8 @@ QPointF PictureView::PicturePosition(const QPointF& point) const { return point 
 // drawn again at a new size, what it does not cover is white.
 void PictureView::paintEvent(QPaintEvent* /*event*/) {
   if (PictureIsStale()) emit PixelSizeChanged();
-  QImage image(picture_.Bits(), picture_.Width(), picture_.Height(), picture_.Stride(), QImage::Format_Grayscale8);
+  QImage image(picture_.Bits(), picture_.Width(), picture_.Height(), picture_.Stride(), QImage::Format_Indexed8);
+  image.setColorTable(ColourTable(picture_.palette()));
   image.setDevicePixelRatio(PixelsPerPoint());
   QPainter painter(this);
   const QRectF shown(QPointF(0, 0), image.deviceIndependentSize());

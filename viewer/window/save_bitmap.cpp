@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bmp_bytes.h"
+#include "file_picture.h"
 #include "plot_error.h"
 
 namespace plt {
@@ -52,7 +53,7 @@ void SavePictureAsBmp(const Canvas& picture, const QString& path) {
   if (!file.open(QIODevice::WriteOnly)) {
     throw CannotCreate(path, CreateFailureReason(path, file.errorString()));
   }
-  const std::string bytes = BmpBytes(GreyPictureOf(picture));
+  const std::string bytes = BmpBytes(FilePictureOf(picture));
   const auto size = static_cast<qint64>(bytes.size());
   if (file.write(bytes.data(), size) != size || !file.commit()) throw PlotError("Stream write error");
 }
