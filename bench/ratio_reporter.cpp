@@ -6,8 +6,8 @@
 #include <ostream>
 #include <utility>
 
-#include "redraw_threads.h"
 #include "redraw_benchmarks.h"
+#include "redraw_threads.h"
 
 namespace plt {
 

@@ -3,8 +3,8 @@
 // number syntax, and for a text within it exactly the C library's extended
 // conversion stored as a double. The digest for long texts gives a text that
 // converts the same way.
-#include <clocale>
 #include <locale.h>
+#include <clocale>
 
 #include <algorithm>
 #include <cmath>

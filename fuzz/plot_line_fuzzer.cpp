@@ -9,8 +9,8 @@
 
 #include "digested.h"
 #include "fuzz_checks.h"
-#include "move_line_digest.h"
 #include "messages.h"
+#include "move_line_digest.h"
 #include "plot_error.h"
 #include "plot_line.h"
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +21,13 @@
 #include "messages.h"
 #include "move_passes.h"
 #include "move_texts.h"
-#include "plot_error.h"
 #include "picture_only.h"
+#include "plot_error.h"
 #include "plot_line.h"
 #include "preview.h"
 #include "redraw_threads.h"
-#include "text_file.h"
 #include "reference_lines.h"
+#include "text_file.h"
 #include "view_mapping.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>

@@ -36,8 +36,7 @@ TEST_F(RenderTest, FitsTheDrawingIntoThePicture) {
   const Result fitted = Render({"--fit", "--fail-if-empty", plot, Output()});
   ASSERT_EQ(fitted.status, 0) << fitted.err;
   EXPECT_EQ(fitted.out, "edges: none\n");
-  EXPECT_EQ(BlackPixels(ReadBmp(Output())),
-            Sorted({PixelRun(8, 130, 8, 374), PixelRun(8, 374, 495, 374)}));
+  EXPECT_EQ(BlackPixels(ReadBmp(Output())), Sorted({PixelRun(8, 130, 8, 374), PixelRun(8, 374, 495, 374)}));
   const std::string thumbnail = (dir.path() / "thumbnail.png").string();
   ASSERT_EQ(Render({"--fit", "--size", "64", plot, thumbnail}).status, 0);
   const Image scaled = ReadPng(thumbnail);

@@ -73,7 +73,8 @@ inline Image ReadPng(const std::string& path, int* colour_type = nullptr) {
   spng_ihdr header{};
   std::size_t size = 0;
   if (!decoder || spng_set_png_buffer(decoder.get(), bytes.data(), bytes.size()) != 0 ||
-      spng_get_ihdr(decoder.get(), &header) != 0 || spng_decoded_image_size(decoder.get(), SPNG_FMT_RGBA8, &size) != 0) {
+      spng_get_ihdr(decoder.get(), &header) != 0 ||
+      spng_decoded_image_size(decoder.get(), SPNG_FMT_RGBA8, &size) != 0) {
     throw std::runtime_error("not a PNG file: " + path);
   }
   if (colour_type != nullptr) *colour_type = header.color_type;

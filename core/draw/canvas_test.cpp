@@ -383,7 +383,10 @@ TEST(CanvasTest, WideLinesPaintThePixelsWithinHalfTheirWidth) {
       {"far beyond the picture", {-kFar, -kFar}, {-kFar, kFar}, 1000, {}},
       // From (-2^62, 2^62 - 8) to (2^62, -2^62 - 8): the diagonal through (0, -8) and (8, -16), beyond the top.
       {"a far diagonal above the picture", {-kFar, kFar - 8}, {kFar, -kFar - 8}, 4, {}},
-      {"a far diagonal through the picture", {-kFar, kFar + 7}, {kFar, -kFar + 7}, 2,
+      {"a far diagonal through the picture",
+       {-kFar, kFar + 7},
+       {kFar, -kFar + 7},
+       2,
        Sorted({PixelRun(6, 0, 7, 0), PixelRun(5, 1, 7, 1), PixelRun(4, 2, 6, 2), PixelRun(3, 3, 5, 3),
                PixelRun(2, 4, 4, 4), PixelRun(1, 5, 3, 5), PixelRun(0, 6, 2, 6), PixelRun(0, 7, 1, 7)})},
   };

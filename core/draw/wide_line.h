@@ -27,7 +27,8 @@ inline constexpr std::int64_t kMaxWideLineRows = std::int64_t{1} << 22;
 // shape is convex, so that a row holds one run. The work grows with the
 // rows the line spans in the picture, whatever its coordinates. Returns
 // the number of rows painted.
-std::int64_t ForEachWideLineRun(PixelPoint from, PixelPoint to, double width, const PixelGrid& grid,
-                        const std::function<void(std::int64_t y, std::int64_t from_x, std::int64_t to_x)>& paint);
+std::int64_t ForEachWideLineRun(
+    PixelPoint from, PixelPoint to, double width, const PixelGrid& grid,
+    const std::function<void(std::int64_t y, std::int64_t from_x, std::int64_t to_x)>& paint);
 
 }  // namespace plt

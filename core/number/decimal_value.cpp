@@ -1,8 +1,8 @@
 #include "decimal_value.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace plt {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "float_text.h"
 #include "digested.h"
+#include "float_text.h"
 #include "messages.h"
 #include "random_text_source.h"
 

@@ -60,7 +60,6 @@ enum class PlainCoordinates { kBoth, kXOnly };
 // command that the full way gives, to the bit.
 class PlainMoveParser {
  public:
-
   // The kLinePadding bytes after a line must be readable, for every function
   // here. They are always inlined, with the helpers below: the loop of a
   // pass then keeps the constants at hand and calls nothing.

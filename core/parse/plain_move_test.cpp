@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "plot_error.h"
 #include "move_texts.h"
+#include "plot_error.h"
 #include "random_text_source.h"
 
 namespace plt {

@@ -5,17 +5,17 @@
 
 #include <algorithm>
 #include <concepts>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
 #include "canvas.h"
 #include "move_sink.h"
-#include "wide_line.h"
 #include "move_source.h"
 #include "pixel_span.h"
 #include "plot_types.h"
+#include "wide_line.h"
 
 namespace plt {
 

@@ -1,9 +1,9 @@
 #include "local_file.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "plot_error.h"
 

@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
-#include <QSettings>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
