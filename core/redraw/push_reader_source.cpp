@@ -1,14 +1,16 @@
 #include "push_reader_source.h"
 
-#include <vector>
+#include <memory>
 
 namespace plt {
 
+// The block is not filled first: each read fills what it hands on, so a
+// small file touches only the memory of its bytes.
 void FeedBlocks(const TextFile& file, std::size_t block_size, const std::function<void(std::span<const char>)>& take) {
-  std::vector<char> block(block_size);
+  const std::unique_ptr<char[]> block = std::make_unique_for_overwrite<char[]>(block_size);
   std::uint64_t offset = 0;
-  while (const std::size_t count = file.ReadAt(offset, block.data(), block.size())) {
-    take(std::span<const char>(block.data(), count));
+  while (const std::size_t count = file.ReadAt(offset, block.get(), block_size)) {
+    take(std::span<const char>(block.get(), count));
     offset += count;
   }
 }
