@@ -22,6 +22,10 @@ constexpr std::uint32_t kBlackRgb = 0x000000;
 constexpr std::uint32_t kWhiteRgb = 0xFFFFFF;
 
 struct ImageSize {
+  // A constructor, for clang 14 has no parenthesized aggregate initialization.
+  constexpr ImageSize() = default;
+  constexpr ImageSize(int width, int height) : width(width), height(height) {}
+
   int width = 0;
   int height = 0;
   friend bool operator==(const ImageSize&, const ImageSize&) = default;
