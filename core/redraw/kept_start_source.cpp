@@ -1,7 +1,7 @@
 #include "kept_start_source.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstddef>
 
 namespace plt {
 
@@ -10,7 +10,7 @@ std::size_t KeptStartSource::ReadAt(std::uint64_t offset, char* into, std::size_
     const std::lock_guard lock(mutex_);
     if (kept_any_ && offset <= kept_.size() && (offset + size <= kept_.size() || kept_to_end_)) {
       const std::size_t count = std::min<std::uint64_t>(size, kept_.size() - offset);
-      std::memcpy(into, kept_.data() + offset, count);
+      std::copy_n(kept_.begin() + static_cast<std::ptrdiff_t>(offset), count, into);
       return count;
     }
   }
