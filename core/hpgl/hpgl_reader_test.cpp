@@ -13,7 +13,7 @@
 #include "hpgl_read.h"
 #include "label_layout.h"
 #include "move_record.h"
-#include "reader_limits.h"
+#include "file_limits.h"
 
 namespace plt {
 namespace {

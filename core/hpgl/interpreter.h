@@ -19,6 +19,7 @@
 
 #include "arcs.h"
 #include "encoded_polyline.h"
+#include "file_limits.h"
 #include "hatching.h"
 #include "label_settings.h"
 #include "line_pattern.h"
@@ -28,7 +29,6 @@
 #include "move_sink.h"
 #include "pens.h"
 #include "polygon_buffer.h"
-#include "reader_limits.h"
 #include "scaling.h"
 
 namespace plt::hpgl {
@@ -42,7 +42,7 @@ class Interpreter {
 
   // The tokenizer's handler (tokenizer.h). A command keeps its first
   // kMaxParameters numbers; a label is drawn in pieces of kLabelPiece bytes,
-  // up to kMaxLabelBytes (reader_limits.h).
+  // up to kMaxLabelBytes (file_limits.h).
   // Of a command of pairs, Number has only an X left without its Y, a pair
   // begun that moves nothing.
   Syntax Begin(Mnemonic mnemonic);

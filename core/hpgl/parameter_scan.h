@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "reader_limits.h"
+#include "file_limits.h"
 
 namespace plt::hpgl {
 
