@@ -82,7 +82,7 @@ class Interpreter {
   // answer depends on changes within a command.
   bool PlainPairs() const {
     return scaling_.identity() && !polygon_mode_ && !labels_.symbol && pattern_.solid() && pen_ != 0 &&
-           !output_.window();
+           !output_.ClipsToWindow();
   }
   void RaisePen();
   void PlotTo(PlotPoint user);
