@@ -40,7 +40,7 @@ class Interpreter {
   // sets.
   Interpreter(MoveSink& sink, std::uint64_t file_size, int shown_page);
 
-  // The tokenizer's handler (tokenizer.h). A command keeps its first
+  // What the tokenizer calls (tokenizer.h). A command keeps its first
   // kMaxParameters numbers; a label is drawn in pieces of kLabelPiece bytes,
   // up to kMaxLabelBytes (file_limits.h).
   // Of a command of pairs, Number has only an X left without its Y, a pair
