@@ -56,19 +56,6 @@ inline constexpr int kMaxBezierChords = 256;
 // device cap it), so that a file asking for a billion holds 256.
 inline constexpr int kMaxPens = 256;
 
-// The picture: colours beside black and white that one picture holds; a
-// colour asked for past them takes the nearest one held.
-inline constexpr int kMaxOtherColours = 254;
-// A drawing paints at most this many rows of wide lines; its lines after
-// them are drawn one pixel wide. A pen far wider than its moves are long
-// (a small drawing fitted into the picture, zoomed in) paints many rows for
-// each move, so that without this bound a file of many short moves would
-// take minutes.
-inline constexpr std::int64_t kMaxWideLineRows = std::int64_t{1} << 22;
-// Widths of wide lines clamp to this many pixels, far wider than any
-// picture.
-inline constexpr double kMaxLineWidth = 1 << 20;
-
 // Control sequences. The parameters of a device control (ESC.) end at a
 // colon, or after this many bytes without one; a PCL data block (ESC*b#W)
 // announcing more bytes than kMaxEscapeDataBytes is taken as that many.
@@ -102,5 +89,19 @@ constexpr std::uint64_t GeneratedMoveBudget(std::uint64_t size) {
   const std::uint64_t budget = kMinGeneratedMoves + kGeneratedMovesPerByte * size;
   return budget < kMaxGeneratedMoves ? budget : kMaxGeneratedMoves;
 }
+
+// The drawing of the picture, whichever reader reads the file. A picture
+// holds kMaxOtherColours colours beside black and white; a colour asked for
+// past them takes the nearest one held.
+inline constexpr int kMaxOtherColours = 254;
+// A drawing paints at most this many rows of wide lines; its lines after
+// them are drawn one pixel wide. A pen far wider than its moves are long
+// (a small drawing fitted into the picture, zoomed in) paints many rows for
+// each move, so that without this bound a file of many short moves would
+// take minutes.
+inline constexpr std::int64_t kMaxWideLineRows = std::int64_t{1} << 22;
+// Widths of wide lines clamp to this many pixels, far wider than any
+// picture.
+inline constexpr double kMaxLineWidth = 1 << 20;
 
 }  // namespace plt
