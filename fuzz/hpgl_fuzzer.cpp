@@ -2,16 +2,16 @@
 // hands on only finite coordinates, gives the same items for the file fed
 // whole and fed in random pieces (the first byte seeds the split), and hands
 // on a number of items bounded by the file's size and its budget of
-// generated moves (reader_limits.h).
+// generated moves (file_limits.h).
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
 #include <span>
 
+#include "file_limits.h"
 #include "fuzz_checks.h"
 #include "hpgl_reader.h"
-#include "reader_limits.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What the file writes, and its shapes in their simplified forms, give a
   // few items a byte (a circle of four chords for CI1, an outlined area);
   // everything else comes out of the budget of generated moves.
-  Require(whole.items() <= 8 * (size + 8) + plt::hpgl::GeneratedMoveBudget(size),
+  Require(whole.items() <= 8 * (size + 8) + plt::GeneratedMoveBudget(size),
           "the items are bounded by the file's size and its budget of generated moves");
   return 0;
 }

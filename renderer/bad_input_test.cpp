@@ -16,9 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include "file_limits.h"
 #include "hpgl_pictures.h"
 #include "messages.h"
-#include "reader_limits.h"
 #include "render_fixture.h"
 #include "sanitizer_build.h"
 
@@ -149,7 +149,7 @@ TEST_F(RenderTest, DrawsAFileThatAsksForTooManyGeneratedMovesSimplified) {
   std::string hatched = "IN;SP1;FT4,0.0001,30;";
   for (int i = 0; i < 3000; ++i) hatched += "RA1073741824,1073741824;";
   const std::string plot = Plot(hatched);
-  const std::uint64_t budget = hpgl::GeneratedMoveBudget(hatched.size());
+  const std::uint64_t budget = GeneratedMoveBudget(hatched.size());
   const std::string note = "plt-render: " + plot + ": drawn simplified: the file asks for more than " +
                            std::to_string(budget) + " generated moves.\n";
   const std::string thumbnail = (dir.path() / "thumbnail.png").string();

@@ -123,6 +123,37 @@ TEST(CanvasTest, ShortLinesPaintTheirPixelsAndNoOthers) {
   }
 }
 
+// BlackLineTo, the way of a drawing whose pen is black and one pixel wide,
+// paints the pixels that LineTo paints in any ink, black whatever the ink:
+// lines of one step and longer ones, inside the picture and across it.
+TEST(CanvasTest, BlackLinesPaintThePixelsOfLinesInAnyInk) {
+  std::mt19937_64 random(97531);
+  std::uniform_int_distribution<std::int64_t> step(-1, 1);
+  for (const PictureShape& shape : kShapes) {
+    SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height));
+    std::uniform_int_distribution<std::int64_t> x(-40, shape.width + 40);
+    std::uniform_int_distribution<std::int64_t> y(-40, shape.height + 40);
+    Canvas black(shape.width, shape.height);
+    Canvas coloured(shape.width, shape.height);
+    black.SetInk(Rgb{0, 0, 255});
+    coloured.SetInk(Rgb{0, 0, 255});
+    for (int i = 0; i < 3000; ++i) {
+      const PixelPoint from = black.PenPosition();
+      const PixelPoint to = random() % 2 == 0 ? PixelPoint{from.x + step(random), from.y + step(random)}
+                                              : PixelPoint{x(random), y(random)};
+      black.BlackLineTo(to);
+      coloured.LineTo(to);
+      ASSERT_EQ(black.PenPosition(), coloured.PenPosition());
+    }
+    for (int row = 0; row < shape.height; ++row) {
+      for (int column = 0; column < shape.width; ++column) {
+        const Colour painted = coloured.Pixel(column, row) == Colour::kWhite ? Colour::kWhite : Colour::kBlack;
+        ASSERT_EQ(black.Pixel(column, row), painted) << column << "," << row;
+      }
+    }
+  }
+}
+
 TEST(CanvasTest, APenTakenOverDrawsAsTheCanvasAndGivesThePenBack) {
   const PixelPoint path[] = {{10, 10}, {11, 11}, {11, 11}, {300, 40}, {-20, 600}, {504, 504}, {503, 503}};
   Canvas by_canvas;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "file_limits.h"
 #include "move_sink.h"
 
 namespace plt {
@@ -15,8 +16,7 @@ class Palette {
  public:
   static constexpr std::uint8_t kBlack = 0;
   static constexpr std::uint8_t kWhite = 255;
-  // Colours beside black and white that one picture holds.
-  static constexpr int kMaxOtherColours = 254;
+  static_assert(kMaxOtherColours == kWhite - kBlack - 1);  // every index between
 
   // Black and white only.
   Palette();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "file_limits.h"
+
 namespace plt {
 namespace {
 
@@ -29,7 +31,7 @@ TEST(PaletteTest, GivesEachNewColourTheNextIndex) {
 // white and the colours given an index.
 TEST(PaletteTest, GivesColoursPastItsBoundTheNearestHeld) {
   Palette palette;
-  for (int level = 1; level <= Palette::kMaxOtherColours; ++level) {
+  for (int level = 1; level <= kMaxOtherColours; ++level) {
     EXPECT_EQ(palette.IndexOf(Grey(level)), level);
   }
   const struct {

@@ -10,8 +10,6 @@ namespace {
 using Real = double;
 
 constexpr Real kInfinity = std::numeric_limits<Real>::infinity();
-// Widths clamp to this many pixels, far wider than any picture.
-constexpr double kMaxWidth = 1 << 20;
 
 // A point in pixels, as long doubles, which hold every 64-bit coordinate.
 struct Point {
@@ -83,7 +81,7 @@ void CoverDisc(Span& span, Real x, Real y, Real row, Real radius) {
 std::int64_t ForEachWideLineRun(
     PixelPoint from, PixelPoint to, double width, const PixelGrid& grid,
     const std::function<void(std::int64_t y, std::int64_t from_x, std::int64_t to_x)>& paint) {
-  const Real radius = std::min(width, kMaxWidth) / 2;
+  const Real radius = std::min(width, kMaxLineWidth) / 2;
   const long double margin = radius + 2;
   Point a{static_cast<long double>(from.x), static_cast<long double>(from.y)};
   Point b{static_cast<long double>(to.x), static_cast<long double>(to.y)};

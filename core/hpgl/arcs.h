@@ -1,7 +1,7 @@
 // Arcs and circles as chords: the chord angle of the command (AA, AR, AT,
 // RT, CI, WG, EW) or, in chord-tolerance mode (CT1), the angle whose chord
 // strays from the arc by the given distance, clamped to kMinChordAngle to
-// kMaxChordAngle (reader_limits.h) as the reference says. A full circle thus
+// kMaxChordAngle (file_limits.h) as the reference says. A full circle thus
 // has at most 720 chords whatever its radius.
 #pragma once
 
@@ -10,8 +10,8 @@
 #include <numbers>
 #include <optional>
 
+#include "file_limits.h"
 #include "move_sink.h"
-#include "reader_limits.h"
 
 namespace plt::hpgl {
 

@@ -1,13 +1,13 @@
 // Cubic Bézier curves (BZ, BR) as chords: as many, evenly spaced in the
 // curve's parameter, as keep every chord within kBezierTolerance of the
-// curve (Wang's bound), and at most kMaxBezierChords (reader_limits.h)
+// curve (Wang's bound), and at most kMaxBezierChords (file_limits.h)
 // whatever the control points.
 #pragma once
 
 #include <array>
 
+#include "file_limits.h"
 #include "move_sink.h"
-#include "reader_limits.h"
 
 namespace plt::hpgl {
 

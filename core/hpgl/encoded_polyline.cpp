@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "reader_limits.h"
+#include "file_limits.h"
 
 namespace plt::hpgl {
 

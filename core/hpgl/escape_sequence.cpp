@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "reader_limits.h"
+#include "file_limits.h"
 
 namespace plt::hpgl {
 namespace {

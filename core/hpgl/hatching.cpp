@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "file_limits.h"
 #include "polygon_buffer.h"
-#include "reader_limits.h"
 
 namespace plt::hpgl {
 namespace {

@@ -1,7 +1,7 @@
 // Hatching (FT 3) and cross-hatching (FT 4): parallel lines at a spacing and
 // an angle, through the sheet's origin, cut to the inside of an area by its
 // fill rule. The lines are found from the crossings of the area's edges with
-// them; when there would be more than kMaxHatchCrossings (reader_limits.h)
+// them; when there would be more than kMaxHatchCrossings (file_limits.h)
 // crossings the spacing widens until there are not, which bounds both the
 // work and the moves.
 #pragma once

@@ -9,7 +9,7 @@ struct HpglReader::State {
   State(MoveSink& sink, std::uint64_t file_size, int page)
       : interpreter(sink, file_size, page), tokenizer(interpreter) {}
   hpgl::Interpreter interpreter;
-  hpgl::Tokenizer<hpgl::Interpreter> tokenizer;
+  hpgl::Tokenizer tokenizer;
 };
 
 HpglReader::HpglReader(MoveSink& sink, std::uint64_t file_size, int page)

@@ -6,7 +6,7 @@
 // counts the pages that draw something. Its memory is bounded whatever the
 // input, and so are the moves it makes beyond those the file writes (arcs,
 // hatching, dashes, labels, fills): a budget in proportion to the file's
-// size, past which it draws them simplified (reader_limits.h). A bad
+// size, past which it draws them simplified (file_limits.h). A bad
 // parameter or an unknown command is passed over, and nothing it reads
 // makes it throw.
 #pragma once
@@ -41,7 +41,7 @@ class HpglReader {
   // The pages that draw something, read so far: after Finish, the file's.
   int pages() const;
 
-  // The budget of generated moves (reader_limits.h) when the file asked for
+  // The budget of generated moves (file_limits.h) when the file asked for
   // more, so that some of them were drawn simplified; nothing while every
   // shape was drawn as the file asks.
   std::optional<std::uint64_t> ExceededBudget() const;

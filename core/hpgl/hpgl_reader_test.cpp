@@ -7,13 +7,14 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "file_limits.h"
 #include "hpgl_read.h"
 #include "label_layout.h"
 #include "move_record.h"
-#include "reader_limits.h"
 
 namespace plt {
 namespace {
@@ -481,8 +482,9 @@ std::string ReadExactly(std::string_view file, std::size_t piece, int page = 1) 
 
 // A file of pen moves whose numbers take every form: signs, decimals, too
 // many digits, numbers clamped, points with no number, and every separator
-// and terminator, in runs long and short.
-std::string PenMovesOfEveryForm(std::uint32_t seed) {
+// and terminator, in runs long and short; without `relative`, PR is PA, so
+// that every point lies within +-kMaxParameter.
+std::string PenMovesOfEveryForm(std::uint32_t seed, bool relative = true) {
   std::mt19937 random(seed);
   const auto pick = [&random](auto& choices) { return choices[random() % std::size(choices)]; };
   const char* const commands[] = {"PA", "PR", "PD", "PU", "PD", "PD", "PG;PD"};
@@ -491,7 +493,8 @@ std::string PenMovesOfEveryForm(std::uint32_t seed) {
   const char* const terminators[] = {";", ";", ";\n", "", "\x1b.(", " ;"};
   std::string file = "IN;SP1;";
   for (int command = 0; command < 300; ++command) {
-    file += pick(commands);
+    const std::string_view mnemonics = pick(commands);
+    file += relative || mnemonics != "PR" ? mnemonics : "PA";
     const int numbers = static_cast<int>(random() % 90);
     for (int number = 0; number < numbers; ++number) {
       if (number > 0) file += pick(separators);
@@ -535,6 +538,26 @@ TEST(HpglReaderTest, ReadsNumbersTheQuickWayAsByteByByte) {
       EXPECT_EQ(whole, ReadExactly(file, 1, page));
       EXPECT_EQ(whole, ReadExactly(file, 29, page));
     }
+  }
+}
+
+// The quick way of a command of pairs (Interpreter::Points, where
+// PlainPairs holds) gives the moves that PlotTo gives point by point: the
+// same file under an input window that holds every point, which declines
+// the quick way and clips nothing, draws the same.
+TEST(HpglReaderTest, DrawsPlainPairsTheQuickWayAsPointByPoint) {
+  std::vector<std::string> files = {
+      "IN;SP1;PA;PU5046,-1248;PD5077,1667,5108,-1248.5,-0,0,-0.0,12345678,7,+5,6;PD;PU0,0PD0,0,0,0;",
+      "IN;SP1;PR;PD1.5,2.25,-3,4 5 6,7\n8,9,,10,11 ,12;PU1.,2.;PD-20,-30;PA;PD3,4;",
+      "IN;SP1;PD99999999999,-99999999999,2147483648,1,-1073741825,1073741824.5;PG;PD7,7;",  // clamped
+  };
+  for (const std::uint32_t seed : {1u, 2u, 3u}) files.push_back(PenMovesOfEveryForm(seed, false));
+  const std::string window = "IW-1073741824,-1073741824,1073741824,1073741824;";
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file.substr(0, 80));
+    const std::size_t start = file.find("SP1;") + 4;  // the window after IN, which takes it away
+    const std::string windowed = file.substr(0, start) + window + file.substr(start);
+    for (const int page : {1, 2}) EXPECT_EQ(ReadExactly(file, 0, page), ReadExactly(windowed, 0, page));
   }
 }
 

@@ -19,6 +19,7 @@
 
 #include "arcs.h"
 #include "encoded_polyline.h"
+#include "file_limits.h"
 #include "hatching.h"
 #include "label_settings.h"
 #include "line_pattern.h"
@@ -28,7 +29,6 @@
 #include "move_sink.h"
 #include "pens.h"
 #include "polygon_buffer.h"
-#include "reader_limits.h"
 #include "scaling.h"
 
 namespace plt::hpgl {
@@ -40,9 +40,9 @@ class Interpreter {
   // sets.
   Interpreter(MoveSink& sink, std::uint64_t file_size, int shown_page);
 
-  // The tokenizer's handler (tokenizer.h). A command keeps its first
+  // What the tokenizer calls (tokenizer.h). A command keeps its first
   // kMaxParameters numbers; a label is drawn in pieces of kLabelPiece bytes,
-  // up to kMaxLabelBytes (reader_limits.h).
+  // up to kMaxLabelBytes (file_limits.h).
   // Of a command of pairs, Number has only an X left without its Y, a pair
   // begun that moves nothing.
   Syntax Begin(Mnemonic mnemonic);
@@ -82,7 +82,7 @@ class Interpreter {
   // answer depends on changes within a command.
   bool PlainPairs() const {
     return scaling_.identity() && !polygon_mode_ && !labels_.symbol && pattern_.solid() && pen_ != 0 &&
-           !output_.window();
+           !output_.ClipsToWindow();
   }
   void RaisePen();
   void PlotTo(PlotPoint user);

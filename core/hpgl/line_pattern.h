@@ -2,7 +2,7 @@
 // runs on from line to line) or adaptive (each line holds a whole number of
 // patterns), and type 0, a dot at each point. A line is cut into the
 // pen-down pieces of its pattern; one that would hold more than
-// kMaxPatternsPerLine (reader_limits.h) patterns, or whose pieces the budget
+// kMaxPatternsPerLine (file_limits.h) patterns, or whose pieces the budget
 // of generated moves cannot pay for, is drawn solid.
 #pragma once
 
@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "file_limits.h"
 #include "move_budget.h"
 #include "move_sink.h"
-#include "reader_limits.h"
 
 namespace plt::hpgl {
 
@@ -58,7 +58,6 @@ class LinePattern {
 
  private:
   static constexpr int kSolid = 100;
-  static constexpr int kMaxGaps = 8;
   // Each pattern in percent of its length: pen down, pen up, pen down, ...;
   // a zero pen-down part is a dot.
   struct Gaps {

@@ -1,4 +1,4 @@
-// The budget of generated moves of one pass over a file (reader_limits.h):
+// The budget of generated moves of one pass over a file (file_limits.h):
 // a shape that generates moves asks for the most it may make before it
 // makes them, and is drawn in its simplified form when the budget no longer
 // holds them.
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "reader_limits.h"
+#include "file_limits.h"
 
 namespace plt::hpgl {
 

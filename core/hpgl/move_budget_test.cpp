@@ -1,5 +1,5 @@
 // The reader's bounds on hostile files: its moves stay within what the file
-// writes and its budget of generated moves (reader_limits.h), and past the
+// writes and its budget of generated moves (file_limits.h), and past the
 // budget it draws generated geometry simplified; ordinary files stay within
 // it, and so are drawn as they were before it.
 #include <cstdint>
@@ -11,16 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include "file_limits.h"
 #include "hpgl_read.h"
 #include "hpgl_reader.h"
 #include "move_sink.h"
 #include "process.h"
-#include "reader_limits.h"
 
 namespace plt {
 namespace {
-
-using hpgl::GeneratedMoveBudget;
 
 // Counts what the reader hands on, keeping none of it.
 class MoveCount : public MoveSink {
@@ -69,14 +67,14 @@ TEST(MoveBudgetTest, GrowsWithTheFileUpToItsCeiling) {
     std::uint64_t size;
     std::uint64_t budget;
   } cases[] = {
-      {0, hpgl::kMinGeneratedMoves},
-      {1000, hpgl::kMinGeneratedMoves + 1000 * hpgl::kGeneratedMovesPerByte},
+      {0, kMinGeneratedMoves},
+      {1000, kMinGeneratedMoves + 1000 * kGeneratedMovesPerByte},
       // The least, 2^17, grows 64 moves a byte to the ceiling, 2^21, at
       // (2^21 - 2^17) / 64 bytes.
-      {30719, hpgl::kMaxGeneratedMoves - hpgl::kGeneratedMovesPerByte},
-      {30720, hpgl::kMaxGeneratedMoves},
-      {std::uint64_t{1} << 40, hpgl::kMaxGeneratedMoves},
-      {UINT64_MAX, hpgl::kMaxGeneratedMoves},
+      {30719, kMaxGeneratedMoves - kGeneratedMovesPerByte},
+      {30720, kMaxGeneratedMoves},
+      {std::uint64_t{1} << 40, kMaxGeneratedMoves},
+      {UINT64_MAX, kMaxGeneratedMoves},
   };
   for (const auto& c : cases) EXPECT_EQ(GeneratedMoveBudget(c.size), c.budget) << c.size;
 }
@@ -96,19 +94,17 @@ TEST(MoveBudgetTest, StaysBoundedOnHostileFiles) {
     std::uint64_t max_items;
   } cases[] = {
       {"ten million parameters in one PD", {"PD", kilobyte_of_pairs, 10'000'000 / 512, ";"}, 5'000'001},
-      {"a label of 100 MB, unterminated", {"LB", megabyte_of_label, 100, ""}, 20 * hpgl::kMaxLabelBytes},
+      {"a label of 100 MB, unterminated", {"LB", megabyte_of_label, 100, ""}, 20 * kMaxLabelBytes},
       // A section sign is two s of 17 points each, and a pen-up move between.
       {"a label of 100 MB of section signs in Roman-8",
        {"CS277;LB", std::string(1 << 20, '\xBD'), 100, ""},
-       35 * hpgl::kMaxLabelBytes},
+       35 * kMaxLabelBytes},
       {"a circle of the largest radius in chords of 0.0001 degrees", {"", "", 0, "CI1073741824,0.0001;"}, 723},
       {"a Bezier curve of the largest control points",
        {"PD;BZ", "", 0, "0,1073741824,1073741824,1073741824,1,0;"},
-       hpgl::kMaxBezierChords + 1},
+       kMaxBezierChords + 1},
       {"PE with an enormous number, unterminated", {"PE", std::string(1 << 20, '?'), 8, ""}, 0},
-      {"hatching at a spacing of 0.0001",
-       {"FT3,0.0001;RA", "", 0, "1000000000,1000000000;"},
-       2 * hpgl::kMaxHatchCrossings},
+      {"hatching at a spacing of 0.0001", {"FT3,0.0001;RA", "", 0, "1000000000,1000000000;"}, 2 * kMaxHatchCrossings},
       {"dashes of 0.0001 mm on a long line", {"LT2,0.0001,1;PD", "", 0, "1000000000,0;"}, 2},
       {"binary junk", {"", junk, 4, ""}, 50'000'000},
       {"only escape sequences",
@@ -138,7 +134,7 @@ TEST(MoveBudgetTest, KeepsPensBoundedOnHostileFiles) {
 // forms (`written`, from the geometry of those forms), and the budget; and
 // says that it exceeded the budget.
 TEST(MoveBudgetTest, KeepsTheGeneratedMovesOfHostileFilesWithinTheBudget) {
-  const std::string polygon = "PM0;PD" + Repeat("1,1,2,2,", hpgl::kMaxPolygonPoints / 2) + ";PM2;";
+  const std::string polygon = "PM0;PD" + Repeat("1,1,2,2,", kMaxPolygonPoints / 2) + ";PM2;";
   const struct {
     const char* name;
     StreamedFile file;
@@ -178,7 +174,7 @@ TEST(MoveBudgetTest, KeepsTheGeneratedMovesOfHostileFilesWithinTheBudget) {
       // pen-up and a pen-down move for each edge at most.
       {"a full polygon filled and edged again and again",
        {"IN;SP1;PA;" + polygon, "FP;EP;", 100000, ""},
-       1 + 3 * hpgl::kMaxPolygonPoints},
+       1 + 3 * kMaxPolygonPoints},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,7 +188,7 @@ TEST(MoveBudgetTest, KeepsTheGeneratedMovesOfHostileFilesWithinTheBudget) {
 // shapes use all of it but `left` moves: circles of 720 chords, then
 // circles of two chords.
 std::string HeadLeaving(double left) {
-  const auto used = static_cast<std::uint64_t>(static_cast<double>(hpgl::kMinGeneratedMoves) - left);
+  const auto used = static_cast<std::uint64_t>(static_cast<double>(kMinGeneratedMoves) - left);
   EXPECT_EQ(used % 720 % 2, 0u);
   return Repeat("CI1,0.5;", used / 720) + Repeat("CI1,180;", used % 720 / 2) + "PU7,7;";
 }
@@ -208,7 +204,7 @@ TEST(MoveBudgetTest, DrawsGeneratedGeometrySimplifiedPastTheBudget) {
   } cases[] = {
       // 400 crossings of lines 0.5 apart with the square's sides; a fill of
       // four corners costs less.
-      {"hatching: filled solid", "PU10,10;FT3,0.5,0;RA110,110;", 4 * hpgl::kFillMovesPerCorner,
+      {"hatching: filled solid", "PU10,10;FT3,0.5,0;RA110,110;", 4 * kFillMovesPerCorner,
        "U10,10 F[10,10 110,10 110,110 10,110]e"},
       {"a filled area: its outline", "PU10,10;RA110,110;", 0, "U10,10 D110,10 D110,110 D10,110 D10,10"},
       {"dashes: solid", "PU10,10;LT2,10,1;PD810,10;", 0, "U10,10 D810,10"},
@@ -219,7 +215,7 @@ TEST(MoveBudgetTest, DrawsGeneratedGeometrySimplifiedPastTheBudget) {
       {"a Bezier curve: four chords", "PU0,0;PD;BZ0,100,100,100,100,0;", 0,
        "U0,0 D15.63,56.25 D50,75 D84.38,56.25 D100,0"},
       // 720 chords cost more than a fill.
-      {"a wedge: chords of 90 degrees", "PU10,10;WG100,0,360,0.5;", 4 * hpgl::kFillMovesPerCorner,
+      {"a wedge: chords of 90 degrees", "PU10,10;WG100,0,360,0.5;", 4 * kFillMovesPerCorner,
        "U10,10 F[110,10 10,110 -90,10 10,-90]e"},
       // The character's baseline, its width long; the pen moves on a cell
       // of 1.5 widths.
@@ -228,14 +224,14 @@ TEST(MoveBudgetTest, DrawsGeneratedGeometrySimplifiedPastTheBudget) {
       // half a width left and half a height down.
       {"a symbol: its baseline", "SM*;PU10,10;", 0, "U10,10 U-28,-44 D48,-44 U10,10"},
       {"a polygon: filled and edged once, as written", "PU0,0;PM0;PD100,0,100,100;PM2;FP;FP;EP;EP;PU10,10;",
-       3 * hpgl::kFillMovesPerCorner, "U0,0 F[0,0 100,0 100,100]e D100,0 D100,100 D0,0 U10,10"},
+       3 * kFillMovesPerCorner, "U0,0 F[0,0 100,0 100,100]e D100,0 D100,100 D0,0 U10,10"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const testing::HpglRead within = testing::ReadHpgl(c.shape, 0, 0);
     EXPECT_EQ(within.exceeded_budget, std::nullopt);
     const testing::HpglRead past = testing::ReadHpgl(HeadLeaving(c.left) + c.shape, 0, 0);
-    EXPECT_EQ(past.exceeded_budget, hpgl::kMinGeneratedMoves);
+    EXPECT_EQ(past.exceeded_budget, kMinGeneratedMoves);
     EXPECT_TRUE(past.items.ends_with(std::string(" U7,7 ") + c.simplified))
         << past.items.substr(past.items.size() - 200);
   }

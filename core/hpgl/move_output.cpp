@@ -22,7 +22,7 @@ void MoveOutput::Fill(const FilledArea& area) {
 // pen-up move to its start; unless a start that is NaN, equal to nothing,
 // makes every line need one.
 void MoveOutput::Down(PlotPoint from, std::span<const PlotPoint> points) {
-  if (window_ || from != from) {
+  if (ClipsToWindow() || from != from) {
     for (const PlotPoint& to : points) {
       Down(from, to);
       from = to;

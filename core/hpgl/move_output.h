@@ -36,7 +36,9 @@ class MoveOutput {
   }
 
   void SetWindow(std::optional<Window> window) { window_ = window; }
-  const std::optional<Window>& window() const { return window_; }
+  // Whether an input window clips the moves: the one test of it for the
+  // quick way of plain pairs, which needs none, and for Down of a run.
+  bool ClipsToWindow() const { return window_.has_value(); }
 
   // A pen-up move; one outside the window, or to where the pen stands, is
   // left out.

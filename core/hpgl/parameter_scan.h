@@ -5,23 +5,11 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
-#include "reader_limits.h"
+#include "file_limits.h"
 
 namespace plt::hpgl {
-
-// 10^0 to 10^22, each exact in a double.
-inline constexpr std::array<double, 23> kPowersOfTen = [] {
-  std::array<double, 23> powers{};
-  double power = 1;
-  for (double& entry : powers) {
-    entry = power;
-    power *= 10;
-  }
-  return powers;
-}();
 
 class ParameterScan {
  public:

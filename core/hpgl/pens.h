@@ -8,8 +8,8 @@
 #include <array>
 #include <optional>
 
+#include "file_limits.h"
 #include "move_sink.h"
-#include "reader_limits.h"
 
 namespace plt::hpgl {
 

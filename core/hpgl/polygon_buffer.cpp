@@ -1,6 +1,6 @@
 #include "polygon_buffer.h"
 
-#include "reader_limits.h"
+#include "file_limits.h"
 
 namespace plt::hpgl {
 

@@ -1,6 +1,6 @@
 // The polygon buffer: the rings of polygon mode (PM), of rectangles, wedges
 // and circles, in page units, with which edges the pen drew. It holds at
-// most kMaxPolygonPoints (reader_limits.h) points; a point beyond that is
+// most kMaxPolygonPoints (file_limits.h) points; a point beyond that is
 // dropped, as a plotter whose buffer is full drops it, and the polygon is
 // filled and edged as far as it got.
 #pragma once

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "digit_words.h"
-#include "parameter_scan.h"
+#include "powers_of_ten.h"
 
 namespace plt::hpgl {
 
@@ -67,8 +67,9 @@ inline constexpr std::ptrdiff_t kMaxQuickNumberLength = 10;
     if (length + decimals > 8 || *after == '.') return nullptr;
     // Every digit of the number as a whole number, exact in a double, over
     // the power of ten of its decimals, as ParameterScan divides them.
-    const double all_digits = magnitude * kPowersOfTen[decimals] + static_cast<double>(DigitsValue(fraction, decimals));
-    magnitude = all_digits / kPowersOfTen[decimals];
+    const double power = ExactDoublePowerOfTen(static_cast<int>(decimals));
+    const double all_digits = magnitude * power + static_cast<double>(DigitsValue(fraction, decimals));
+    magnitude = all_digits / power;
   }
   value = negative ? -magnitude : magnitude;
   return after;

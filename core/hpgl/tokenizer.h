@@ -1,18 +1,18 @@
 // The push tokenizer of the plotter language: takes the file in pieces of
-// any size, split anywhere, and tells a handler of each command, its numbers
-// (or the points they make), its text and its end. It keeps no bytes of the
-// file: a number split between pieces is carried in a ParameterScan, the X
-// of a point whose Y is still to come as a number, and text is handed on in
-// the pieces it came in.
+// any size, split anywhere, and tells the interpreter of each command, its
+// numbers (or the points they make), its text and its end. It keeps no
+// bytes of the file: a number split between pieces is carried in a
+// ParameterScan, the X of a point whose Y is still to come as a number, and
+// text is handed on in the pieces it came in.
 // Control sequences (PCL and device escapes, @PJL lines) are passed over.
 // Runs of bytes that mean nothing where they stand (NUL bytes between
 // commands, separators, the data of an escape) are passed over in bulk.
 //
-// The handler provides:
+// The interpreter's calls, made directly so that they inline:
 //   Syntax Begin(Mnemonic);   a command starts; how its parameters are written
 //   void Number(double);      a numeric parameter, clamped; of a kPairs command, an X left without its Y
 //   void Points(std::span<PlotPoint>);  the points of a kPairs command that came in a row, each two
-//                             numeric parameters, X and Y; the handler may change them
+//                             numeric parameters, X and Y; the interpreter may change them
 //   void Character(char);     the character parameter of a kCharacter command
 //   void Text(std::string_view);  a piece of label or encoded text
 //   void End();               the command ends (terminator, next command, escape or end of file)
@@ -29,6 +29,7 @@
 
 #include "byte_set.h"
 #include "escape_sequence.h"
+#include "interpreter.h"
 #include "mnemonic.h"
 #include "move_sink.h"
 #include "parameter_scan.h"
@@ -38,10 +39,9 @@ namespace plt::hpgl {
 
 inline constexpr char kEscape = 0x1B;
 
-template <typename Handler>
 class Tokenizer {
  public:
-  explicit Tokenizer(Handler& handler) : handler_(handler) {}
+  explicit Tokenizer(Interpreter& interpreter) : interpreter_(interpreter) {}
 
   void Feed(std::span<const char> bytes) {
     const char* at = bytes.data();
@@ -170,25 +170,25 @@ class Tokenizer {
       if (after_y == nullptr) break;
       at = PastSeparator(after_y);
       if (++point == run_end) {
-        handler_.Points(points_);
+        interpreter_.Points(points_);
         point = run;
       }
     }
-    if (point != run) handler_.Points({run, point});
+    if (point != run) interpreter_.Points({run, point});
     return at;
   }
 
   // A number of the command in progress; in a command of pairs, every
   // second one completes a point.
   void TakeNumber(double value) {
-    if (mode_ != Mode::kPairs) return handler_.Number(value);
+    if (mode_ != Mode::kPairs) return interpreter_.Number(value);
     if (!pending_x_) {
       pending_x_ = value;
       return;
     }
     points_[0] = {*pending_x_, value};
     pending_x_.reset();
-    handler_.Points({points_.data(), 1});
+    interpreter_.Points({points_.data(), 1});
   }
 
   const char* TakeOther(const char* at, const char* end) {
@@ -223,7 +223,7 @@ class Tokenizer {
           mode_ = Mode::kNumbers;
           return at;
         }
-        handler_.Character(byte);
+        interpreter_.Character(byte);
         mode_ = Mode::kNumbers;
         return at + 1;
       case Mode::kQuoteOpen:
@@ -267,7 +267,7 @@ class Tokenizer {
 
   void Begin(Mnemonic mnemonic) {
     command_open_ = true;
-    switch (handler_.Begin(mnemonic)) {
+    switch (interpreter_.Begin(mnemonic)) {
       case Syntax::kNumbers:
         mode_ = Mode::kNumbers;
         break;
@@ -276,7 +276,7 @@ class Tokenizer {
         break;
       case Syntax::kLabel:
         mode_ = Mode::kLabel;
-        StartText(handler_.LabelTerminator());
+        StartText(interpreter_.LabelTerminator());
         break;
       case Syntax::kEncoded:
         mode_ = Mode::kEncoded;
@@ -302,7 +302,7 @@ class Tokenizer {
   // command as well.
   const char* TakeText(const char* at, const char* end) {
     const char* const stop = FindByte(at, end, text_ends_);
-    if (stop != at) handler_.Text(std::string_view(at, static_cast<std::size_t>(stop - at)));
+    if (stop != at) interpreter_.Text(std::string_view(at, static_cast<std::size_t>(stop - at)));
     if (stop == end) return stop;
     EndCommand();
     return *stop == text_terminator_ ? stop + 1 : stop;
@@ -336,17 +336,17 @@ class Tokenizer {
   void EndCommand() {
     if (parameter_.active()) EndNumber();
     if (pending_x_) {
-      handler_.Number(*pending_x_);
+      interpreter_.Number(*pending_x_);
       pending_x_.reset();
     }
     if (command_open_) {
       command_open_ = false;
-      handler_.End();
+      interpreter_.End();
     }
     mode_ = Mode::kBetween;
   }
 
-  Handler& handler_;
+  Interpreter& interpreter_;
   Mode mode_ = Mode::kBetween;
   bool command_open_ = false;
   char first_letter_ = 0;

@@ -1,27 +1,13 @@
 // The extended-precision value of a scanned number text.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "number_scan.h"
+#include "powers_of_ten.h"
 
 namespace plt {
-
-// 10^27 = 2^27 * 5^27 with 5^27 < 2^64: the largest power of ten that an
-// extended value holds exactly.
-inline constexpr int kMaxExactPower = 27;
-
-inline constexpr std::array<long double, kMaxExactPower + 1> kExactPowersOfTen = [] {
-  std::array<long double, kMaxExactPower + 1> powers{};
-  long double power = 1;
-  for (long double& entry : powers) {
-    entry = power;
-    power *= 10;
-  }
-  return powers;
-}();
 
 // digits * 10^power rounded correctly to extended precision, for |power| up
 // to kMaxExactPower: both operands are exact, so the one multiplication or

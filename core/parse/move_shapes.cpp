@@ -1,6 +1,6 @@
 #include "move_shapes.h"
 
-#include "digit_words.h"
+#include "field_words.h"
 #include "shaped_x_range.h"
 
 namespace plt {

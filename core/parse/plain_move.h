@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "digit_words.h"
+#include "field_words.h"
 #include "line_bytes.h"
 #include "move_shapes.h"
 #include "move_texts.h"

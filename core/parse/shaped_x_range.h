@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "decimal_value.h"
-#include "digit_words.h"
+#include "field_words.h"
 #include "plot_types.h"
 
 namespace plt {

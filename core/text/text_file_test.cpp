@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "counted_reads.h"
 #include "line_filter.h"
 #include "messages.h"
 #include "reference_lines.h"
@@ -21,6 +22,7 @@ namespace {
 
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
+using testing::CountedReads;
 
 Lines ReadAll(TextFile& file) {
   Lines lines;
@@ -113,26 +115,6 @@ TEST(TextFileTest, JoinsLinesAcrossTheFirstRead) {
   };
   for (const auto& c : cases) EXPECT_EQ(ReadContent(c.content), c.lines) << c.content.size();
 }
-
-// A file in memory that counts the reads asked of it.
-class CountedReads final : public ByteSource {
- public:
-  explicit CountedReads(std::string content) : content_(std::move(content)) {}
-  std::uint64_t Size() const override { return content_.size(); }
-  std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t size) const override {
-    ++reads;
-    asked += size;
-    const std::size_t count = offset < content_.size() ? std::min(size, content_.size() - offset) : 0;
-    std::copy_n(content_.data() + offset, count, into);
-    return count;
-  }
-
-  mutable int reads = 0;
-  mutable std::size_t asked = 0;
-
- private:
-  const std::string content_;
-};
 
 TEST(TextFileTest, ReadsASmallFileInOneReadOfAPageAtMost) {
   const std::string content = "PU0 0;\nPD2400 0;\nPD2400 2400;\nPD0 0;\n";

@@ -1,13 +1,14 @@
-// What a file of the plotter language can cost the reader, in one place:
-// the limits that hold its memory and its work within bounds whatever the
-// file holds. docs/PLOTTER_LANGUAGE.md ("Bounds") lists them; the tests
-// cite them by name.
+// What a hostile file can cost the plotter language's reader and the
+// drawing of its picture, in one place: the limits that hold their memory
+// and their work within bounds whatever the file holds.
+// docs/PLOTTER_LANGUAGE.md ("Bounds") lists them; the tests cite them by
+// name.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-namespace plt::hpgl {
+namespace plt {
 
 // Numbers. A command keeps its first kMaxParameters numbers (the moves of
 // PA, PD, PU and PR are taken pair by pair, any number of them); every
@@ -38,6 +39,9 @@ inline constexpr std::size_t kMaxHatchCrossings = std::size_t{1} << 16;
 // draws up to 2^16 lines, so the cap of one line alone would not bound it).
 inline constexpr double kMaxPatternsPerLine = 1000;
 inline constexpr double kMaxPatternsPerFill = 1 << 14;
+// A pattern of a line type holds at most this many parts, pen down and pen
+// up by turns (the eight types of the reference hold two to eight).
+inline constexpr int kMaxGaps = 8;
 
 // Chord angles clamp to this range, as the reference says: a full circle
 // has at most 720 chords whatever its radius.
@@ -86,4 +90,18 @@ constexpr std::uint64_t GeneratedMoveBudget(std::uint64_t size) {
   return budget < kMaxGeneratedMoves ? budget : kMaxGeneratedMoves;
 }
 
-}  // namespace plt::hpgl
+// The drawing of the picture, whichever reader reads the file. A picture
+// holds kMaxOtherColours colours beside black and white; a colour asked for
+// past them takes the nearest one held.
+inline constexpr int kMaxOtherColours = 254;
+// A drawing paints at most this many rows of wide lines; its lines after
+// them are drawn one pixel wide. A pen far wider than its moves are long
+// (a small drawing fitted into the picture, zoomed in) paints many rows for
+// each move, so that without this bound a file of many short moves would
+// take minutes.
+inline constexpr std::int64_t kMaxWideLineRows = std::int64_t{1} << 22;
+// Widths of wide lines clamp to this many pixels, far wider than any
+// picture.
+inline constexpr double kMaxLineWidth = 1 << 20;
+
+}  // namespace plt

@@ -1,6 +1,7 @@
-// Reading up to eight digit bytes as a number, a 64-bit word at a time. A
-// field is moved to the top of its word, so that its last digit counts ones
-// and the bytes below it read as leading zeros.
+// Reading a field of a move line, up to eight digit bytes and a separator,
+// as a number, a 64-bit word at a time. A field is moved to the top of its
+// word, so that its last digit counts ones and the bytes below it read as
+// leading zeros.
 #pragma once
 
 #include <bit>
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include "decimal_value.h"
+#include "digit_words.h"
 #include "simd.h"
 
 namespace plt {
@@ -17,24 +19,6 @@ namespace plt {
 // that a quick way reads: one 64-bit word. At most eight digits are exact,
 // as the full way's value is.
 inline constexpr std::size_t kMaxFieldBytes = 8;
-
-inline constexpr std::uint64_t kEachByte = 0x0101010101010101;
-
-// The eight digits of a word, the first in the lowest byte, as a number;
-// only the low four bits of each byte count.
-[[gnu::always_inline]] inline std::uint64_t EightDigitsValue(std::uint64_t word) {
-  word &= 0x0F * kEachByte;
-  word = (word * (10 * 256 + 1)) >> 8 & 0x00FF00FF00FF00FF;
-  word = (word * (100 * 65536 + 1)) >> 16 & 0x0000FFFF0000FFFF;
-  return (word * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32;
-}
-
-// The same for the four digits of a 32-bit word.
-[[gnu::always_inline]] inline std::uint32_t FourDigitsValue(std::uint32_t word) {
-  word &= 0x0F0F0F0F;
-  word = (word * (10 * 256 + 1)) >> 8 & 0x00FF00FF;
-  return (word * (100 * 65536 + 1)) >> 16;
-}
 
 #if PLT_SSE2
 // The four digits in the high half of each word, the first in the lowest
