@@ -40,7 +40,7 @@ void ReadAsEachAnswer(std::string_view answer) {
     const plt::FileStatus status = plt::StatAnswer(answer);
     Require(status.type <= plt::FileType::kFolder, "a file type of the protocol");
   });
-  for (const plt::EntryKind kind : {plt::EntryKind::Folder, plt::EntryKind::PlotFile}) {
+  for (const plt::EntryKind kind : {plt::EntryKind::kFolder, plt::EntryKind::kPlotFile}) {
     Read([&] {
       for (const std::string& name : plt::ListAnswer(answer, kind).names) {
         Require(!name.empty() && name.find('/') == std::string::npos && name.find('\0') == std::string::npos,

@@ -202,6 +202,7 @@ TEST(SvgWriterTest, WritesEachPensColourAndWidthAndEachAreasColour) {
 
 TEST(SvgWriterTest, CutsLongRunsIntoPathsOfBoundedLength) {
   std::vector<Item> items;
+  items.reserve(5 * SvgWriter::kPointsPerPath);
   for (int i = 0; i < 5 * SvgWriter::kPointsPerPath; ++i) items.push_back(Down(i, i % 7));
   const std::string svg = SvgOf(items, std::nullopt);
   std::size_t paths = 0;

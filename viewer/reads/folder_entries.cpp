@@ -41,14 +41,14 @@ bool TypeFits(DIR* stream, const dirent& entry, EntryKind kind) {
     if (fstatat(dirfd(stream), entry.d_name, &status, 0) != 0) return false;
     type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
   }
-  return type == (kind == EntryKind::Folder ? DT_DIR : DT_REG);
+  return type == (kind == EntryKind::kFolder ? DT_DIR : DT_REG);
 }
 
 }  // namespace
 
 bool NameFits(const char* name, EntryKind kind) {
   if (name[0] == '.') return false;  // hidden, or "." and ".."
-  return kind == EntryKind::Folder || HasPlotExtension(name);
+  return kind == EntryKind::kFolder || HasPlotExtension(name);
 }
 
 FolderEntries ReadFolderEntries(const std::string& folder, EntryKind kind) {

@@ -10,8 +10,8 @@
 namespace plt {
 
 enum class EntryKind : std::uint8_t {
-  Folder,    // folders that are not hidden, "." and ".." left out
-  PlotFile,  // files that are not hidden, whose names match a plot file pattern in any case
+  kFolder,    // folders that are not hidden, "." and ".." left out
+  kPlotFile,  // files that are not hidden, whose names match a plot file pattern in any case
 };
 
 struct FolderEntries {

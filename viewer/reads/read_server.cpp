@@ -33,7 +33,7 @@ std::string List(EntryKind kind, std::string_view folder) {
 }
 
 EntryKind ListedKind(std::uint8_t value) {
-  if (value > static_cast<std::uint8_t>(EntryKind::PlotFile)) throw ProtocolError();
+  if (value > static_cast<std::uint8_t>(EntryKind::kPlotFile)) throw ProtocolError();
   return static_cast<EntryKind>(value);
 }
 

@@ -37,6 +37,7 @@
 #include "modal_answers.h"
 #include "mounted_drives.h"
 #include "read_helper_program.h"
+#include "read_routing.h"
 #include "viewer_fixture.h"
 #include "window_wait.h"
 
@@ -268,7 +269,8 @@ TEST_F(HungMountTest, AClickAPanAndAFolderChangeEachEndInTheMessage) {
   QFile::copy(QDir(source_.path()).filePath("remote.plt"), QDir(source_.path()).filePath("second.plt"));
   StartWindow();
   ShowMirror();
-  ASSERT_EQ(HelperDriveOf(EncodedName(MirrorPath("remote.plt")).toStdString()), mount_point_.path().toStdString());
+  ASSERT_EQ(ReadRoutes().HelperDriveOf(EncodedName(MirrorPath("remote.plt")).toStdString()),
+            mount_point_.path().toStdString());
   Pause();
   const struct {
     const char* action;

@@ -68,7 +68,7 @@ class ScreenTest : public ::testing::Test {
     EXPECT_TRUE(viewer_.waitForStarted()) << "cannot start $PLT_VIEWER";
     // Found by its process, not by its caption: matching the Cyrillic caption
     // depends on the locale xdotool runs in.
-    const QString window =
+    QString window =
         X({"search", "--sync", "--onlyvisible", "--pid", QString::number(viewer_.processId())}).section('\n', 0, 0);
     EXPECT_FALSE(window.isEmpty());
     return window;

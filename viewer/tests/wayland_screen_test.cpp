@@ -92,6 +92,7 @@ class WaylandTest : public ::testing::Test {
     for (const QString& variable : environment_.toStringList()) variables.push_back(variable.toStdString());
     std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(file.c_str()), nullptr};
     std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
     for (std::string& variable : variables) envp.push_back(variable.data());
     envp.push_back(nullptr);
     ASSERT_EQ(posix_spawn(&viewer_, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0) << program;

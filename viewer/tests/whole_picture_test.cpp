@@ -30,7 +30,7 @@ QImage Rendered(const QString& plot, const QStringList& options) {
   renderer.start(PLT_RENDER, options + QStringList{plot, output});
   EXPECT_TRUE(renderer.waitForFinished(60'000));
   EXPECT_EQ(renderer.exitCode(), 0) << renderer.readAllStandardError().toStdString();
-  const QImage picture(output);
+  QImage picture(output);
   QFile::remove(output);
   return picture;
 }

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QScrollArea>
@@ -23,11 +23,12 @@ class QTimer;
 namespace plt {
 
 struct FolderChanges;
-class FolderWatch;
 class DirectoryListBox;
+class DiskFollowing;
 class DriveComboBox;
 class FileListBox;
 class PathLabel;
+class PlotView;
 class RaisedPanel;
 class PictureView;
 class WaitEvents;
@@ -37,22 +38,16 @@ class WaitEvents;
 // shown. A handler that runs within another is a plain call, and the lists'
 // setters emit nothing, so a user's action runs each handler once.
 //
-// The window follows the disk: when the shown folder's entries change, the
-// lists follow, and when the plot's file is written or replaced, it is drawn
-// again with its pan offsets, once the writing has settled. F5 does the same
-// by hand. A plot file dropped on the window opens as OpenFile does.
+// Each handler is a short call into the object that owns its job: what is
+// shown and how it is drawn (PlotView), the following of the disk
+// (DiskFollowing, F5 included) and the drives' reads (drive_reads.h). A plot
+// file dropped on the window opens as OpenFile does.
 //
 // The fitted view zooms: Ctrl with the wheel about the pointer, Ctrl+plus
 // and Ctrl+minus about the picture's centre, Ctrl+0 back to the whole
 // drawing; a zoomed drawing is moved by dragging it. Its status line tells
-// where the pointer is on the drawing, and the drawing's size. A zoom, a
-// drag and a new size of the fitted picture draw the plot again once the
-// events that came meanwhile have been handled, so that many of them make
-// one redraw. The choice of the fitted view is kept across starts.
-//
-// A plot of several pages shows "Page 1 of N" beside its path; PgUp and
-// PgDn then turn its pages, the view kept. A new file starts at its first
-// page; a file rewritten with fewer pages shows its last.
+// where the pointer is on the drawing, and the drawing's size. The choice of
+// the fitted view is kept across starts.
 class TForm1 : public QScrollArea, public PreviewTarget {
   Q_DECLARE_TR_FUNCTIONS(TForm1)
 
@@ -65,6 +60,7 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   // A redraw of a file of `long_redraw_file_size` bytes or more shows the
   // busy cursor.
   explicit TForm1(std::uintmax_t long_redraw_file_size = kLongRedrawFileSize);
+  ~TForm1() override;
 
   // What a redraw paints.
   Canvas& Picture() override;
@@ -88,17 +84,18 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void SetUpWindow();
   QWidget* CreateClientArea();
   void CreateToolStrip(QWidget* client);
   void CreatePictureAndStrips(QWidget* client);
   void CreateFileLists(QWidget* client);
+  void CreateJobs(std::uintmax_t long_redraw_file_size);
   void LayOut();
   void ChooseView(bool fitted);
   void DescribeButtons();
   void SetTabOrder();
   void ConnectHandlers();
   void RunFormHandler(const std::function<void()>& handler);
-  QStringList ShownFolders() const;
   template <typename Sender, typename Signal, typename... Arguments>
   void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)(Arguments...));
 
@@ -124,28 +121,14 @@ class TForm1 : public QScrollArea, public PreviewTarget {
   void Form1DragDrop(const QString& path);
   void Form1Reload();
   void FolderContentsChange(const QString& folder, const FolderChanges& changes);
-  void Pan(PanDirection step);
-  void Redraw(PanDirection step);
-  void ShowPlot(const QString& path);
   bool IsIdle() const;
-  QString ShownPlot() const;
-  bool IsZoomable() const;
-  void ZoomAboutCentre(double factor);
-  void RedrawSoon();
-  void RedrawView();
-  void ShowStatus();
-  void ShowPage();
-  void TurnPage(int by);
-  std::optional<PlotPoint> PointerPlotPoint(const std::optional<PlotBounds>& drawn) const;
 
-  const std::uintmax_t long_redraw_file_size_;
-  PreviewState state_;
   int running_handlers_ = 0;
-  FolderWatch* watch_ = nullptr;
-  QTimer* redraw_timer_ = nullptr;  // runs RedrawView once the events that came are handled
-  QShortcut* page_up_ = nullptr;    // enabled for a plot of several pages only, so that
-  QShortcut* page_down_ = nullptr;  // the lists page otherwise
-  std::optional<QPoint> pointer_;   // the picture's pixel under the pointer
+  std::unique_ptr<PlotView> plot_view_;
+  std::unique_ptr<DiskFollowing> disk_following_;
+  QTimer* redraw_timer_ = nullptr;  // runs the plot view's RedrawView once the events that came are handled
+  QShortcut* page_up_ = nullptr;
+  QShortcut* page_down_ = nullptr;
   WaitEvents* wait_events_ = nullptr;
 
   RaisedPanel* Panel1 = nullptr;

@@ -59,11 +59,11 @@ TEST_F(ReadClientTest, ListsFoldersAndPlotFilesByTheirBytes) {
   dir_.Write(".hidden.plt", "");
   std::filesystem::create_directory(dir_.path() / "d\xe9j\xe0");
   ReadClient client(PLT_READ_HELPER);
-  const FolderEntries files = client.List(dir_.path(), EntryKind::PlotFile, "dir");
+  const FolderEntries files = client.List(dir_.path(), EntryKind::kPlotFile, "dir");
   EXPECT_EQ(files.open_error, 0);
   EXPECT_EQ(Sorted(files.names), (std::vector<std::string>{"b.PLT", "caf\xe9.plt"}));
-  EXPECT_EQ(client.List(dir_.path(), EntryKind::Folder, "dir").names, std::vector<std::string>{"d\xe9j\xe0"});
-  EXPECT_EQ(client.List(dir_.path() / "missing", EntryKind::Folder, "missing").open_error, ENOENT);
+  EXPECT_EQ(client.List(dir_.path(), EntryKind::kFolder, "dir").names, std::vector<std::string>{"d\xe9j\xe0"});
+  EXPECT_EQ(client.List(dir_.path() / "missing", EntryKind::kFolder, "missing").open_error, ENOENT);
 }
 
 TEST_F(ReadClientTest, GivesUpOnAHelperThatDoesNotAnswerAndStartsAFreshOne) {
@@ -159,7 +159,7 @@ TEST_F(ReadClientTest, RefusesTheLiesOfAHelper) {
       {"shrink-buffer", read, ""},
       {"oversized-frame", [&file](ReadClient& client) { client.Stat(file, file); }, "I/O error 5"},
       {"oversized-count", read, "I/O error 5"},
-      {"names-with-slashes", [this](ReadClient& client) { client.List(dir_.path(), EntryKind::PlotFile, "dir"); },
+      {"names-with-slashes", [this](ReadClient& client) { client.List(dir_.path(), EntryKind::kPlotFile, "dir"); },
        "I/O error 5"},
       {"extra-field", [&file](ReadClient& client) { client.Stat(file, file); }, "I/O error 5"},
   };
@@ -181,7 +181,7 @@ TEST_F(ReadClientTest, TheHelperGetsNoOtherDescriptor) {
               open("/dev/null", O_RDONLY);  // inherited, as it were, without close-on-exec
               setenv("PLT_HELPER_LIE", "descriptors", 1);
               ReadClient client(PLT_LYING_READ_HELPER);
-              const FolderEntries descriptors = client.List(dir_.path(), EntryKind::Folder, "dir");
+              const FolderEntries descriptors = client.List(dir_.path(), EntryKind::kFolder, "dir");
               return Sorted(descriptors.names) == std::vector<std::string>{"0", "1", "2", "3"} ? 0 : 1;
             }),
             0);

@@ -1,5 +1,8 @@
 #include "read_routing.h"
 
+#include "file_names.h"
+#include "mounted_drives.h"
+
 namespace plt {
 namespace {
 
@@ -16,6 +19,12 @@ std::string HelperDrive(std::string_view path, std::span<const std::string> moun
     if (mount_point != "/" && mount_point.size() > drive.size() && Holds(mount_point, path)) drive = mount_point;
   }
   return drive;
+}
+
+ReadRoutes::ReadRoutes() {
+  for (const QString& mount_point : RemoteMountPoints()) {
+    helper_mount_points_.push_back(EncodedName(mount_point).toStdString());
+  }
 }
 
 }  // namespace plt

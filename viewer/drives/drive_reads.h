@@ -10,34 +10,49 @@
 // its reads raise the message at once.
 //
 // The window's thread waits for the helper as a WindowWait, and runs the
-// wait pump between the blocks of a plot file that it reads itself.
+// wait pump between the blocks of a plot file that it reads itself. Which
+// reads go through the helper is decided by ReadRoutes.
 #pragma once
 
-#include <memory>
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include <QString>
 
+#include "busy_cursor.h"
 #include "byte_source.h"
 #include "folder_listing.h"
+#include "window_wait.h"
 
 namespace plt {
 
-// The mount points of the drives read through the helper, in the file
-// system's bytes, from the mount table now.
-std::vector<std::string> HelperMountPoints();
+// The reads of one redraw of the plot file `path` (the file system's bytes,
+// absolute and clean), as one WindowWait. A file on a disk of
+// `long_file_size` bytes or more shows the busy cursor from the start; only
+// disks are asked for the size, as a drive read through the helper could
+// keep the answer back, and each of its reads shows the busy cursor once it
+// is slow.
+class PlotFileReads {
+ public:
+  PlotFileReads(const std::string& path, std::uintmax_t long_file_size);
+  PlotFileReads(const PlotFileReads&) = delete;
+  PlotFileReads& operator=(const PlotFileReads&) = delete;
 
-// The drive read through the helper that holds `path` (the file system's
-// bytes, absolute and clean); empty when reads of `path` are made in this
-// process.
-std::string HelperDriveOf(const std::string& path);
+  // Opens the plot file for the passes of the redraw, through the helper or
+  // in this process, with the errors of OpenLocalFile and the message of a
+  // drive that does not answer.
+  FileOpener Opener() const;
 
-// Opens plot files for the passes of a redraw, through the helper of
-// `helper_drive` (HelperDriveOf), or in this process when it is empty, with
-// the errors of OpenLocalFile and the message of a drive that does not
-// answer.
-FileOpener PlotOpener(const std::string& helper_drive);
+  // True when the file is read through the helper, which answers one
+  // request at a time.
+  bool ThroughHelper() const { return !helper_drive_.empty(); }
+
+ private:
+  const WindowWait wait_;
+  const std::string helper_drive_;
+  std::optional<BusyCursor> busy_;
+};
 
 // Whether `path` names a folder (links followed), and whether it names
 // anything at all. Raise the message of a drive that does not answer.

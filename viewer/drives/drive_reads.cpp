@@ -1,17 +1,15 @@
 #include "drive_reads.h"
 
+#include <filesystem>
 #include <map>
-#include <vector>
 
 #include "answer_within.h"
 #include "file_names.h"
 #include "helper_file.h"
 #include "local_file.h"
-#include "mounted_drives.h"
 #include "read_client.h"
 #include "read_helper_program.h"
 #include "read_routing.h"
-#include "window_wait.h"
 
 namespace plt {
 namespace {
@@ -70,26 +68,31 @@ class LocalPlotFile final : public ByteSource {
   const std::shared_ptr<const ByteSource> file_;
 };
 
+bool IsLargeFile(const std::string& path, std::uintmax_t size) {
+  std::error_code error;
+  const std::uintmax_t file_size = std::filesystem::file_size(path, error);
+  return !error && file_size >= size;
+}
+
 FileStatus LookUp(const QString& path) {
   const std::string bytes = EncodedName(path).toStdString();
-  const std::string helper_drive = HelperDriveOf(bytes);
+  const std::string helper_drive = ReadRoutes().HelperDriveOf(bytes);
   if (!helper_drive.empty()) return Waited([&] { return Client(helper_drive).Stat(bytes, Source(bytes)); });
   return LookUpPath(bytes);
 }
 
 }  // namespace
 
-std::vector<std::string> HelperMountPoints() {
-  std::vector<std::string> mount_points;
-  for (const QString& mount_point : RemoteMountPoints()) mount_points.push_back(EncodedName(mount_point).toStdString());
-  return mount_points;
+PlotFileReads::PlotFileReads(const std::string& path, std::uintmax_t long_file_size)
+    : helper_drive_(ReadRoutes().HelperDriveOf(path)) {
+  if (!ThroughHelper() && IsLargeFile(path, long_file_size)) busy_.emplace();
 }
 
-std::string HelperDriveOf(const std::string& path) { return HelperDrive(path, HelperMountPoints()); }
-
-FileOpener PlotOpener(const std::string& helper_drive) {
-  if (helper_drive.empty()) return [](const std::string& path) { return std::make_shared<LocalPlotFile>(path); };
-  return [helper_drive](const std::string& path) { return std::make_shared<HelperPlotFile>(helper_drive, path); };
+FileOpener PlotFileReads::Opener() const {
+  if (!ThroughHelper()) return [](const std::string& path) { return std::make_shared<LocalPlotFile>(path); };
+  return [helper_drive = helper_drive_](const std::string& path) {
+    return std::make_shared<HelperPlotFile>(helper_drive, path);
+  };
 }
 
 bool IsFolder(const QString& path) {
@@ -101,7 +104,7 @@ bool Exists(const QString& path) { return LookUp(path).error == 0; }
 
 FolderListing ListFolderWithin(const QString& folder, EntryKind kind) {
   const std::string bytes = EncodedName(folder).toStdString();
-  const std::string helper_drive = HelperDriveOf(bytes);
+  const std::string helper_drive = ReadRoutes().HelperDriveOf(bytes);
   if (!helper_drive.empty()) {
     return SortedListing(Waited([&] { return Client(helper_drive).List(bytes, kind, Source(bytes)); }));
   }

@@ -10,7 +10,6 @@
 
 #include <QSocketNotifier>
 
-#include "drive_reads.h"
 #include "file_names.h"
 #include "read_routing.h"
 
@@ -27,7 +26,7 @@ constexpr std::uint32_t kWatchedEvents = kCame | kWent | IN_DELETE_SELF | IN_MOV
 bool ChangesListing(const FolderChanges& changes, EntryKind kind, const std::function<bool(const QString&)>& listed) {
   if (changes.anything) return true;
   for (auto entry = changes.entries.cbegin(); entry != changes.entries.cend(); ++entry) {
-    const bool of_kind = entry->folder == (kind == EntryKind::Folder);
+    const bool of_kind = entry->folder == (kind == EntryKind::kFolder);
     if (of_kind && NameFits(EncodedName(entry.key()).constData(), kind) && entry->exists != listed(entry.key())) {
       return true;
     }
@@ -61,10 +60,10 @@ void FolderWatch::WatchFolders(const QStringList& folders) {
   }
   // Adding a watch looks the folder up, which on a drive that has stopped
   // answering would hang: such folders follow the disk by F5 alone.
-  const std::vector<std::string> helper_mount_points = HelperMountPoints();
+  const ReadRoutes routes;
   for (const QString& folder : folders) {
     const QByteArray bytes = EncodedName(folder);
-    if (folder_of_watch_.values().contains(folder) || ReadsThroughHelper(bytes.toStdString(), helper_mount_points)) {
+    if (folder_of_watch_.values().contains(folder) || routes.ThroughHelper(bytes.toStdString())) {
       continue;
     }
     const int watch = inotify_add_watch(inotify_, bytes.constData(), kWatchedEvents);

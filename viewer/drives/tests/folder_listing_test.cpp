@@ -38,8 +38,8 @@ TEST_F(FolderListingTest, ListsEachKindSortedWithoutCase) {
     EntryKind kind;
     QStringList names;
   } cases[] = {
-      {EntryKind::PlotFile, {"A.PLT", "b.plt", "c.Plt", "link.plt"}},
-      {EntryKind::Folder, {"folder.plt", "link to sub", "sub"}},
+      {EntryKind::kPlotFile, {"A.PLT", "b.plt", "c.Plt", "link.plt"}},
+      {EntryKind::kFolder, {"folder.plt", "link to sub", "sub"}},
   };
   for (const auto& c : cases) {
     const FolderListing listing = ListFolderWithin(folder_.path(), c.kind);
@@ -49,10 +49,10 @@ TEST_F(FolderListingTest, ListsEachKindSortedWithoutCase) {
 }
 
 TEST_F(FolderListingTest, AFolderThatCannotBeOpenedGivesItsError) {
-  const FolderListing listing = ListFolderWithin(folder_.filePath("gone"), EntryKind::Folder);
+  const FolderListing listing = ListFolderWithin(folder_.filePath("gone"), EntryKind::kFolder);
   EXPECT_EQ(listing.open_error, ENOENT);
   EXPECT_TRUE(listing.names.isEmpty());
-  EXPECT_EQ(ListFolderWithin(folder_.filePath("b.plt"), EntryKind::PlotFile).open_error, ENOTDIR);
+  EXPECT_EQ(ListFolderWithin(folder_.filePath("b.plt"), EntryKind::kPlotFile).open_error, ENOTDIR);
 }
 
 // The file list shows the extensions of the package's media type for plot
@@ -76,7 +76,7 @@ TEST(PlotFileNamesTest, ListsEveryExtensionOfThePlotMediaTypeInAnyCase) {
     if (c.listed) listed.append(c.name);
   }
   listed.sort(Qt::CaseInsensitive);
-  EXPECT_EQ(ListFolderWithin(folder.path(), EntryKind::PlotFile).names, listed);
+  EXPECT_EQ(ListFolderWithin(folder.path(), EntryKind::kPlotFile).names, listed);
 }
 
 // Case is folded for every script; names sort by the UTF-8 bytes of their
@@ -85,7 +85,7 @@ TEST(FolderListingSortTest, NonAsciiNamesSortWithoutCase) {
   const QTemporaryDir folder;
   const QStringList sorted = {"apple", "Zebra", "ärger", "éclair", "ÉMILE", "Été", "ψ", "Ω"};
   for (const QString& name : sorted) ASSERT_TRUE(QDir(folder.path()).mkdir(name)) << name.toStdString();
-  EXPECT_EQ(ListFolderWithin(folder.path(), EntryKind::Folder).names, sorted);
+  EXPECT_EQ(ListFolderWithin(folder.path(), EntryKind::kFolder).names, sorted);
 }
 
 }  // namespace
