@@ -24,7 +24,7 @@ class HpglSource final : public MoveSource {
  public:
   // Reads `bytes`, opened for the pass, and hands on what page `page`
   // draws.
-  explicit HpglSource(const ByteSource& bytes, int page = 1) : bytes_(bytes), page_(page) {}
+  HpglSource(const ByteSource& bytes, int page) : bytes_(bytes), page_(page) {}
 
   bool LeavesDots() const override;
 
