@@ -9,10 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "picture_only.h"
+#include "canvas.h"
+#include "plot_passes.h"
 #include "plot_reader.h"
 #include "preview.h"
 #include "redraw_threads.h"
+#include "render_request.h"
 #include "whole_number.h"
 
 namespace {
@@ -56,15 +58,15 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return 2;
   }
-  plt::PreviewState state;
-  state.PlotPath = arguments->plot;
-  state.reader = arguments->reader;
+  plt::RenderRequest request;
+  request.path = arguments->plot;
+  request.reader = arguments->reader;
   // As plt-render --threads: the threads asked for, whatever the file's size.
-  const plt::RedrawThreads threads{arguments->threads, 1};
-  plt::PictureOnly target;
+  request.threads = plt::RedrawThreads{arguments->threads, 1};
+  plt::Canvas picture;
   try {
-    plt::ClearPicture(target.Picture());
-    plt::RedrawPreview(state, target, plt::PanDirection::kNone, threads);
+    plt::ClearPicture(picture);
+    plt::RenderPicture(request, picture);
   } catch (const std::exception& error) {
     std::cerr << "plt-redraw-count: " << error.what() << '\n';
     return 1;

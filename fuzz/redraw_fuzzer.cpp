@@ -48,7 +48,8 @@ std::size_t PictureHash(const plt::Canvas& picture) {
       std::string_view(bits, static_cast<std::size_t>(picture.Stride() * picture.Height())));
 }
 
-// The redraw on `threads`.
+// The redraw on `threads`; the sides reached are known once the whole file
+// has been drawn.
 Outcome Redraw(plt::PreviewState state, const plt::RedrawThreads& threads = plt::RedrawThreads{}) {
   static plt::PictureOnly target;  // one picture for all runs: it is cleared first
   Outcome outcome;
@@ -56,13 +57,13 @@ Outcome Redraw(plt::PreviewState state, const plt::RedrawThreads& threads = plt:
     plt::ClearPicture(target.Picture());
     plt::RedrawPreview(state, target, plt::PanDirection::kNone, threads);
   });
-  outcome.flags = state.EdgeFlags;
+  if (outcome.error.empty()) outcome.flags = state.measured->edges;
   outcome.picture_hash = PictureHash(target.Picture());
   return outcome;
 }
 
 // The two passes as generic passes over the line reader's moves, each line
-// parsed by the rule.
+// parsed by the rule; the sides reached as the redraw gives them.
 Outcome GenericRedraw(const plt::PreviewState& state) {
   plt::Canvas picture;
   Outcome outcome;
@@ -74,6 +75,7 @@ Outcome GenericRedraw(const plt::PreviewState& state) {
     plt::LineSource second(second_file);
     plt::DrawMoves(second, plt::PointMapper(extent, state.OffsetX, state.OffsetY), picture, outcome.flags);
   });
+  if (!outcome.error.empty()) outcome.flags = plt::TEdgeFlags{};
   outcome.picture_hash = PictureHash(picture);
   return outcome;
 }

@@ -7,7 +7,7 @@ namespace plt {
 
 class Canvas;
 
-enum class PictureFormat { Bmp, Png };
+enum class PictureFormat { kBmp, kPng };
 
 // The bytes of a file of `format` holding `picture` scaled smoothly to
 // `size` x `size` pixels (ScaleByArea): BMP files have 24 bits a pixel

@@ -60,10 +60,10 @@ void Probe() {
 
 }  // namespace
 
-extern "C" int seccomp_load(const scmp_filter_ctx filter) {
+extern "C" int seccomp_load(const scmp_filter_ctx ctx) {
   using Load = int (*)(scmp_filter_ctx);
   static const auto load = reinterpret_cast<Load>(dlsym(RTLD_NEXT, "seccomp_load"));
-  const int result = load(filter);
+  const int result = load(ctx);
   if (result == 0) Probe();
   return result;
 }

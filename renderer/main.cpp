@@ -1,6 +1,5 @@
 // plt-render: draws a plot file as the viewer does and writes the picture to
 // a BMP or PNG file, or writes the drawing to an SVG file.
-#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <exception>
@@ -17,7 +16,6 @@
 #include "local_file.h"
 #include "output_file.h"
 #include "picture_bytes.h"
-#include "picture_only.h"
 #include "plot_error.h"
 #include "plot_passes.h"
 #include "preview.h"
@@ -42,16 +40,6 @@ plt::RedrawThreads RedrawThreadsOf(const plt::RenderOptions& options) {
   return plt::RedrawThreads{options.threads, 1};
 }
 
-// A pixel of any colour but white: black, or a pen's colour.
-bool HasDrawnPixel(const plt::Canvas& picture) {
-  const auto drawn = [](std::uint8_t pixel) { return pixel != plt::Palette::kWhite; };
-  for (int y = 0; y < picture.Height(); ++y) {
-    const std::uint8_t* row = picture.Row(y);
-    if (std::find_if(row, row + picture.Width(), drawn) != row + picture.Width()) return true;
-  }
-  return false;
-}
-
 constexpr const char* kNothingDrawn = "Nothing drawn: no line of the plot lies inside the picture.\n";
 
 // Says once, on stderr, that the reader drew some of the moves it generates
@@ -63,78 +51,84 @@ void NoteSimplified(const std::string& input, std::optional<std::uint64_t> excee
             << '\n';
 }
 
-// Reads the plot in the passes of the redraw: first what is drawn, then the
-// SVG document of it, streamed into the output. Returns the exit status.
-int WriteSvg(const plt::RenderOptions& options, const plt::PreviewState& state, const plt::RedrawThreads& threads,
-             const plt::OutputFile& output) {
-  plt::PlotPasses passes(plt::PlotToRead{state.PlotPath, state.access, state.reader, state.page});
-  const plt::FirstPass first = passes.Measure(plt::FirstPassMeasure::kDrawn, threads);
-  if (options.fail_if_empty && !first.drawn) {
-    std::cerr << kNothingDrawn;
-    return plt::kNothingDrawnStatus;
-  }
+// The request of the render that `options` ask for, the input opened.
+plt::RenderRequest RequestOf(const plt::RenderOptions& options) {
+  plt::RenderRequest request;
+  request.path = options.input;
+  request.access.opened = plt::OpenLocalFile(options.input);
+  request.reader = options.reader;
+  request.page = options.page;
+  request.view.kind = options.fit ? plt::PreviewView::kFitted : plt::PreviewView::kFixed;
+  request.view.offset_x = options.offset_x;
+  request.view.offset_y = options.offset_y;
+  request.threads = RedrawThreadsOf(options);
+  return request;
+}
+
+// The exit status of a render that drew nothing, when that fails it.
+int NothingDrawn() {
+  std::cerr << kNothingDrawn;
+  return plt::kNothingDrawnStatus;
+}
+
+// Writes the SVG document of the plot, streamed into the output, once the
+// first pass has found something drawn or nothing drawn is no failure.
+// Returns the exit status.
+int WriteSvg(const plt::RenderOptions& options, const plt::RenderRequest& request, const plt::OutputFile& output) {
+  plt::PlotPasses passes(request);
+  const bool drawn = passes.MeasureForMoves().drew_anything;
+  if (options.fail_if_empty && !drawn) return NothingDrawn();
   std::optional<std::uint64_t> exceeded_budget;
   output.Write([&](std::ostream& out) {
-    plt::SecondPass second = passes.OpenSecond(first);
-    plt::SvgWriter writer(out, first.drawn);
-    second.ReadMoves(writer);
-    writer.Finish();
-    exceeded_budget = second.ExceededBudget();
+    plt::SvgWriter writer(out);
+    exceeded_budget = passes.WriteMoves(writer).exceeded_budget;
   });
   NoteSimplified(options.input, exceeded_budget);
   return 0;
 }
 
-// Draws the plot into the output. Returns the exit status.
-int Draw(const plt::RenderOptions& options, plt::PreviewState& state, plt::RedrawThreads threads,
-         const plt::OutputFile& output) {
-  if (options.svg) return WriteSvg(options, state, threads, output);
-  plt::PictureOnly target;
-  plt::ClearPicture(target.Picture());
-  plt::RedrawPreview(state, target, plt::PanDirection::kNone, threads);
-  NoteSimplified(options.input, state.exceeded_budget);
-  if (options.fail_if_empty && !HasDrawnPixel(target.Picture())) {
-    std::cerr << kNothingDrawn;
-    return plt::kNothingDrawnStatus;
-  }
-  output.Write(plt::PictureFileBytes(target.Picture(), options.format, options.size));
+// Draws the plot into a picture and writes it to the output; the sides
+// reached go to `edges`. Returns the exit status.
+int WritePicture(const plt::RenderOptions& options, const plt::RenderRequest& request, const plt::OutputFile& output,
+                 plt::TEdgeFlags& edges) {
+  plt::Canvas picture;
+  plt::ClearPicture(picture);
+  const plt::RenderResult result = plt::RenderPicture(request, picture);
+  NoteSimplified(options.input, result.exceeded_budget);
+  if (options.fail_if_empty && !result.drew_anything) return NothingDrawn();
+  output.Write(plt::PictureFileBytes(picture, options.format, options.size));
+  edges = result.edges;
   return 0;
 }
 
 // Opens the input and the output, confines the process, and only then reads
 // the plot. Returns the exit status.
 int Render(const plt::RenderOptions& options) {
-  plt::PreviewState state;
-  state.access.opened = plt::OpenLocalFile(options.input);
+  const plt::RenderRequest request = RequestOf(options);
   plt::OutputFile output(options.output, options.input);
-  state.PlotPath = options.input;
-  state.OffsetX = options.offset_x;
-  state.OffsetY = options.offset_y;
-  state.reader = options.reader;
-  state.page = options.page;
-  state.view = options.fit ? plt::PreviewView::kFitted : plt::PreviewView::kFixed;
-  const plt::RedrawThreads threads = RedrawThreadsOf(options);
   output.StartPlacing();
   plt::Confine();
-  if (const int status = Draw(options, state, threads, output); status != 0) return status;
+  plt::TEdgeFlags edges;
+  const int status = options.svg ? WriteSvg(options, request, output) : WritePicture(options, request, output, edges);
+  if (status != 0) return status;
   output.PutInPlace();
   // An SVG document has no edges; standard output may hold the picture.
-  if (!options.svg && !output.IsStandardOutput()) std::cout << EdgesLine(state.EdgeFlags) << '\n';
+  if (!options.svg && !output.IsStandardOutput()) std::cout << EdgesLine(edges) << '\n';
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  plt::RenderRequest request;
+  plt::RenderCommandLine command_line;
   try {
-    request = plt::ParseRenderArguments(std::vector<std::string>(argv + 1, argv + argc));
+    command_line = plt::ParseRenderArguments(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const plt::UsageError& error) {
     std::cerr << "plt-render: " << error.what() << '\n' << plt::kRenderUsage;
     return 2;
   }
-  if (request.help || request.version) {
-    std::cout << (request.help ? plt::kRenderUsage : "plt-render " PLT_VERSION "\n");
+  if (command_line.help || command_line.version) {
+    std::cout << (command_line.help ? plt::kRenderUsage : "plt-render " PLT_VERSION "\n");
     return 0;
   }
   // Whatever stops the render, the answer is a message and a status, never
@@ -142,9 +136,9 @@ int main(int argc, char** argv) {
   // it in place) is an output error.
   std::signal(SIGPIPE, SIG_IGN);
   try {
-    return Render(request.options);
+    return Render(command_line.options);
   } catch (const plt::IoError& error) {  // the input's: the only file the core reads
-    std::cerr << plt::WithFinalFullStop(plt::FileErrorOf(request.options.input, error.code()).what()) << '\n';
+    std::cerr << plt::WithFinalFullStop(plt::FileErrorOf(command_line.options.input, error.code()).what()) << '\n';
   } catch (const std::bad_alloc&) {
     std::cerr << "Out of memory.\n";
   } catch (const std::exception& error) {

@@ -198,7 +198,7 @@ TEST_F(OutputTest, WritesToStandardOutputForADashOrItsName) {
   std::filesystem::create_symlink("/proc/self/fd/1", link);
   for (const std::string& output : {std::string("-"), link.string()}) {
     for (const std::string format : {"bmp", "png", "svg"}) {
-      SCOPED_TRACE(output + " as " + format);
+      SCOPED_TRACE(::testing::Message() << output << " as " << format);
       const std::string expected = (dir.path() / ("expected." + format)).string();
       ASSERT_EQ(Render({plot, expected}).status, 0);
       const Result result = Render({"--format", format, plot, output});

@@ -34,7 +34,8 @@ FileError CannotStart(const std::string& shown_as, int error) {
 
 }  // namespace
 
-PlacingProcess::PlacingProcess(NewFile& file, std::string name, std::string shown_as) : shown_as_(std::move(shown_as)) {
+PlacingProcess::PlacingProcess(NewFile& file, const std::string& name, std::string shown_as)
+    : shown_as_(std::move(shown_as)) {
   int go[2];
   int answer[2];
   if (pipe2(go, O_CLOEXEC) != 0) throw CannotStart(shown_as_, errno);

@@ -22,7 +22,7 @@ class PlacingProcess {
   // Starts the process that will give `file` the name `name` in its folder;
   // from then on that process removes a hidden file not put in place. Raises
   // FileError for `shown_as` when no process can be started.
-  PlacingProcess(NewFile& file, std::string name, std::string shown_as);
+  PlacingProcess(NewFile& file, const std::string& name, std::string shown_as);
   // Ends the process, leaving the file unplaced, unless Place ran.
   ~PlacingProcess();
   PlacingProcess(const PlacingProcess&) = delete;

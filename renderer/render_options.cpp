@@ -28,7 +28,7 @@ void ApplyFormat(const std::string& text, RenderOptions& options) {
     throw UsageError("--format takes png, bmp or svg, not '" + text + "'");
   }
   options.svg = text == "svg";
-  options.format = text == "png" ? PictureFormat::Png : PictureFormat::Bmp;
+  options.format = text == "png" ? PictureFormat::kPng : PictureFormat::kBmp;
 }
 
 PlotReader ParseLanguage(const std::string& text) {
@@ -71,8 +71,8 @@ bool EndsIn(const std::string& path, std::string_view suffix) {
 
 }  // namespace
 
-RenderRequest ParseRenderArguments(const std::vector<std::string>& arguments) {
-  RenderRequest request;
+RenderCommandLine ParseRenderArguments(const std::vector<std::string>& arguments) {
+  RenderCommandLine command_line;
   std::vector<std::string> files;
   bool options_ended = false;
   bool format_given = false;
@@ -83,27 +83,27 @@ RenderRequest ParseRenderArguments(const std::vector<std::string>& arguments) {
     } else if (argument == "--") {
       options_ended = true;
     } else if (argument == "--fail-if-empty" || argument == "--fit") {
-      (argument == "--fit" ? request.options.fit : request.options.fail_if_empty) = true;
+      (argument == "--fit" ? command_line.options.fit : command_line.options.fail_if_empty) = true;
     } else if (argument == "--help" || argument == "--version") {
-      (argument == "--help" ? request.help : request.version) = true;
-      return request;
+      (argument == "--help" ? command_line.help : command_line.version) = true;
+      return command_line;
     } else if (!IsValueOption(argument)) {
       throw UsageError("unknown option '" + argument + "'");
     } else if (i + 1 == arguments.size()) {
       throw UsageError(argument + " needs a value");
     } else {
-      ApplyValueOption(argument, arguments[++i], request.options);
+      ApplyValueOption(argument, arguments[++i], command_line.options);
       format_given = format_given || argument == "--format";
     }
   }
   if (files.size() != 2) throw UsageError("needs an INPUT and an OUTPUT file");
-  request.options.input = files[0];
-  request.options.output = files[1];
+  command_line.options.input = files[0];
+  command_line.options.output = files[1];
   if (!format_given) {
-    const std::string& output = request.options.output;
-    ApplyFormat(EndsIn(output, ".png") ? "png" : EndsIn(output, ".svg") ? "svg" : "bmp", request.options);
+    const std::string& output = command_line.options.output;
+    ApplyFormat(EndsIn(output, ".png") ? "png" : EndsIn(output, ".svg") ? "svg" : "bmp", command_line.options);
   }
-  return request;
+  return command_line;
 }
 
 }  // namespace plt

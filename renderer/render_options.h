@@ -15,7 +15,7 @@ namespace plt {
 struct RenderOptions {
   std::int32_t offset_x = 0;
   std::int32_t offset_y = 0;
-  PictureFormat format = PictureFormat::Bmp;
+  PictureFormat format = PictureFormat::kBmp;
   bool svg = false;        // OUTPUT is an SVG document, not a picture
   bool fit = false;        // the fitted view in place of the fixed one
   int size = PictureSize;  // width and height of the written picture
@@ -92,7 +92,7 @@ inline constexpr const char* kRenderUsage =
     "device.\"\n";
 
 // What the command line asks for.
-struct RenderRequest {
+struct RenderCommandLine {
   bool help = false;
   bool version = false;
   RenderOptions options;
@@ -106,6 +106,6 @@ class UsageError : public std::runtime_error {
 
 // Parses the arguments after the program name. Raises UsageError for a
 // command line that cannot be followed.
-RenderRequest ParseRenderArguments(const std::vector<std::string>& arguments);
+RenderCommandLine ParseRenderArguments(const std::vector<std::string>& arguments);
 
 }  // namespace plt

@@ -21,41 +21,41 @@ TEST(ParseRenderArgumentsTest, ReadsOptionsAndFiles) {
     bool svg = false;
     bool fit = false;
   } cases[] = {
-      {{"in.plt", "out.bmp"}, 0, 0, PictureFormat::Bmp, 505, "in.plt", "out.bmp"},
-      {{"--offset-x", "30", "in.plt", "out.bmp"}, 30, 0, PictureFormat::Bmp, 505, "in.plt", "out.bmp"},
-      {{"in.plt", "--offset-y", "-1100", "out.bmp"}, 0, -1100, PictureFormat::Bmp, 505, "in.plt", "out.bmp"},
-      {{"--offset-x", "1100", "--offset-y", "+5", "a", "b"}, 1100, 5, PictureFormat::Bmp, 505, "a", "b"},
-      {{"--", "-in.plt", "-out.bmp"}, 0, 0, PictureFormat::Bmp, 505, "-in.plt", "-out.bmp"},
-      {{"in.plt", "out.png"}, 0, 0, PictureFormat::Png, 505, "in.plt", "out.png"},
-      {{"in.plt", "OUT.PnG"}, 0, 0, PictureFormat::Png, 505, "in.plt", "OUT.PnG"},
-      {{"in.plt", "png"}, 0, 0, PictureFormat::Bmp, 505, "in.plt", "png"},
-      {{"in.plt", "out.png.bmp"}, 0, 0, PictureFormat::Bmp, 505, "in.plt", "out.png.bmp"},
-      {{"--format", "bmp", "in.plt", "out.png"}, 0, 0, PictureFormat::Bmp, 505, "in.plt", "out.png"},
-      {{"--format", "png", "--size", "16", "in", "out"}, 0, 0, PictureFormat::Png, 16, "in", "out"},
-      {{"--size", "1024", "in", "out.bmp"}, 0, 0, PictureFormat::Bmp, 1024, "in", "out.bmp"},
-      {{"--threads", "4", "a", "b"}, 0, 0, PictureFormat::Bmp, 505, "a", "b", 4},
-      {{"a", "--threads", "1", "b"}, 0, 0, PictureFormat::Bmp, 505, "a", "b", 1},
-      {{"--fail-if-empty", "a", "b"}, 0, 0, PictureFormat::Bmp, 505, "a", "b", 0, true},
-      {{"in.plt", "out.SvG"}, 0, 0, PictureFormat::Bmp, 505, "in.plt", "out.SvG", 0, false, true},
-      {{"--format", "svg", "a", "b.png"}, 0, 0, PictureFormat::Bmp, 505, "a", "b.png", 0, false, true},
-      {{"--format", "png", "a", "b.svg"}, 0, 0, PictureFormat::Png, 505, "a", "b.svg"},
-      {{"--fit", "--size", "64", "a", "b"}, 0, 0, PictureFormat::Bmp, 64, "a", "b", 0, false, false, true},
+      {{"in.plt", "out.bmp"}, 0, 0, PictureFormat::kBmp, 505, "in.plt", "out.bmp"},
+      {{"--offset-x", "30", "in.plt", "out.bmp"}, 30, 0, PictureFormat::kBmp, 505, "in.plt", "out.bmp"},
+      {{"in.plt", "--offset-y", "-1100", "out.bmp"}, 0, -1100, PictureFormat::kBmp, 505, "in.plt", "out.bmp"},
+      {{"--offset-x", "1100", "--offset-y", "+5", "a", "b"}, 1100, 5, PictureFormat::kBmp, 505, "a", "b"},
+      {{"--", "-in.plt", "-out.bmp"}, 0, 0, PictureFormat::kBmp, 505, "-in.plt", "-out.bmp"},
+      {{"in.plt", "out.png"}, 0, 0, PictureFormat::kPng, 505, "in.plt", "out.png"},
+      {{"in.plt", "OUT.PnG"}, 0, 0, PictureFormat::kPng, 505, "in.plt", "OUT.PnG"},
+      {{"in.plt", "png"}, 0, 0, PictureFormat::kBmp, 505, "in.plt", "png"},
+      {{"in.plt", "out.png.bmp"}, 0, 0, PictureFormat::kBmp, 505, "in.plt", "out.png.bmp"},
+      {{"--format", "bmp", "in.plt", "out.png"}, 0, 0, PictureFormat::kBmp, 505, "in.plt", "out.png"},
+      {{"--format", "png", "--size", "16", "in", "out"}, 0, 0, PictureFormat::kPng, 16, "in", "out"},
+      {{"--size", "1024", "in", "out.bmp"}, 0, 0, PictureFormat::kBmp, 1024, "in", "out.bmp"},
+      {{"--threads", "4", "a", "b"}, 0, 0, PictureFormat::kBmp, 505, "a", "b", 4},
+      {{"a", "--threads", "1", "b"}, 0, 0, PictureFormat::kBmp, 505, "a", "b", 1},
+      {{"--fail-if-empty", "a", "b"}, 0, 0, PictureFormat::kBmp, 505, "a", "b", 0, true},
+      {{"in.plt", "out.SvG"}, 0, 0, PictureFormat::kBmp, 505, "in.plt", "out.SvG", 0, false, true},
+      {{"--format", "svg", "a", "b.png"}, 0, 0, PictureFormat::kBmp, 505, "a", "b.png", 0, false, true},
+      {{"--format", "png", "a", "b.svg"}, 0, 0, PictureFormat::kPng, 505, "a", "b.svg"},
+      {{"--fit", "--size", "64", "a", "b"}, 0, 0, PictureFormat::kBmp, 64, "a", "b", 0, false, false, true},
   };
   for (const auto& c : cases) {
-    const RenderRequest request = ParseRenderArguments(c.arguments);
+    const RenderCommandLine command_line = ParseRenderArguments(c.arguments);
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
-    EXPECT_FALSE(request.help);
-    EXPECT_FALSE(request.version);
-    EXPECT_EQ(request.options.offset_x, c.offset_x);
-    EXPECT_EQ(request.options.offset_y, c.offset_y);
-    EXPECT_EQ(request.options.format, c.format);
-    EXPECT_EQ(request.options.size, c.size);
-    EXPECT_EQ(request.options.input, c.input);
-    EXPECT_EQ(request.options.output, c.output);
-    EXPECT_EQ(request.options.threads, c.threads);
-    EXPECT_EQ(request.options.fail_if_empty, c.fail_if_empty);
-    EXPECT_EQ(request.options.svg, c.svg);
-    EXPECT_EQ(request.options.fit, c.fit);
+    EXPECT_FALSE(command_line.help);
+    EXPECT_FALSE(command_line.version);
+    EXPECT_EQ(command_line.options.offset_x, c.offset_x);
+    EXPECT_EQ(command_line.options.offset_y, c.offset_y);
+    EXPECT_EQ(command_line.options.format, c.format);
+    EXPECT_EQ(command_line.options.size, c.size);
+    EXPECT_EQ(command_line.options.input, c.input);
+    EXPECT_EQ(command_line.options.output, c.output);
+    EXPECT_EQ(command_line.options.threads, c.threads);
+    EXPECT_EQ(command_line.options.fail_if_empty, c.fail_if_empty);
+    EXPECT_EQ(command_line.options.svg, c.svg);
+    EXPECT_EQ(command_line.options.fit, c.fit);
   }
 }
 

@@ -63,9 +63,9 @@ void AppendPenAttributes(TextBlock& text, const PenStyle& pen) {
 
 }  // namespace
 
-SvgWriter::SvgWriter(std::ostream& out, const std::optional<PlotBounds>& bounds) : out_(out), text_(out) {
-  AppendHead(text_, FrameOf(bounds));
-}
+SvgWriter::SvgWriter(std::ostream& out) : out_(out), text_(out) {}
+
+void SvgWriter::Begin(const std::optional<PlotBounds>& drawn) { AppendHead(text_, FrameOf(drawn)); }
 
 void SvgWriter::Move(const TPlotCommand& move) {
   const PlotPoint point{move.X, move.Y};

@@ -4,10 +4,10 @@
 #include <optional>
 #include <ostream>
 
-#include "move_sink.h"
 #include "plot_bounds.h"
 #include "plot_types.h"
 #include "text_block.h"
+#include "vector_writer.h"
 
 namespace plt {
 
@@ -17,20 +17,22 @@ namespace plt {
 // is given; a pen of width 0, the thinnest, kThinnestWidth) with round ends
 // and joins, each filled area as a path filled in its colour by its rule.
 // The round ends show a pen-down move that stays where it is as a dot. A pen-down move that no move precedes draws from
-// kPenStart. The document's frame comes from `bounds`, which a first
-// pass measures (DrawnBounds); nothing is clipped to it.
+// kPenStart. The document's frame comes from what is drawn, given to Begin,
+// which a first pass measures (DrawnBounds); nothing is clipped to it.
 //
 // Memory stays flat: text goes to `out` in blocks of 64 KiB, and a long
 // run of lines is cut into paths of at most kPointsPerPath points, which
 // keeps each attribute far below the limits of XML readers. Errors of `out`
 // are left in its state for the caller to check.
-class SvgWriter final : public MoveSink {
+class SvgWriter final : public VectorWriter {
  public:
   static constexpr int kPointsPerPath = 1000;
   static constexpr double kThinnestWidth = 1;
 
-  // Writes the document's head.
-  SvgWriter(std::ostream& out, const std::optional<PlotBounds>& bounds);
+  explicit SvgWriter(std::ostream& out);
+
+  // Writes the document's head, its frame around `drawn`.
+  void Begin(const std::optional<PlotBounds>& drawn) override;
 
   void Move(const TPlotCommand& move) override;
   void Fill(const FilledArea& area) override;
@@ -38,7 +40,7 @@ class SvgWriter final : public MoveSink {
 
   // Writes the document's end and hands all the text to `out`; call it
   // once, after the last move.
-  void Finish();
+  void Finish() override;
 
  private:
   void Line(const PlotPoint& to);

@@ -67,7 +67,8 @@ void Feed(SvgWriter& writer, const std::vector<Item>& items) {
 
 std::string SvgOf(const std::vector<Item>& items, const std::optional<PlotBounds>& bounds) {
   std::ostringstream out;
-  SvgWriter writer(out, bounds);
+  SvgWriter writer(out);
+  writer.Begin(bounds);
   Feed(writer, items);
   writer.Finish();
   return out.str();

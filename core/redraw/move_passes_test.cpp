@@ -1,16 +1,21 @@
 #include "move_passes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "hpgl_source.h"
+#include "local_file.h"
 #include "pixels.h"
-#include "push_reader_source.h"
 #include "temp_dir.h"
+#include "text_file.h"
 
 namespace plt {
 namespace {
@@ -81,55 +86,21 @@ TEST(DrawMovesTest, ACornerBeyondThePictureReachesItsSides) {
   EXPECT_EQ(edges, (TEdgeFlags{.Left = true, .Bottom = true}));
 }
 
-// A reader of "N;" records, each a pen-down move to X = N: it must find the
-// same moves however the bytes are cut into blocks. At the end it fills a
-// square. It reports the file's size as the budget it exceeded.
-class RecordReader {
- public:
-  static constexpr bool kLeavesDots = false;
-
-  RecordReader(MoveSink& sink, std::uint64_t file_size, int) : sink_(sink), file_size_(file_size) {}
-  void Feed(std::span<const char> bytes) {
-    for (const char byte : bytes) {
-      if (byte == ';') {
-        sink_.Move(TPlotCommand{false, number_, 0});
-        number_ = 0;
-      } else {
-        number_ = number_ * 10 + (byte - '0');
-      }
-    }
-  }
-  void Finish() { FillSquare(sink_, 0, 0, 1); }
-  std::optional<std::uint64_t> ExceededBudget() const { return file_size_; }
-  int pages() const { return 1; }
-
- private:
-  MoveSink& sink_;
-  std::uint64_t file_size_;
-  double number_ = 0;
-};
-
-// Writes down what it is given: "m X" for a move, "f" and the corners for a fill.
-class RecordingSink final : public MoveSink {
- public:
-  void Move(const TPlotCommand& move) override { items += "m" + std::to_string(static_cast<int>(move.X)) + " "; }
-  void Fill(const FilledArea& area) override { items += "f" + std::to_string(area.corners.size()) + " "; }
-
-  std::string items;
-};
-
-TEST(PushReaderSourceTest, FeedsEveryByteInOrderWhateverTheBlockSize) {
+// The plotter language is fed every byte of the file in order, each once,
+// whatever the size of the blocks.
+TEST(FeedBlocksTest, FeedsEveryByteInOrderWhateverTheBlockSize) {
   testing::TempDir dir;
-  const std::string path = dir.Write("records", "12;7;300;4");
+  const std::shared_ptr<const ByteSource> file = OpenLocalFile(dir.Write("records", "12;7;300;4"));
   for (const std::size_t block_size : {std::size_t{1}, std::size_t{3}, std::size_t{4}, TextFile::kBlockSize}) {
     SCOPED_TRACE(block_size);
-    TextFile file(path);
-    PushReaderSource<RecordReader> source(file, 1, block_size);
-    EXPECT_EQ(source.ExceededBudget(), std::nullopt);  // before a pass
-    RecordingSink sink;
-    source.ReadMoves(sink);
-    EXPECT_EQ(sink.items, "m12 m7 m300 f4 ");
-    EXPECT_EQ(source.ExceededBudget(), 10u);  // the reader's answer, given the file's size
+    std::string fed;
+    std::size_t largest = 0;
+    FeedBlocks(*file, block_size, [&](std::span<const char> block) {
+      fed.append(block.begin(), block.end());
+      largest = std::max(largest, block.size());
+    });
+    EXPECT_EQ(fed, "12;7;300;4");
+    EXPECT_EQ(largest, std::min<std::size_t>(block_size, 10));
   }
 }
 

@@ -24,7 +24,7 @@ class MoveSource {
   virtual bool LeavesDots() const { return false; }
 
   // After a pass: the budget of the moves the reader generates beyond those
-  // the file writes (core/hpgl/reader_limits.h) when the file asked for more, so
+  // the file writes (core/base/file_limits.h) when the file asked for more, so
   // that the pass drew some of them simplified; nothing when it drew every
   // one, and for a reader that generates none.
   virtual std::optional<std::uint64_t> ExceededBudget() const { return std::nullopt; }

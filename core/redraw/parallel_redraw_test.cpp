@@ -67,7 +67,7 @@ Outcome Redraw(const std::string& path, const RedrawThreads& threads, const File
   } catch (const PlotError& error) {
     outcome.error = error.what();
   }
-  outcome.flags = state.EdgeFlags;
+  if (outcome.error.empty()) outcome.flags = state.measured->edges;
   outcome.offset_x = state.OffsetX;
   outcome.shown = target.shown;
   if (outcome.error.empty()) outcome.pen = target.picture.PenPosition();

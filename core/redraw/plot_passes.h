@@ -1,99 +1,63 @@
-// The two passes of every read of a plot file, in their order: the first
-// opens the file, chooses the reader where the file chooses it
-// (reader_choice.h) and measures the file in one read; the second opens it
-// again and reads it with the reader chosen. The line reader's passes take
-// its quick ways (line_passes.h) on the threads given, in the fixed view and
-// in the fitted one; the plotter language is read on one thread: its moves
-// depend on every command before them, so its file cannot be cut into parts.
+// The two passes of every render of a plot file (render_request.h), in
+// their order: the first opens the file, chooses the reader where the file
+// chooses it and measures the file in one read (measured_reader.h), and
+// checks the page; the second opens it again and draws it, or hands its
+// moves to a vector writer, with the reader the first made.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 
+#include "byte_source.h"
 #include "canvas.h"
-#include "fit_mapping.h"
-#include "move_sink.h"
-#include "move_source.h"
-#include "plot_access.h"
-#include "plot_bounds.h"
-#include "plot_reader.h"
-#include "plot_types.h"
-#include "redraw_threads.h"
-#include "text_file.h"
-#include "view_mapping.h"
+#include "plot_file_reader.h"
+#include "render_request.h"
+#include "vector_writer.h"
 
 namespace plt {
 
-// What a first pass measures: the extent, which the fixed view maps by, or
-// what is drawn (DrawnBounds), which the fitted view and a vector drawing
-// fit.
-enum class FirstPassMeasure { kExtent, kDrawn };
-
-// What a first pass found.
-struct FirstPass {
-  PlotReader reader = PlotReader::kLines;  // the reader of the second pass: kLines or kHpgl
-  TPlotExtent extent;                      // with FirstPassMeasure::kExtent
-  std::optional<PlotBounds> drawn;         // with FirstPassMeasure::kDrawn; none when nothing is drawn
-  int pages = 1;                           // the pages that draw something; one for the line format
-};
-
-// The plot file to read, the reader that reads it and the page to draw, 1
-// for the first.
-struct PlotToRead {
-  const std::string& path;
-  const PlotAccess& access;
-  PlotReader reader = PlotReader::kAuto;
-  int page = 1;
-};
-
-// The second pass, opened by PlotPasses::OpenSecond.
-class SecondPass {
- public:
-  // Opens `plot` for the second pass of `reader`, kLines or kHpgl. Raises
-  // the errors of the open.
-  SecondPass(const PlotToRead& plot, PlotReader reader);
-
-  // Maps by `mapper` (the fixed view), edge-tests and draws everything into
-  // `picture` from its pen position, and writes the sides reached to
-  // `edges`, also where an error ends the pass.
-  void Draw(const PointMapper& mapper, Canvas& picture, TEdgeFlags& edges, const RedrawThreads& threads);
-  // Maps by `mapping` (the fitted view) and draws everything into `picture`
-  // from its pen position; no side is tested.
-  void DrawFitted(const FitMapping& mapping, Canvas& picture, const RedrawThreads& threads);
-  // Hands every move and filled area to `sink`, in file order.
-  void ReadMoves(MoveSink& sink);
-
-  // After the pass: MoveSource::ExceededBudget.
-  std::optional<std::uint64_t> ExceededBudget() const { return source_->ExceededBudget(); }
-
- private:
-  std::unique_ptr<TextFile> file_;
-  PlotReader reader_;
-  std::unique_ptr<MoveSource> source_;  // of *file_, for the generic passes
-};
-
 class PlotPasses {
  public:
-  // Opens `plot` for the first pass. Raises the errors of the open.
-  explicit PlotPasses(const PlotToRead& plot);
+  // Opens the file of `request` for the first pass. Raises the errors of
+  // the open. Each pass reads `request` as it stands when it starts; it
+  // must outlive the passes.
+  explicit PlotPasses(const RenderRequest& request);
+  ~PlotPasses();
+  PlotPasses(const PlotPasses&) = delete;
+  PlotPasses& operator=(const PlotPasses&) = delete;
 
-  // The first pass, once; the file is closed after it. Raises its errors;
-  // where the file chooses its reader, the line reader's error where the
-  // line reader is chosen for a file it fails on; PageError when the page
-  // to draw lies past the file's last.
-  FirstPass Measure(FirstPassMeasure measure, const RedrawThreads& threads);
+  // The first pass of a picture, once: the extent in the fixed view, what
+  // is drawn in the fitted one. The file is closed after it. Raises its
+  // errors; PageError when the page to draw lies past the file's last
+  // shown page.
+  const RenderResult& MeasureForPicture();
+  // The first pass of a vector file, once: what is drawn, and so whether
+  // anything is. As MeasureForPicture.
+  const RenderResult& MeasureForMoves();
 
-  // Opens the file again for the second pass, with the reader that `first`
-  // chose. Raises the errors of the open.
-  SecondPass OpenSecond(const FirstPass& first) const { return SecondPass(plot_, first.reader); }
+  // Opens the file again for the picture's second pass. Raises the errors
+  // of the open.
+  void OpenSecond();
+  // The picture's second pass, once the file is open again: draws into
+  // `picture` from the request's view, as its first pass measured.
+  // Raises its errors; the lines drawn before one stay drawn.
+  const RenderResult& Draw(Canvas& picture);
+
+  // The vector file's second pass: opens the file again, gives `writer`
+  // what is drawn, every move and filled area, then the end. Raises the
+  // errors of the open and of the pass.
+  const RenderResult& WriteMoves(VectorWriter& writer);
 
  private:
-  FirstPass MeasureWithReader(FirstPassMeasure measure, const RedrawThreads& threads);
+  const RenderResult& Measure(FirstPassMeasure measure);
 
-  PlotToRead plot_;
-  std::unique_ptr<TextFile> file_;  // of the first pass, until it has run
+  const RenderRequest& request_;
+  std::shared_ptr<const ByteSource> bytes_;  // of the pass to come
+  std::unique_ptr<PlotFileReader> reader_;   // made by the first pass
+  RenderResult result_;
 };
+
+// The road of a picture: both passes into `picture`, of the output's size,
+// cleared by the caller.
+RenderResult RenderPicture(const RenderRequest& request, Canvas& picture);
 
 }  // namespace plt

@@ -14,50 +14,93 @@
 #include <gtest/gtest.h>
 
 #include "drawn_bounds.h"
+#include "hpgl_file_reader.h"
 #include "line_error.h"
+#include "line_file_reader.h"
 #include "line_source.h"
 #include "local_file.h"
+#include "measured_reader.h"
 #include "messages.h"
 #include "move_passes.h"
 #include "move_record.h"
 #include "move_texts.h"
 #include "plot_error.h"
+#include "preview.h"
 #include "random_text_source.h"
 #include "temp_dir.h"
+#include "vector_writer.h"
 
 namespace plt {
 namespace {
 
-// One real file for each way the reader choice can go.
-TEST(PlotPassesTest, ChoosesTheReaderByWhatTheLineReaderMakesOfTheFile) {
+// A vector writer that writes down what it is given (MoveRecord), and what
+// is drawn, given first.
+class RecordingWriter final : public VectorWriter {
+ public:
+  void Begin(const std::optional<PlotBounds>& drawn) override {
+    EXPECT_FALSE(begun);
+    begun = true;
+    given_drawn = drawn;
+  }
+  void Move(const TPlotCommand& move) override {
+    EXPECT_TRUE(begun && !finished);
+    record.Move(move);
+  }
+  void Fill(const FilledArea& area) override { record.Fill(area); }
+  void Finish() override { finished = true; }
+
+  testing::MoveRecord record;
+  std::optional<PlotBounds> given_drawn;
+  bool begun = false;
+  bool finished = false;
+};
+
+// The request of a render of `path`.
+RenderRequest RequestFor(const std::string& path, PlotReader reader = {}, int page = 1,
+                         PreviewView view = PreviewView::kFixed) {
+  RenderRequest request;
+  request.path = path;
+  request.reader = reader;
+  request.page = page;
+  request.view.kind = view;
+  return request;
+}
+
+constexpr PreviewView kViews[] = {PreviewView::kFixed, PreviewView::kFitted};
+
+// One real file for each way the reader choice can go: the reader made
+// measures and reads it.
+TEST(MeasureWithReaderTest, ChoosesTheReaderByWhatTheLineReaderMakesOfTheFile) {
   const struct {
     const char* why;
     const char* file;
-    PlotReader chosen;
-    std::string error;  // of the first pass
-    const char* moves;  // read by the reader chosen
+    bool plotter_language;  // chosen
+    std::string error;      // of the first pass
+    const char* moves;      // read by the reader chosen
   } cases[] = {
-      {"drawn by the line reader", "PU0 0;\nPD2400 0;\n", PlotReader::kLines, "", "U0,0 D2400,0"},
-      {"a typo in a move keeps its message", "PU0 0;\nPD12a 5;\n", PlotReader::kLines, testing::InvalidMessage("12a"),
-       ""},
-      {"a PD with commas is the plotter language", "PD100,0,100,100;\n", PlotReader::kHpgl, "", "U0,0 D100,0 D100,100"},
-      {"command pairs without terminators are the plotter language", "PUPA1600 -600\nPDPA0 -1200\n", PlotReader::kHpgl,
-       "", "U1600,-600 D0,-1200"},
-      {"nothing drawn by either", "IN;SP1;\n", PlotReader::kHpgl, "", ""},
+      {"drawn by the line reader", "PU0 0;\nPD2400 0;\n", false, "", "U0,0 D2400,0"},
+      {"a typo in a move keeps its message", "PU0 0;\nPD12a 5;\n", false, testing::InvalidMessage("12a"), ""},
+      {"a PD with commas is the plotter language", "PD100,0,100,100;\n", true, "", "U0,0 D100,0 D100,100"},
+      {"command pairs without terminators are the plotter language", "PUPA1600 -600\nPDPA0 -1200\n", true, "",
+       "U1600,-600 D0,-1200"},
+      {"nothing drawn by either", "IN;SP1;\n", true, "", ""},
   };
   const testing::TempDir dir;
-  const PlotAccess access;
   for (const FirstPassMeasure measure : {FirstPassMeasure::kExtent, FirstPassMeasure::kDrawn}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(c.why);
       const std::string path = dir.Write("plot.plt", c.file);
-      PlotPasses passes(PlotToRead{path, access});
-      FirstPass first;
-      EXPECT_EQ(testing::PlotErrorOf([&] { first = passes.Measure(measure, RedrawThreads{}); }), c.error);
+      MeasuredReader measured;
+      EXPECT_EQ(testing::PlotErrorOf([&] {
+                  measured =
+                      MeasureWithReader(PlotReader::kAuto, FirstPassBytes(PlotReader::kAuto, OpenLocalFile(path)),
+                                        measure, RedrawThreads{}, 1);
+                }),
+                c.error);
       if (!c.error.empty()) continue;
-      EXPECT_EQ(first.reader, c.chosen);
+      EXPECT_EQ(dynamic_cast<const HpglFileReader*>(measured.reader.get()) != nullptr, c.plotter_language);
       testing::MoveRecord record;
-      passes.OpenSecond(first).ReadMoves(record);
+      measured.reader->ReadMoves(OpenLocalFile(path), record);
       EXPECT_EQ(record.text(), c.moves);
     }
   }
@@ -70,12 +113,13 @@ TEST(PlotPassesTest, TheLineReadersErrorCarriesItsLine) {
   std::string plot;
   for (int i = 0; i < 2000; ++i) plot += "PU" + std::to_string(i) + " 0;\nPD0 " + std::to_string(i) + ";\n";
   const std::string path = dir.Write("plot.plt", plot + "PD12a 5;\r\n" + plot);
-  const PlotAccess access;
-  for (const FirstPassMeasure measure : {FirstPassMeasure::kExtent, FirstPassMeasure::kDrawn}) {
+  for (const PreviewView view : kViews) {
     for (const unsigned threads : {1u, 2u, 7u}) {
-      PlotPasses passes(PlotToRead{path, access, PlotReader::kLines});
+      RenderRequest request = RequestFor(path, PlotReader::kLines, 1, view);
+      request.threads = RedrawThreads{threads, 1};
+      PlotPasses passes(request);
       try {
-        passes.Measure(measure, RedrawThreads{threads, 1});
+        passes.MeasureForPicture();
         ADD_FAILURE() << "no error";
       } catch (const LineError& error) {
         EXPECT_EQ(error.Line(), "PD12a 5;");
@@ -86,11 +130,11 @@ TEST(PlotPassesTest, TheLineReadersErrorCarriesItsLine) {
 }
 
 // The plotter language counts the pages that draw something in the first
-// pass, and both passes read the page asked for.
+// pass, and both passes read the page asked for; the vector writer is
+// given what is drawn first, then the moves, then the end.
 TEST(PlotPassesTest, ThePlotterLanguageReadsThePageAskedFor) {
   const testing::TempDir dir;
   const std::string path = dir.Write("plot.plt", "IN;PD10,0;PG;PU0,0;PD0,20;PG;");
-  const PlotAccess access;
   const struct {
     int page;
     const char* moves;
@@ -102,14 +146,16 @@ TEST(PlotPassesTest, ThePlotterLanguageReadsThePageAskedFor) {
   for (const PlotReader reader : {PlotReader::kHpgl, PlotReader::kAuto}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(c.page);
-      PlotPasses passes(PlotToRead{path, access, reader, c.page});
-      const FirstPass first = passes.Measure(FirstPassMeasure::kDrawn, RedrawThreads{});
-      EXPECT_EQ(first.reader, PlotReader::kHpgl);
+      const RenderRequest request = RequestFor(path, reader, c.page);
+      PlotPasses passes(request);
+      const RenderResult& first = passes.MeasureForMoves();
       EXPECT_EQ(first.pages, 2);
       EXPECT_EQ(first.drawn, c.drawn);
-      testing::MoveRecord record;
-      passes.OpenSecond(first).ReadMoves(record);
-      EXPECT_EQ(record.text(), c.moves);
+      RecordingWriter writer;
+      passes.WriteMoves(writer);
+      EXPECT_EQ(writer.record.text(), c.moves);
+      EXPECT_EQ(writer.given_drawn, c.drawn);
+      EXPECT_TRUE(writer.finished);
     }
   }
 }
@@ -131,75 +177,124 @@ class CountingSource final : public ByteSource {
 };
 
 // The first pass reads the file once, also where the line reader's verdict
-// hands it to the plotter language; each pass opens it once.
+// hands it to the plotter language; each pass opens it once, for a picture
+// and for a vector file.
 TEST(PlotPassesTest, EachPassOpensAndReadsTheFileOnce) {
   const testing::TempDir dir;
   for (const char* content : {"PU0 0;\nPD2400 0;\n", "PD100,0,100,100;\n", "IN;SP1;PD100,0;\n"}) {
     SCOPED_TRACE(content);
     const std::string path = dir.Write("plot.plt", content);
+    const std::size_t size = std::string_view(content).size();
     std::uint64_t read = 0;
     int opened = 0;
-    PlotAccess access;
-    access.open_file = [&](const std::string& name) {
+    RenderRequest request = RequestFor(path);
+    request.access.open_file = [&](const std::string& name) {
       ++opened;
       return std::make_shared<CountingSource>(OpenLocalFile(name), read);
     };
-    for (const FirstPassMeasure measure : {FirstPassMeasure::kExtent, FirstPassMeasure::kDrawn}) {
+    for (const PreviewView view : kViews) {
       read = 0;
       opened = 0;
-      PlotPasses passes(PlotToRead{path, access});
-      const FirstPass first = passes.Measure(measure, RedrawThreads{});
-      EXPECT_EQ(read, std::string_view(content).size());
-      testing::MoveRecord record;
-      passes.OpenSecond(first).ReadMoves(record);
-      EXPECT_EQ(read, 2 * std::string_view(content).size());
+      request.view.kind = view;
+      PlotPasses passes(request);
+      passes.MeasureForPicture();
+      EXPECT_EQ(read, size);
+      passes.OpenSecond();
+      Canvas picture;
+      passes.Draw(picture);
+      EXPECT_EQ(read, 2 * size);
       EXPECT_EQ(opened, 2);
     }
+    read = 0;
+    opened = 0;
+    PlotPasses passes(request);
+    passes.MeasureForMoves();
+    EXPECT_EQ(read, size);
+    RecordingWriter writer;
+    passes.WriteMoves(writer);
+    EXPECT_EQ(read, 2 * size);
+    EXPECT_EQ(opened, 2);
   }
-}
-
-// A file of the line format has one page.
-TEST(PlotPassesTest, ALineFileHasOnePage) {
-  const testing::TempDir dir;
-  const std::string path = dir.Write("plot.plt", "PU0 0;\nPD2400 0;\n");
-  const PlotAccess access;
-  PlotPasses passes(PlotToRead{path, access});
-  EXPECT_EQ(passes.Measure(FirstPassMeasure::kExtent, RedrawThreads{}).pages, 1);
 }
 
 // A page past the last ends the first pass with a message that says how
 // many there are; the first page of a file that draws nothing is drawn
-// white.
+// white. A file of the line format has one page. The pages shown are
+// those that draw something, and at least the first.
 TEST(PlotPassesTest, APagePastTheLastSaysHowManyThereAre) {
   const testing::TempDir dir;
-  const PlotAccess access;
   const struct {
     const char* content;
     int page;
     const char* message;  // none when the page is drawn
+    int pages = 0;        // when drawn
+    int shown_pages = 0;
   } cases[] = {
       {"IN;PD10,0;PG;PU0,0;PD0,20;PG;", 3, "There is no page 3: the file has 2 pages"},
       {"IN;PD10,0;PG;PU0,0;PD0,20;PG;", 2147483647, "There is no page 2147483647: the file has 2 pages"},
       {"PU0 0;\nPD2400 0;\n", 2, "There is no page 2: the file has 1 page"},
-      {"IN;SP1;", 1, nullptr},
       {"IN;SP1;PG;PG;", 2, "There is no page 2: the file draws nothing"},
+      {"IN;PD10,0;PG;PU0,0;PD0,20;PG;", 2, nullptr, 2, 2},
+      {"PU0 0;\nPD2400 0;\n", 1, nullptr, 1, 1},
+      {"IN;SP1;", 1, nullptr, 0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content);
     const std::string path = dir.Write("plot.plt", c.content);
-    for (const FirstPassMeasure measure : {FirstPassMeasure::kExtent, FirstPassMeasure::kDrawn}) {
-      PlotPasses passes(PlotToRead{path, access, PlotReader::kAuto, c.page});
+    for (const PreviewView view : kViews) {
+      const RenderRequest request = RequestFor(path, PlotReader::kAuto, c.page, view);
+      PlotPasses passes(request);
       if (!c.message) {
-        EXPECT_NO_THROW(passes.Measure(measure, RedrawThreads{}));
+        const RenderResult& first = passes.MeasureForPicture();
+        EXPECT_EQ(first.pages, c.pages);
+        EXPECT_EQ(first.shown_pages, c.shown_pages);
         continue;
       }
       try {
-        passes.Measure(measure, RedrawThreads{});
+        passes.MeasureForPicture();
         ADD_FAILURE() << "drawn";
       } catch (const PageError& error) {
         EXPECT_STREQ(error.what(), c.message);
       }
     }
+  }
+}
+
+// The result says whether anything was drawn, of the picture and of what a
+// vector file holds, and whether the drawing was simplified.
+TEST(PlotPassesTest, TheResultSaysWhetherAnythingWasDrawnAndWhetherSimplified) {
+  const testing::TempDir dir;
+  // Rectangles of the largest size, cross-hatched at the finest spacing,
+  // ask for more generated moves than any file's budget.
+  const std::string hatched = "IN;SP1;FT4,0.0001,30;RA1073741824,1073741824;RA1073741824,1073741824;";
+  const struct {
+    const char* why;
+    std::string content;
+    RenderView view;
+    bool picture_drawn;
+    bool moves_drawn;
+    bool simplified;
+  } cases[] = {
+      {"drawn", "PU0 0;\nPD2400 0;\n", {}, true, true, false},
+      {"pen-up moves only", "PU0 0;\nPU2400 0;\n", {}, false, false, false},
+      {"a plotter-language file that draws nothing", "IN;SP1;PU10,10;", {}, false, false, false},
+      {"drawn outside the picture", "PU0 0;\nPD2400 0;\n", {PreviewView::kFixed, 1100, 0, {}}, false, true, false},
+      {"fitted", "PU0 0;\nPD2400 0;\n", {PreviewView::kFitted, 0, 0, {}}, true, true, false},
+      {"more generated moves than the budget", hatched, {PreviewView::kFitted, 0, 0, {}}, true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    RenderRequest request = RequestFor(dir.Write("plot.plt", c.content));
+    request.view = c.view;
+    Canvas picture;
+    ClearPicture(picture);
+    const RenderResult drawn = RenderPicture(request, picture);
+    EXPECT_EQ(drawn.drew_anything, c.picture_drawn);
+    EXPECT_EQ(drawn.exceeded_budget.has_value(), c.simplified);
+    PlotPasses passes(request);
+    EXPECT_EQ(passes.MeasureForMoves().drew_anything, c.moves_drawn);
+    RecordingWriter writer;
+    EXPECT_EQ(passes.WriteMoves(writer).exceeded_budget.has_value(), c.simplified);
   }
 }
 
@@ -224,7 +319,7 @@ struct View {
 // redraw takes them, run on `picture` by `draw`; the fitted view shows no
 // side.
 template <typename Draw>
-void DrawInView(const View& view, const FirstPass& first, Canvas& picture, TEdgeFlags& edges, Draw draw) {
+void DrawInView(const View& view, const PlotMeasure& first, Canvas& picture, TEdgeFlags& edges, Draw draw) {
   if (!view.fitted) {
     picture.MoveTo(PixelPoint{0, 0});
     return draw(PointMapper(first.extent, 30, -20), edges);
@@ -241,7 +336,7 @@ PassesOutcome RunGenericPasses(const std::string& path, const View& view) {
   PassesOutcome outcome;
   Canvas picture(view.width, view.height);
   try {
-    FirstPass first;
+    PlotMeasure first;
     {
       TextFile file(path, IsMoveHead);
       LineSource source(file);
@@ -265,23 +360,21 @@ PassesOutcome RunGenericPasses(const std::string& path, const View& view) {
   return outcome;
 }
 
-// Both passes over the plot at `path` with the line reader's quick passes on
-// `threads`, cut into parts as small as its pen-up lines allow.
+// Both passes over the plot at `path` by the line reader with its quick
+// passes on `threads`, cut into parts as small as its pen-up lines allow.
 PassesOutcome RunQuickPasses(const std::string& path, const View& view, unsigned threads) {
   PassesOutcome outcome;
   Canvas picture(view.width, view.height);
-  const PlotAccess access;
-  const RedrawThreads redraw_threads{threads, 1};
+  LineFileReader reader(RedrawThreads{threads, 1});
   try {
-    PlotPasses passes(PlotToRead{path, access, PlotReader::kLines});
-    const FirstPass first =
-        passes.Measure(view.fitted ? FirstPassMeasure::kDrawn : FirstPassMeasure::kExtent, redraw_threads);
-    SecondPass second = passes.OpenSecond(first);
+    const PlotMeasure first =
+        reader.Measure(OpenLocalFile(path), view.fitted ? FirstPassMeasure::kDrawn : FirstPassMeasure::kExtent);
+    const std::shared_ptr<const ByteSource> second = OpenLocalFile(path);
     DrawInView(view, first, picture, outcome.edges, [&](const auto& mapping, TEdgeFlags& edges) {
       if constexpr (std::is_same_v<std::decay_t<decltype(mapping)>, PointMapper>) {
-        second.Draw(mapping, picture, edges, redraw_threads);
+        reader.Draw(second, mapping, picture, edges);
       } else {
-        second.DrawFitted(mapping, picture, redraw_threads);
+        reader.DrawFitted(second, mapping, picture);
       }
     });
   } catch (const PlotError& error) {

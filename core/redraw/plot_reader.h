@@ -6,10 +6,11 @@
 
 namespace plt {
 
+// kAuto comes first: a PlotReader made empty ({}) lets the file choose.
 enum class PlotReader {
+  kAuto,   // the line reader where its first pass keeps the file (reader_choice.h), else the plotter language
   kLines,  // one "PU"/"PD" move per line
   kHpgl,   // the plotter language (hpgl_reader.h), on one thread
-  kAuto,   // the one that ChooseReader (reader_choice.h) picks for the file in the first pass
 };
 
 // The reader named "lines", "hpgl" or "auto" on a command line; nothing for

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "fit_mapping.h"
 #include "plot_passes.h"
-#include "view_mapping.h"
 
 namespace plt {
 namespace {
@@ -20,24 +18,9 @@ std::array<PixelPoint, 4> ClearingPolygon(const Canvas& picture) {
   return {{{-2, -2}, {-2, bottom}, {right, bottom}, {right, -2}}};
 }
 
-FirstPassMeasure MeasureOf(PreviewView view) {
-  return view == PreviewView::kFixed ? FirstPassMeasure::kExtent : FirstPassMeasure::kDrawn;
-}
-
-// The second pass. The fitted view, at the picture's size and zoomed as
-// the state says, reaches no side: zoomed or not, it shows the sides of
-// neither the picture nor the drawing; pen-up moves beyond the picture
-// reach none either.
-void DrawSecondPass(PreviewState& state, SecondPass& second, Canvas& picture, const RedrawThreads& threads) {
-  const FirstPass& first = *state.measured;
-  if (state.view == PreviewView::kFixed) {
-    picture.MoveTo(PixelPoint{0, 0});
-    second.Draw(PointMapper(first.extent, state.OffsetX, state.OffsetY), picture, state.EdgeFlags, threads);
-    return;
-  }
-  const FitMapping fit = FittedMapping(state, first.drawn, picture.Width(), picture.Height());
-  picture.MoveTo(fit.Map(kPenStart));
-  second.DrawFitted(fit, picture, threads);
+// The request of a redraw of the state's file, on `threads`.
+RenderRequest RequestOf(const PreviewState& state, const RedrawThreads& threads) {
+  return RenderRequest{state.PlotPath, state.access, state.reader, state.page, ViewOf(state), threads};
 }
 
 }  // namespace
@@ -53,29 +36,28 @@ void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step
   //    opened is named above the picture all the same.
   target.ShowPlotPath(state.PlotPath);
   state.measured.reset();
-  PlotPasses passes(PlotToRead{state.PlotPath, state.access, state.reader, state.page});
+  RenderRequest request = RequestOf(state, threads);
+  PlotPasses passes(request);
   // 2. The step is applied after the open: a file that cannot be opened
   //    leaves the offsets as they were.
   ApplyPanStep(state, step);
+  request.view = ViewOf(state);
   // 3. An error of the first pass ends the redraw before the strips are
   //    touched: they keep the sides of the redraw before, and the picture
   //    stays as the caller cleared it.
   //    Where the file chooses its reader, the first pass chooses it, and
   //    an error of the line reader that the choice keeps is this error.
-  state.measured = passes.Measure(MeasureOf(state.view), threads);
-  SecondPass second = passes.OpenSecond(*state.measured);
+  state.measured = passes.MeasureForPicture();
+  passes.OpenSecond();
   // 4. The strips are cleared once the second open has succeeded, before
   //    the second pass reads a byte.
-  state.EdgeFlags = TEdgeFlags{};
-  state.exceeded_budget.reset();
-  target.ShowEdgeStrips(state.EdgeFlags);
+  target.ShowEdgeStrips(TEdgeFlags{});
   // 5. An error of the second pass leaves the lines drawn so far and no
   //    side shown: the strips stay as step 4 left them.
-  DrawSecondPass(state, second, target.Picture(), threads);
+  state.measured = passes.Draw(target.Picture());
   // 6. The sides reached are shown only when the whole file has been drawn,
   //    and whether it was drawn simplified known.
-  state.exceeded_budget = second.ExceededBudget();
-  target.ShowEdgeStrips(state.EdgeFlags);
+  target.ShowEdgeStrips(state.measured->edges);
 }
 
 }  // namespace plt

@@ -26,16 +26,16 @@ class PreviewTarget {
 // Paints the whole picture white, its palette black and white only again.
 void ClearPicture(Canvas& picture);
 
-// Shows the path, opens the file for the passes of plot_passes.h with the
-// state's reader and page, applies `step`, measures the extent in a first
-// pass, which chooses the reader where the file chooses it, then maps,
-// edge-tests and draws everything in a second pass and shows the sides
-// reached, noting in the state whether its reader drew generated moves
-// simplified. In the fitted view the first pass measures what is drawn
+// The window's road of a render (plot_passes.h): shows the path, opens the
+// file with the state's reader and page, applies `step`, measures the extent
+// in a first pass, which chooses the reader where the file chooses it, then
+// maps, edge-tests and draws everything in a second pass and shows the sides
+// reached. In the fitted view the first pass measures what is drawn
 // (DrawnBounds), the second draws it under FitMapping, at the picture's size
-// and with the state's zoom, and reaches no side. What the first pass found
-// (the reader, the measure, the pages) is kept in the state (`measured`).
-// The passes may use `threads`; the outcome is that of one thread. Any PlotError ends the
+// and with the state's zoom, and reaches no side. The result is kept in the
+// state (`measured`): what the first pass found once it has ended, and what
+// the second found once it has drawn the whole file. The passes may use
+// `threads`; the outcome is that of one thread. Any PlotError ends the
 // redraw where it happens, as the numbered steps of preview.cpp say.
 void RedrawPreview(PreviewState& state, PreviewTarget& target, PanDirection step,
                    const RedrawThreads& threads = RedrawThreads{});

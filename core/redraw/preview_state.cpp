@@ -43,8 +43,12 @@ void ShowWholeDrawing(PreviewState& state) {
   state.zoom = FitZoom{};
 }
 
+RenderView ViewOf(const PreviewState& state) {
+  return RenderView{state.view, state.OffsetX, state.OffsetY, state.zoom};
+}
+
 FitMapping FittedMapping(const PreviewState& state, const std::optional<PlotBounds>& drawn, int width, int height) {
-  return FitMapping(drawn, state.OffsetX, state.OffsetY, width, height, state.zoom);
+  return FittedMapping(ViewOf(state), drawn, width, height);
 }
 
 }  // namespace plt

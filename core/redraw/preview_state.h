@@ -1,6 +1,6 @@
-// The view state of the window's handlers: the file shown, the pan offsets
-// and the fitted view's zoom, what the last redraw measured and the sides it
-// reached, and the rules of a pan step and a zoom.
+// The view state of the window's handlers: the file shown, how it is read,
+// the page, the view, the pan offsets and the fitted view's zoom, the last
+// redraw's result, and the rules of a pan step and a zoom.
 #pragma once
 
 #include <cstdint>
@@ -10,18 +10,13 @@
 #include "fit_mapping.h"
 #include "plot_access.h"
 #include "plot_bounds.h"
-#include "plot_passes.h"
 #include "plot_reader.h"
-#include "plot_types.h"
+#include "render_request.h"
 
 namespace plt {
 
 inline constexpr int PanStep = 10;     // pixels per pan click
 inline constexpr int PanLimit = 1100;  // largest pan offset, either sign
-
-// How a redraw maps the drawing into the picture: at the fixed scale, or
-// fitted (FitMapping), all that is drawn filling the picture.
-enum class PreviewView { kFixed, kFitted };
 
 // The pan step a redraw applies after opening the file.
 enum class PanDirection { kNone, kLeft, kRight, kUp, kDown };
@@ -30,21 +25,20 @@ struct PreviewState {
   std::string PlotPath;  // the file shown, empty when none
   std::int32_t OffsetX = 0;
   std::int32_t OffsetY = 0;
-  FitZoom zoom;  // of the fitted view, before the offsets
-  // What the first pass of the last redraw found: the extent in the fixed
-  // view, what is drawn in the fitted one; none from the start of a redraw
-  // until its first pass has ended.
-  std::optional<FirstPass> measured;
-  TEdgeFlags EdgeFlags;
-  // After a redraw that drew the whole file: the budget of moves its reader
-  // generates (core/hpgl/reader_limits.h) when the file asked for more, so
-  // that some were drawn simplified (MoveSource::ExceededBudget).
-  std::optional<std::uint64_t> exceeded_budget;
-  PlotReader reader = PlotReader::kAuto;  // how the file is read
-  int page = 1;                           // the page drawn, 1 for the first (FirstPass::pages)
+  FitZoom zoom;         // of the fitted view, before the offsets
+  PlotReader reader{};  // how the file is read; the file's choice unless another is given
+  int page = 1;         // the page drawn, 1 for the first
   PreviewView view = PreviewView::kFixed;
   PlotAccess access;  // how each pass gets the bytes of PlotPath
+  // The last redraw's result: none from the start of a redraw until its
+  // first pass has ended, then what that found (the measure, the pages),
+  // and once the second pass has drawn the whole file, what that found (the
+  // sides reached, whether it drew simplified, whether it drew anything).
+  std::optional<RenderResult> measured;
 };
+
+// The view of the state's picture.
+RenderView ViewOf(const PreviewState& state);
 
 // Moves the offsets one PanStep in `step`'s direction, holding them within
 // +-PanLimit; kNone leaves them.

@@ -231,6 +231,7 @@ TEST_F(RedrawPreviewTest, KeepsWhatTheFirstPassMeasured) {
   EXPECT_EQ(state.measured->extent.MinX, -100);
   EXPECT_EQ(state.measured->extent.MaxX, 1000);
   EXPECT_FALSE(state.measured->drawn);
+  EXPECT_EQ(state.measured->edges, target.edges) << "the sides shown";
 
   state.view = PreviewView::kFitted;
   Redraw("PU-100 7;\nPD1000 500;\nPD0 0;\n");
@@ -294,7 +295,7 @@ TEST_F(RedrawPreviewTest, OpensEachPassThroughTheGivenOpener) {
     opened.push_back(name);
     return std::make_shared<FailingAfterFirstBlock>(OpenLocalFile(name), opened.size() == 2);
   };
-  state.EdgeFlags.Right = true;
+  target.edges = TEdgeFlags{.Right = true};
   ClearPicture(target.picture);
   EXPECT_THROW(RedrawPreview(state, target, PanDirection::kNone), PlotError);
   EXPECT_EQ(opened, std::vector<std::string>({path, path}));

@@ -25,9 +25,8 @@ bool LooksLikeNumberText(std::string_view text) {
 
 }  // namespace
 
-PlotReader ChooseReader(const LineReaderVerdict& verdict) {
-  if (verdict.failed) return verdict.failed_on_typo_in_move ? PlotReader::kLines : PlotReader::kHpgl;
-  return verdict.pen_down_move ? PlotReader::kLines : PlotReader::kHpgl;
+bool LineReaderKeeps(const LineReaderVerdict& verdict) {
+  return verdict.failed ? verdict.failed_on_typo_in_move : verdict.pen_down_move;
 }
 
 bool IsMoveWithTypo(std::string_view line) {

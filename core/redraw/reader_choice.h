@@ -16,8 +16,6 @@
 
 #include <string_view>
 
-#include "plot_reader.h"
-
 namespace plt {
 
 // What a first pass of the line reader found.
@@ -27,8 +25,9 @@ struct LineReaderVerdict {
   bool pen_down_move = false;           // a pen-down move was read
 };
 
-// kLines or kHpgl, as the table above says.
-PlotReader ChooseReader(const LineReaderVerdict& verdict);
+// Whether the line reader keeps the file, as the table above says; where it
+// does not, the plotter language reads it.
+bool LineReaderKeeps(const LineReaderVerdict& verdict);
 
 // Whether `line` (without its line break), on which the line reader failed,
 // is a move in the line format's shape: "PD" or "PU", an X text, one blank,

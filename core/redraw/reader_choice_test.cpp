@@ -5,25 +5,24 @@
 namespace plt {
 namespace {
 
-TEST(ChooseReaderTest, KeepsTheLineReaderForWhatItDrawsAndForItsTypos) {
+TEST(LineReaderKeepsTest, KeepsTheLineReaderForWhatItDrawsAndForItsTypos) {
   const struct {
     LineReaderVerdict verdict;
-    PlotReader reader;
+    bool kept;
   } cases[] = {
-      {{false, false, true}, PlotReader::kLines},  // drawn by the line reader: unchanged
-      {{false, false, false}, PlotReader::kHpgl},  // nothing drawn
-      {{true, true, false}, PlotReader::kLines},   // a typo in a move line: its error stays
-      {{true, true, true}, PlotReader::kLines},
-      {{true, false, false}, PlotReader::kHpgl},  // an error on a line of the plotter language
-      {{true, false, true}, PlotReader::kHpgl},
+      {{false, false, true}, true},                                   // drawn by the line reader: unchanged
+      {{false, false, false}, false},                                 // nothing drawn
+      {{true, true, false}, true},                                    // a typo in a move line: its error stays
+      {{true, true, true}, true},     {{true, false, false}, false},  // an error on a line of the plotter language
+      {{true, false, true}, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ChooseReader(c.verdict), c.reader)
+    EXPECT_EQ(LineReaderKeeps(c.verdict), c.kept)
         << c.verdict.failed << c.verdict.failed_on_typo_in_move << c.verdict.pen_down_move;
   }
 }
 
-TEST(ChooseReaderTest, TellsTyposInMoveLinesFromThePlotterLanguage) {
+TEST(LineReaderKeepsTest, TellsTyposInMoveLinesFromThePlotterLanguage) {
   const struct {
     const char* line;
     bool typo;

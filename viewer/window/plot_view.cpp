@@ -78,7 +78,7 @@ void PlotView::Redraw(PanDirection step) {
     throw;
   } catch (const PageError& error) {
     // The file was rewritten with fewer pages than the one shown.
-    state_.page = std::max(error.pages(), 1);
+    state_.page = ShownPages(error.pages());
     RedrawPreview(state_, target_, PanDirection::kNone, threads);
   }
 }
@@ -97,7 +97,7 @@ void PlotView::RedrawSoon() {
 
 void PlotView::TurnPage(int by) {
   if (!state_.measured) return;
-  const int page = std::clamp(state_.page + by, 1, std::max(state_.measured->pages, 1));
+  const int page = std::clamp(state_.page + by, 1, state_.measured->shown_pages);
   if (page == state_.page) return;
   state_.page = page;
   Redraw(PanDirection::kNone);
