@@ -15,7 +15,7 @@ constexpr char kSecondPageAlone[] = "IN;PU1000,1000;PD1000,3000;";
 
 class PageTest : public ViewerTest {
  protected:
-  QString PageCaption() const { return Find<PathLabel>("Label1")->Page(); }
+  QString PageCaption() const { return Find<PathLabel>("Label1")->Notes(); }
   void Press(Qt::Key key) {
     QTest::keyClick(window_.get(), key);
     WaitForRedraw();

@@ -14,20 +14,20 @@ void PathLabel::SetPath(const QString& path) {
   setToolTip(path);
 }
 
-void PathLabel::SetPage(const QString& page) {
-  if (page == page_) return;
-  page_ = page;
+void PathLabel::SetNotes(const QString& notes) {
+  if (notes == notes_) return;
+  notes_ = notes;
   update();
 }
 
 void PathLabel::paintEvent(QPaintEvent* /*event*/) {
-  constexpr int kPageGap = 6;  // between the path and the page caption
+  constexpr int kNotesGap = 6;  // between the path and the notes
   QRect area = contentsRect();
   QPainter painter(this);
-  if (!page_.isEmpty()) {
-    style()->drawItemText(&painter, area, Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(), page_,
+  if (!notes_.isEmpty()) {
+    style()->drawItemText(&painter, area, Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(), notes_,
                           foregroundRole());
-    area.setRight(area.right() - fontMetrics().horizontalAdvance(page_) - kPageGap);
+    area.setRight(area.right() - fontMetrics().horizontalAdvance(notes_) - kNotesGap);
   }
   style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(),
                         fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()), foregroundRole());

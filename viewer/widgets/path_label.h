@@ -1,8 +1,8 @@
 // The label that shows a file's path: its caption is the whole path, drawn
 // within the label's own rectangle and elided in the middle when it does not
 // fit, so that the file's name stays in view; the tooltip holds the whole
-// path. A page caption ("Page 2 of 5") may stand at its right end, whole,
-// the path elided before it.
+// path. Notes on the plot ("Page 2 of 5", "Nothing drawn") may stand at its
+// right end, whole, the path elided before them.
 #pragma once
 
 #include <QLabel>
@@ -14,15 +14,15 @@ class PathLabel : public QLabel {
   PathLabel(const QString& caption, QWidget* parent);
 
   void SetPath(const QString& path);
-  // An empty caption shows none.
-  void SetPage(const QString& page);
-  const QString& Page() const { return page_; }
+  // Empty notes show none.
+  void SetNotes(const QString& notes);
+  const QString& Notes() const { return notes_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QString page_;
+  QString notes_;
 };
 
 }  // namespace plt

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QScopeGuard>
 #include <QShortcut>
+#include <QStringList>
 #include <QTimer>
 
 #include "answer_limit.h"
@@ -21,7 +22,7 @@ namespace plt {
 
 PlotView::PlotView(PreviewTarget& target, const PlotViewControls& controls, std::uintmax_t long_redraw_file_size)
     : target_(target), controls_(controls), long_redraw_file_size_(long_redraw_file_size) {
-  ShowPage();
+  ShowNotes();
 }
 
 QString PlotView::ShownPlot() const { return DecodedName(QByteArray::fromStdString(state_.PlotPath)); }
@@ -34,6 +35,7 @@ void PlotView::SetFitted(bool fitted) {
 void PlotView::ShowPlot(const QString& path) {
   ShowWholeDrawing(state_);
   state_.measured.reset();
+  drawn_whole_ = false;
   const std::string plot = EncodedName(path).toStdString();
   if (plot != state_.PlotPath) state_.page = 1;
   state_.PlotPath = plot;
@@ -61,7 +63,7 @@ void PlotView::Redraw(PanDirection step) {
   controls_.redraw_timer->stop();
   const auto show_picture = qScopeGuard([this] {
     controls_.picture->update();
-    ShowPage();
+    ShowNotes();
   });
   const PlotFileReads reads(state_.PlotPath, long_redraw_file_size_);
   state_.access.open_file = reads.Opener();
@@ -71,6 +73,7 @@ void PlotView::Redraw(PanDirection step) {
   if (reads.ThroughHelper() && !controls_.picture->PictureIsStale()) shown = controls_.picture->Picture();
   ClearPicture(target_.Picture());
   const RedrawThreads threads{reads.ThroughHelper() ? 1 : MachineThreads()};
+  drawn_whole_ = false;
   try {
     RedrawPreview(state_, target_, step, threads);
   } catch (const NoAnswerError&) {
@@ -81,6 +84,7 @@ void PlotView::Redraw(PanDirection step) {
     state_.page = ShownPages(error.pages());
     RedrawPreview(state_, target_, PanDirection::kNone, threads);
   }
+  drawn_whole_ = true;
 }
 
 void PlotView::RedrawView() {
@@ -143,10 +147,15 @@ void PlotView::ShowStatus() {
 bool PlotView::IsZoomable() const { return IsFitted() && !state_.PlotPath.empty(); }
 
 // A plot of several pages names the page shown beside its path; only then
-// do PgUp and PgDn turn pages.
-void PlotView::ShowPage() {
+// do PgUp and PgDn turn pages. A plot drawn to its end says there too when
+// its picture shows nothing, or shows it simplified.
+void PlotView::ShowNotes() {
   const int pages = state_.measured ? state_.measured->pages : 1;
-  controls_.path_label->SetPage(pages > 1 ? tr("Page %1 of %2").arg(state_.page).arg(pages) : QString());
+  QStringList notes;
+  if (pages > 1) notes << tr("Page %1 of %2").arg(state_.page).arg(pages);
+  if (drawn_whole_ && !state_.measured->drew_anything) notes << tr("Nothing drawn");
+  if (drawn_whole_ && state_.measured->exceeded_budget) notes << tr("Drawn simplified");
+  controls_.path_label->SetNotes(notes.join(QStringLiteral(" · ")));
   controls_.page_up->setEnabled(pages > 1);
   controls_.page_down->setEnabled(pages > 1);
 }

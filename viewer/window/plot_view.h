@@ -9,7 +9,9 @@
 // that many of them make one redraw. A plot of several pages shows "Page 1
 // of N" beside its path; PgUp and PgDn then turn its pages, the view kept. A
 // new file starts at its first page; a file rewritten with fewer pages shows
-// its last.
+// its last. Beside the path also stand "Nothing drawn", for a picture that
+// shows no line of the plot, and "Drawn simplified", for a plot past the
+// reader's budget of generated moves.
 #pragma once
 
 #include <cstdint>
@@ -97,7 +99,7 @@ class PlotView {
 
  private:
   bool IsZoomable() const;
-  void ShowPage();
+  void ShowNotes();
   std::optional<PlotPoint> PointerPlotPoint(const std::optional<PlotBounds>& drawn) const;
 
   PreviewTarget& target_;
@@ -105,6 +107,7 @@ class PlotView {
   const std::uintmax_t long_redraw_file_size_;
   PreviewState state_;
   std::optional<QPoint> pointer_;  // the picture's pixel under the pointer
+  bool drawn_whole_ = false;       // the last redraw drew the plot to its end
 };
 
 }  // namespace plt
