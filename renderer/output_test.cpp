@@ -239,8 +239,31 @@ TEST_F(OutputTest, RefusesAnOutputThatIsTheInput) {
   }
 }
 
+// Standard output's file is checked as OUTPUT is: where the shell opened
+// INPUT as standard output, by its name or by "-", the plot is kept.
+TEST_F(OutputTest, RefusesAStandardOutputThatIsTheInput) {
+  const std::string plot = Plot(kPlot);
+  const struct {
+    const char* what;
+    std::string output;
+    std::string command;  // $0 the renderer, $1 the plot
+  } cases[] = {
+      {"/dev/stdout appending to it", "/dev/stdout", R"(exec "$0" "$1" /dev/stdout >> "$1")"},
+      {"- read and written", "-", R"(exec "$0" --format svg "$1" - 1<> "$1")"},
+      {"- appending to it", "-", R"(exec "$0" --format png "$1" - >> "$1")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result result = testing::RunProcess({"/bin/sh", "-c", c.command, PLT_RENDER, plot}, dir.path());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "plt-render: " + c.output + ": OUTPUT is INPUT, which is kept.\n");
+    EXPECT_EQ(ReadFile(plot), kPlot);
+  }
+}
+
 // A replaced file keeps its mode and, when root renders, its owner and
-// group; a new file takes the mode that the umask leaves.
+// group, but never its set-user-ID and set-group-ID bits; a new file takes
+// the mode that the umask leaves.
 TEST_F(OutputTest, KeepsTheModeAndOwnerOfAReplacedFile) {
   constexpr uid_t kNobody = 65534;
   const struct {
@@ -254,6 +277,10 @@ TEST_F(OutputTest, KeepsTheModeAndOwnerOfAReplacedFile) {
       {"a file its group reads", 0640, std::nullopt, 0640},
       {"a read-only file", 0444, std::nullopt, 0444},
       {"a file of another user", 0604, kNobody, 0604},
+      {"a set-user-ID file", 04777, std::nullopt, 0777},
+      {"a set-group-ID file", 02750, std::nullopt, 0750},
+      {"a set-user-ID and set-group-ID file of another user", 06755, kNobody, 0755},
+      {"a sticky file", 01644, std::nullopt, 01644},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
