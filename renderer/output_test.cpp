@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -102,10 +103,36 @@ class OutputTest : public RenderTest {
   }
 };
 
+// A process that waits to be killed, and is killed with this object.
+class Bystander {
+ public:
+  Bystander() : pid_(fork()) {
+    if (pid_ == 0) {
+      for (;;) pause();
+    }
+  }
+  ~Bystander() {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  Bystander(const Bystander&) = delete;
+  Bystander& operator=(const Bystander&) = delete;
+
+  pid_t pid() const { return pid_; }
+  // Whether a signal ended it.
+  bool Ended() const { return waitpid(pid_, nullptr, WNOHANG) != 0; }
+
+ private:
+  pid_t pid_;
+};
+
 // Code that a hostile plot took over in the renderer (a probe loaded into
 // it, run once it is confined, before it reads the plot) can neither change
 // the files of OUTPUT's folder or of the folders beneath it, nor make new
-// ones, nor signal a process but its own; the render then goes on.
+// ones, nor learn of any file by its path, nor signal a process but its
+// own, not even through the kernel's notices on the descriptors it holds;
+// the render then goes on. So on every kernel: the probe tells the renderer
+// that the kernel has an older Landlock, or none.
 TEST_F(OutputTest, TheConfinedRendererCanTouchNothingButItsOutput) {
   if (kWithAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's run-time cannot be confined";
   const std::filesystem::path folder = dir.path() / "out";
@@ -113,9 +140,6 @@ TEST_F(OutputTest, TheConfinedRendererCanTouchNothingButItsOutput) {
   const std::vector<std::string> files = {"beside.bmp", "other.bmp", "sub/inside.bmp", "sub/other.bmp"};
   for (const std::string& name : files) dir.Write("out/" + name, name);
   const std::string output = (folder / "picture.bmp").string();
-  const Result result = testing::RunProcess({"/usr/bin/env", "LD_PRELOAD=" PLT_CONFINEMENT_PROBE,
-                                             "PLT_PROBE_FOLDER=" + folder.string(), PLT_RENDER, Plot(kPlot), output},
-                                            dir.path());
   const struct {
     const char* attempt;
     bool done;
@@ -130,27 +154,68 @@ TEST_F(OutputTest, TheConfinedRendererCanTouchNothingButItsOutput) {
       {"rename over sub/inside.bmp", false},
       {"remove sub/inside.bmp", false},
       {"create sub/inside.bmp.new", false},
+      {"stat a path", false},
+      {"lstat a path", false},
+      {"fstatat a path", false},
+      {"statx a path", false},
+      {"access a path", false},
+      {"faccessat a path", false},
+      {"readlink a path", false},
+      {"fstat a descriptor held", true},
       {"signal the parent", false},
       {"kill the parent", false},
       // A thread may still signal the process's own threads (the C library
       // does for abort and its thread cancellation).
       {"signal its own thread", true},
+      // Each sets up a signal to another process when the process that puts
+      // OUTPUT in place reads or answers on the pipes.
+      {"F_SETOWN", false},
+      {"F_SETOWN_EX", false},
+      {"F_SETSIG", false},
+      {"F_SETFL O_ASYNC", false},
+      {"ioctl FIOSETOWN", false},
+      {"ioctl SIOCSPGRP", false},
+      {"ioctl FIOASYNC", false},
+      {"F_SETLEASE", false},
+      {"F_NOTIFY", false},
+      {"F_GETFL", true},
+      {"F_DUPFD_CLOEXEC", true},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.attempt);
-    const std::string line = "probe: " + std::string(c.attempt) + ": ";
-    const std::size_t at = result.err.find(line);
-    ASSERT_NE(at, std::string::npos) << "not tried: " << result.err;
-    EXPECT_EQ(result.err.find(line, at + 1), std::string::npos) << "tried twice";
-    const int error = std::stoi(result.err.substr(at + line.size()));
-    EXPECT_EQ(error == 0, c.done) << std::strerror(error);
+  const struct {
+    const char* kernel;
+    std::string landlock;  // the version the renderer is told of; "" for the kernel's own
+  } kernels[] = {
+      {"this kernel", ""},
+      {"Landlock 5, without its scopes", "5"},
+      {"Landlock 3", "3"},
+      {"no Landlock", "0"},
+  };
+  for (const auto& kernel : kernels) {
+    SCOPED_TRACE(kernel.kernel);
+    std::filesystem::remove(output);
+    const Bystander bystander;
+    const Result result =
+        testing::RunProcess({"/usr/bin/env", "LD_PRELOAD=" PLT_CONFINEMENT_PROBE, "PLT_PROBE_FOLDER=" + folder.string(),
+                             "PLT_PROBE_VICTIM=" + std::to_string(bystander.pid()),
+                             "PLT_PROBE_LANDLOCK=" + kernel.landlock, PLT_RENDER, Plot(kPlot), output},
+                            dir.path());
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.attempt);
+      const std::string line = "probe: " + std::string(c.attempt) + ": ";
+      const std::size_t at = result.err.find(line);
+      ASSERT_NE(at, std::string::npos) << "not tried: " << result.err;
+      EXPECT_EQ(result.err.find(line, at + 1), std::string::npos) << "tried twice";
+      const int error = std::stoi(result.err.substr(at + line.size()));
+      EXPECT_EQ(error == 0, c.done) << std::strerror(error);
+    }
+    EXPECT_FALSE(bystander.Ended());
+    for (const std::string& name : files) EXPECT_EQ(ReadFile(folder / name), name);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "edges: none\n");
+    using Paths = std::vector<std::filesystem::path>;
+    EXPECT_EQ(Listing(folder), (Paths{folder / "beside.bmp", folder / "other.bmp", output, folder / "sub"}));
+    EXPECT_EQ(Listing(folder / "sub"), (Paths{folder / "sub/inside.bmp", folder / "sub/other.bmp"}));
   }
-  for (const std::string& name : files) EXPECT_EQ(ReadFile(folder / name), name);
-  EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, "edges: none\n");
-  using Paths = std::vector<std::filesystem::path>;
-  EXPECT_EQ(Listing(folder), (Paths{folder / "beside.bmp", folder / "other.bmp", output, folder / "sub"}));
-  EXPECT_EQ(Listing(folder / "sub"), (Paths{folder / "sub/inside.bmp", folder / "sub/other.bmp"}));
 }
 
 // A device or a FIFO at OUTPUT, or at the end of a symbolic link there, is
