@@ -1,10 +1,14 @@
 // A new file in a folder that gets its name only once it is complete: an
 // unnamed file (O_TMPFILE), of which nothing is left when the processes
 // that hold it end before, even by SIGKILL. Where the file system has no
-// unnamed files, a hidden file of a random name, removed when it is not put
-// in place (there a SIGKILL leaves it). Where the name is already taken, the
-// unnamed file too is linked under a hidden name and then renamed over what
-// has the name; a SIGKILL in that instant leaves it.
+// unnamed files, a hidden file of a random name (".plt-render-" and 16
+// hexadecimal digits), removed when it is not put in place. Where the name
+// is already taken, the unnamed file too is linked under a hidden name and
+// then renamed over what has the name. Each new file is locked (flock)
+// while its render lives; a hidden file that a SIGKILL left is removed by
+// the next render into the folder (RemoveLeftovers), which removes only
+// regular files of such a name, of its own user, that no render holds
+// locked.
 #pragma once
 
 #include <string>
@@ -35,6 +39,10 @@ class NewFile {
 
   // Removes a hidden file not put in place.
   void Discard();
+
+  // Removes the hidden files of the folder that renders which have ended
+  // left, not this one's.
+  void RemoveLeftovers() const;
 
  private:
   int folder_;
