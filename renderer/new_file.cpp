@@ -153,6 +153,9 @@ int NewFile::PutInPlace(const std::string& name) {
     hidden_name_ = UnderHiddenName([this](const char* link) { return LinkUnnamed(fd_, folder_, link); });
     if (hidden_name_.empty()) return errno;
   }
+  // A render that goes through a hidden name removes those that killed
+  // renders left.
+  RemoveLeftovers();
   // Some file systems report a failed write only when the file is closed.
   int error = close(std::exchange(fd_, -1)) == 0 ? 0 : errno;
   if (error == 0 && renameat(folder_, hidden_name_.c_str(), folder_, name.c_str()) != 0) error = errno;

@@ -5,10 +5,11 @@
 // hexadecimal digits), removed when it is not put in place. Where the name
 // is already taken, the unnamed file too is linked under a hidden name and
 // then renamed over what has the name. Each new file is locked (flock)
-// while its render lives; a hidden file that a SIGKILL left is removed by
-// the next render into the folder (RemoveLeftovers), which removes only
-// regular files of such a name, of its own user, that no render holds
-// locked.
+// while its render lives. A hidden file that a SIGKILL left is removed by
+// the next render into the folder that goes through a hidden name itself
+// (that replaces a file, or where the file system has no unnamed files),
+// which removes only regular files of such a name, of its own user, that
+// no render holds locked.
 #pragma once
 
 #include <string>
@@ -40,11 +41,11 @@ class NewFile {
   // Removes a hidden file not put in place.
   void Discard();
 
+ private:
   // Removes the hidden files of the folder that renders which have ended
   // left, not this one's.
   void RemoveLeftovers() const;
 
- private:
   int folder_;
   int fd_;
   std::string hidden_name_;  // while the file has a name that is not yet its own

@@ -517,10 +517,11 @@ TEST_F(OutputTest, LeavesNothingWhenKilledWhileWriting) {
   }
 }
 
-// The next render into a folder removes what renders killed there left:
-// regular files of a hidden name, of its user, that no render holds locked
-// (as a render holds its own while it lives); nothing else of a name like
-// it.
+// The next render into a folder that replaces a file there (or, on a file
+// system without unnamed files, any render into it) removes what renders
+// killed there left: regular files of a hidden name, of its user, that no
+// render holds locked (as a render holds its own while it lives); nothing
+// else of a name like it.
 TEST_F(OutputTest, RemovesOnlyWhatEndedRendersLeft) {
   enum class Kind { kFile, kLockedFile, kOtherUsersFile, kLink, kFolder };
   const struct {
@@ -544,7 +545,9 @@ TEST_F(OutputTest, RemovesOnlyWhatEndedRendersLeft) {
   const struct {
     const char* what;
     std::filesystem::path folder;
-  } folders[] = {{"a folder", dir.path() / "out"}, {"a FUSE mirror", mirror.at}};
+    bool replacing;  // a file named OUTPUT
+  } folders[] = {{"a folder, replacing a file", dir.path() / "out", true},
+                 {"a FUSE mirror, making a new file", mirror.at, false}};
   for (const auto& f : folders) {
     SCOPED_TRACE(f.what);
     if (f.folder == mirror.at && !mirror.error.empty()) continue;
@@ -567,6 +570,7 @@ TEST_F(OutputTest, RemovesOnlyWhatEndedRendersLeft) {
       }
     }
     const std::string output = (f.folder / "picture.bmp").string();
+    if (f.replacing) std::ofstream(output) << "replaced";
     const Result result = Render({Plot(kPlot), output});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(ReadFile(output).substr(0, 2), "BM");

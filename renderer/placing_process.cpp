@@ -13,17 +13,15 @@
 namespace plt {
 namespace {
 
-// The process's whole life: it removes what earlier renders left in the
-// folder; once the renderer's word comes, it puts the file in place and
-// answers with 0 or the errno value of the failure; when the renderer ends
-// without it (a failed render, a SIGKILL), it leaves the file unplaced. It
-// is a process group of its own, so that a signal to the render's group
-// (a SIGKILL when a thumbnail takes too long) does not stop it halfway
-// through putting the file in place. It ends without running the
-// renderer's exit handlers.
+// The process's whole life: once the renderer's word comes, it puts the
+// file in place and answers with 0 or the errno value of the failure; when
+// the renderer ends without it (a failed render, a SIGKILL), it leaves the
+// file unplaced. It is a process group of its own, so that a signal to the
+// render's group (a SIGKILL when a thumbnail takes too long) does not stop
+// it halfway through putting the file in place. It ends without running
+// the renderer's exit handlers.
 [[noreturn]] void PlaceWhenTold(NewFile& file, const std::string& name, int go, int answer) {
   setpgid(0, 0);
-  file.RemoveLeftovers();
   char word = 0;
   if (read(go, &word, 1) != 1) {
     file.Discard();
