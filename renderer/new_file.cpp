@@ -145,6 +145,10 @@ void NewFile::Discard() {
 }
 
 int NewFile::PutInPlace(const std::string& name) {
+  // Where the file system has no unnamed files, a render killed before its
+  // placing process started leaves its hidden file; this one removes such
+  // files.
+  if (!hidden_name_.empty()) RemoveLeftovers();
   if (hidden_name_.empty()) {
     // Where nothing has the name, the file takes it at once, and is never
     // seen under another.
@@ -153,9 +157,6 @@ int NewFile::PutInPlace(const std::string& name) {
     hidden_name_ = UnderHiddenName([this](const char* link) { return LinkUnnamed(fd_, folder_, link); });
     if (hidden_name_.empty()) return errno;
   }
-  // A render that goes through a hidden name removes those that killed
-  // renders left.
-  RemoveLeftovers();
   // Some file systems report a failed write only when the file is closed.
   int error = close(std::exchange(fd_, -1)) == 0 ? 0 : errno;
   if (error == 0 && renameat(folder_, hidden_name_.c_str(), folder_, name.c_str()) != 0) error = errno;

@@ -5,11 +5,12 @@
 // hexadecimal digits), removed when it is not put in place. Where the name
 // is already taken, the unnamed file too is linked under a hidden name and
 // then renamed over what has the name. Each new file is locked (flock)
-// while its render lives. A hidden file that a SIGKILL left is removed by
-// the next render into the folder that goes through a hidden name itself
-// (that replaces a file, or where the file system has no unnamed files),
-// which removes only regular files of such a name, of its own user, that
-// no render holds locked.
+// while its render lives. Where the file system has no unnamed files, the
+// next render into the folder removes the hidden files that killed renders
+// left: regular files of such a name, of its own user, that no render
+// holds locked. (Elsewhere no render lists the folder, which may be large:
+// there only a SIGKILL sent to the placing process itself between its two
+// steps leaves a hidden file.)
 #pragma once
 
 #include <string>

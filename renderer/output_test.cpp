@@ -517,11 +517,10 @@ TEST_F(OutputTest, LeavesNothingWhenKilledWhileWriting) {
   }
 }
 
-// The next render into a folder that replaces a file there (or, on a file
-// system without unnamed files, any render into it) removes what renders
-// killed there left: regular files of a hidden name, of its user, that no
-// render holds locked (as a render holds its own while it lives); nothing
-// else of a name like it.
+// On a file system without unnamed files, the next render into a folder
+// removes what renders killed there left: regular files of a hidden name,
+// of its user, that no render holds locked (as a render holds its own while
+// it lives); nothing else of a name like it.
 TEST_F(OutputTest, RemovesOnlyWhatEndedRendersLeft) {
   enum class Kind { kFile, kLockedFile, kOtherUsersFile, kLink, kFolder };
   const struct {
@@ -541,16 +540,15 @@ TEST_F(OutputTest, RemovesOnlyWhatEndedRendersLeft) {
       {".plt-render-0123456789abcdef.bmp", Kind::kFile, false},
   };
   const Mirror mirror(dir.path());
-  std::filesystem::create_directory(dir.path() / "out");
+  if (!mirror.error.empty()) GTEST_SKIP() << mirror.error;
   const struct {
     const char* what;
     std::filesystem::path folder;
     bool replacing;  // a file named OUTPUT
-  } folders[] = {{"a folder, replacing a file", dir.path() / "out", true},
-                 {"a FUSE mirror, making a new file", mirror.at, false}};
+  } folders[] = {{"making a new file", mirror.at / "new", false}, {"replacing a file", mirror.at / "replaced", true}};
   for (const auto& f : folders) {
     SCOPED_TRACE(f.what);
-    if (f.folder == mirror.at && !mirror.error.empty()) continue;
+    std::filesystem::create_directory(f.folder);
     std::vector<Descriptor> locks;
     for (const auto& entry : entries) {
       const std::filesystem::path path = f.folder / entry.name;
@@ -582,7 +580,6 @@ TEST_F(OutputTest, RemovesOnlyWhatEndedRendersLeft) {
       EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(f.folder / entry.name)), !removed);
     }
   }
-  if (!mirror.error.empty()) GTEST_SKIP() << "only in a folder: " << mirror.error;
 }
 
 // Starts plt-render with `arguments` as a process group of its own, as a
