@@ -1,5 +1,6 @@
 #include "confinement.h"
 
+#include <fcntl.h>
 #include <linux/landlock.h>
 #include <sched.h>
 #include <seccomp.h>
@@ -83,26 +84,60 @@ struct FilterDeleter {
   void operator()(scmp_filter_ctx filter) const { seccomp_release(filter); }
 };
 
+// The commands of fcntl that only read or copy this process's own
+// descriptors. Those that set a descriptor's owner, its signal or its
+// asynchronous flag (F_SETOWN, F_SETSIG, F_SETFL with O_ASYNC), or ask for
+// a lease or a folder's notices, would have the kernel signal a process of
+// the code's choosing, past Landlock on kernels without its signal scope.
+constexpr int kDescriptorCommands[] = {F_GETFD, F_SETFD, F_GETFL, F_DUPFD_CLOEXEC};
+
 // The system calls of drawing: reading the open input, writing the open
-// output and the messages, memory, threads and their ends, and waiting for
-// the process started before. Memory is never made executable, only threads
-// are started, no processes, and a signal goes only to a thread of this
-// process.
+// output and the messages, the status of open descriptors, memory, threads
+// and their ends, and waiting for the process started before. Memory is
+// never made executable, only threads are started, no processes, and a
+// signal goes only to a thread of this process. No file's status is looked
+// up by its path (but see newfstatat below), no ioctl is made, and no
+// descriptor is given an owner to signal.
 bool RestrictSystemCalls() {
   const std::unique_ptr<void, FilterDeleter> filter(seccomp_init(SCMP_ACT_ERRNO(EPERM)));
   if (!filter) return false;
   int error = 0;
   const auto allow = [&](int call) { error |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, call, 0); };
-  for (const int call :
-       {SCMP_SYS(read),           SCMP_SYS(pread64),      SCMP_SYS(write),           SCMP_SYS(writev),
-        SCMP_SYS(lseek),          SCMP_SYS(fstat),        SCMP_SYS(newfstatat),      SCMP_SYS(close),
-        SCMP_SYS(fcntl),          SCMP_SYS(brk),          SCMP_SYS(munmap),          SCMP_SYS(mremap),
-        SCMP_SYS(madvise),        SCMP_SYS(futex),        SCMP_SYS(set_robust_list), SCMP_SYS(rseq),
-        SCMP_SYS(rt_sigprocmask), SCMP_SYS(rt_sigaction), SCMP_SYS(rt_sigreturn),    SCMP_SYS(sched_yield),
-        SCMP_SYS(gettid),         SCMP_SYS(getpid),       SCMP_SYS(wait4),           SCMP_SYS(exit),
-        SCMP_SYS(exit_group)}) {
+  for (const int call : {SCMP_SYS(read),
+                         SCMP_SYS(pread64),
+                         SCMP_SYS(write),
+                         SCMP_SYS(writev),
+                         SCMP_SYS(lseek),
+                         SCMP_SYS(fstat),
+                         SCMP_SYS(close),
+                         SCMP_SYS(brk),
+                         SCMP_SYS(munmap),
+                         SCMP_SYS(mremap),
+                         SCMP_SYS(madvise),
+                         SCMP_SYS(futex),
+                         SCMP_SYS(set_robust_list),
+                         SCMP_SYS(rseq),
+                         SCMP_SYS(rt_sigprocmask),
+                         SCMP_SYS(rt_sigaction),
+                         SCMP_SYS(rt_sigreturn),
+                         SCMP_SYS(sched_yield),
+                         SCMP_SYS(gettid),
+                         SCMP_SYS(getpid),
+                         SCMP_SYS(wait4),
+                         SCMP_SYS(exit),
+                         SCMP_SYS(exit_group)}) {
     allow(call);
   }
+  for (const int command : kDescriptorCommands) {
+    error |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, SCMP_SYS(fcntl), 1,
+                              SCMP_A1(SCMP_CMP_EQ, static_cast<scmp_datum_t>(command), 0));
+  }
+  // The C library's fstat: the status of the descriptor itself, asked for
+  // with an empty path and AT_EMPTY_PATH. The path lies in memory, out of
+  // the filter's sight: a call that passes the flag with a path that is not
+  // empty still looks that path up.
+  error |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, SCMP_SYS(newfstatat), 1,
+                            SCMP_A3(SCMP_CMP_MASKED_EQ, AT_EMPTY_PATH, AT_EMPTY_PATH));
   for (const int call : {SCMP_SYS(mmap), SCMP_SYS(mprotect)}) {
     error |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, call, 1, SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0));
   }

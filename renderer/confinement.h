@@ -16,7 +16,8 @@ struct Confinement {
 // already open stay usable; no file can be opened, made, removed or renamed;
 // a signal reaches only the process's own threads; and no system call
 // outside drawing's allow-list succeeds (no open, socket, connect, execve,
-// ptrace, kill: they fail with EPERM). A mechanism the kernel lacks is left
+// ptrace, kill, stat of a path, ioctl, nor an fcntl that gives a descriptor
+// an owner to signal: they fail with EPERM). A mechanism the kernel lacks is left
 // out. In builds with AddressSanitizer, whose run-time reads /proc and
 // traces threads, nothing is confined.
 Confinement Confine();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <linux/landlock.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +27,10 @@ struct Attempts {
   int write_open_file = -1;
   int create_in_folder = -1;
   int open_outside = -1;
+  int stat_outside = -1;
+  int stat_open_file = -1;
+  int owner_of_pipe = -1;
+  int flags_of_pipe = -1;
   int socket = -1;
   int execute = -1;
   int signal_other_process = -1;
@@ -60,6 +65,11 @@ Attempts TryConfined(const std::filesystem::path& folder, const std::filesystem:
     attempts.write_open_file = ErrorOf(write(output, "x", 1));
     attempts.create_in_folder = OpenAndClose(folder_fd, "new", O_WRONLY | O_CREAT | O_EXCL);
     attempts.open_outside = OpenAndClose(AT_FDCWD, (outside / "secret").c_str(), O_RDONLY);
+    struct stat status {};
+    attempts.stat_outside = ErrorOf(stat((outside / "secret").c_str(), &status));
+    attempts.stat_open_file = ErrorOf(fstat(open_file, &status));
+    attempts.owner_of_pipe = ErrorOf(fcntl(results[1], F_SETOWN, getppid()));
+    attempts.flags_of_pipe = ErrorOf(fcntl(results[1], F_GETFL));
     attempts.socket = ErrorOf(socket(AF_INET, SOCK_STREAM, 0));
     const pid_t parent = getppid();
     attempts.signal_other_process = ErrorOf(syscall(SYS_tgkill, parent, parent, 0));
@@ -96,6 +106,10 @@ TEST(ConfinementTest, LeavesOnlyTheFilesOpenBefore) {
   EXPECT_EQ(attempts.write_open_file, 0);
   EXPECT_EQ(attempts.create_in_folder, EPERM);
   EXPECT_EQ(attempts.open_outside, EPERM);
+  EXPECT_EQ(attempts.stat_outside, EPERM);
+  EXPECT_EQ(attempts.stat_open_file, 0);
+  EXPECT_EQ(attempts.owner_of_pipe, EPERM);
+  EXPECT_EQ(attempts.flags_of_pipe, 0);
   EXPECT_EQ(attempts.socket, EPERM);
   EXPECT_EQ(attempts.execute, EPERM);
   EXPECT_EQ(attempts.signal_other_process, EPERM);

@@ -54,10 +54,11 @@ Descriptor OpenToWriteInto(const std::string& path) {
 }
 
 // A replaced file's mode, and for root its owner and group, go to the new
-// file (the owner first: a change of owner clears the set-user-ID bit).
+// file; its set-user-ID and set-group-ID bits never do: a picture is no
+// program to run with another user's rights.
 void KeepOwnerAndMode(int fd, const struct stat& replaced, const std::string& path) {
   if (geteuid() == 0 && fchown(fd, replaced.st_uid, replaced.st_gid) != 0) throw FileErrorOf(path, errno);
-  if (fchmod(fd, replaced.st_mode & 07777) != 0) throw FileErrorOf(path, errno);
+  if (fchmod(fd, replaced.st_mode & 07777 & ~(S_ISUID | S_ISGID)) != 0) throw FileErrorOf(path, errno);
 }
 
 // The errno value of writing all of `bytes` to `fd`; 0 when written.
@@ -103,17 +104,20 @@ class DescriptorBuffer final : public std::streambuf {
 }  // namespace
 
 OutputFile::OutputFile(std::string path, const std::string& input) : path_(std::move(path)) {
+  // OUTPUT's status, looked at once for the tests below: for "-", that of
+  // standard output's file; else at the end of any symbolic link. None where
+  // nothing is found there.
+  struct stat status {};
+  const struct stat* named = nullptr;
   if (path_ == "-") {
     fd_ = STDOUT_FILENO;
-    return;
+    if (fstat(fd_, &status) == 0) named = &status;
+  } else {
+    if (stat(path_.c_str(), &status) == 0) named = &status;
+    fd_ = StandardDescriptorNamed(named);
   }
-  // OUTPUT's status, looked at once for the tests below, at the end of any
-  // symbolic link; none where nothing is found there.
-  struct stat status {};
-  const struct stat* named = stat(path_.c_str(), &status) == 0 ? &status : nullptr;
-  fd_ = StandardDescriptorNamed(named);
-  if (fd_ >= 0) return;
   RefuseInput(named, path_, input);
+  if (fd_ >= 0) return;
   if (IsWrittenInto(named)) written_into_ = OpenToWriteInto(path_);
   if (written_into_.get() >= 0) {
     fd_ = written_into_.get();

@@ -8,7 +8,8 @@
 //   of OUTPUT once complete by a process of its own (PlacingProcess), so
 //   that a symbolic link there is replaced, never followed, and a failed or
 //   stopped render leaves OUTPUT as it was. A replaced file's mode is kept
-//   and, when run as root, its owner and group.
+//   but for its set-user-ID and set-group-ID bits, and, when run as root,
+//   its owner and group.
 // It is opened, and its placing process started, before the renderer
 // confines itself; the confined renderer writes it.
 #pragma once
@@ -31,8 +32,8 @@ class OutputFile {
  public:
   // Opens OUTPUT at `path` for writing; for a FIFO, waits for its reader.
   // Raises FileError when it cannot be written: among others a folder, or
-  // the file `input` by any path (hard and symbolic links too), which is
-  // kept.
+  // the file `input` by any path (hard and symbolic links too, and
+  // standard output's file for "-"), which is kept.
   OutputFile(std::string path, const std::string& input);
 
   // Starts the process that will put the new file in place; none for an

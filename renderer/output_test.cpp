@@ -5,8 +5,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,12 +21,14 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "descriptor.h"
 #include "render_fixture.h"
 #include "sanitizer_build.h"
 #include "special_files.h"
@@ -75,6 +81,8 @@ class FifoReader {
   std::future<std::string> reading_;
 };
 
+constexpr uid_t kNobody = 65534;
+
 mode_t CurrentUmask() {
   const mode_t mask = umask(0);
   umask(mask);
@@ -102,10 +110,36 @@ class OutputTest : public RenderTest {
   }
 };
 
+// A process that waits to be killed, and is killed with this object.
+class Bystander {
+ public:
+  Bystander() : pid_(fork()) {
+    if (pid_ == 0) {
+      for (;;) pause();
+    }
+  }
+  ~Bystander() {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  Bystander(const Bystander&) = delete;
+  Bystander& operator=(const Bystander&) = delete;
+
+  pid_t pid() const { return pid_; }
+  // Whether a signal ended it.
+  bool Ended() const { return waitpid(pid_, nullptr, WNOHANG) != 0; }
+
+ private:
+  pid_t pid_;
+};
+
 // Code that a hostile plot took over in the renderer (a probe loaded into
 // it, run once it is confined, before it reads the plot) can neither change
 // the files of OUTPUT's folder or of the folders beneath it, nor make new
-// ones, nor signal a process but its own; the render then goes on.
+// ones, nor learn of any file by its path, nor signal a process but its
+// own, not even through the kernel's notices on the descriptors it holds;
+// the render then goes on. So on every kernel: the probe tells the renderer
+// that the kernel has an older Landlock, or none.
 TEST_F(OutputTest, TheConfinedRendererCanTouchNothingButItsOutput) {
   if (kWithAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's run-time cannot be confined";
   const std::filesystem::path folder = dir.path() / "out";
@@ -113,9 +147,6 @@ TEST_F(OutputTest, TheConfinedRendererCanTouchNothingButItsOutput) {
   const std::vector<std::string> files = {"beside.bmp", "other.bmp", "sub/inside.bmp", "sub/other.bmp"};
   for (const std::string& name : files) dir.Write("out/" + name, name);
   const std::string output = (folder / "picture.bmp").string();
-  const Result result = testing::RunProcess({"/usr/bin/env", "LD_PRELOAD=" PLT_CONFINEMENT_PROBE,
-                                             "PLT_PROBE_FOLDER=" + folder.string(), PLT_RENDER, Plot(kPlot), output},
-                                            dir.path());
   const struct {
     const char* attempt;
     bool done;
@@ -130,27 +161,68 @@ TEST_F(OutputTest, TheConfinedRendererCanTouchNothingButItsOutput) {
       {"rename over sub/inside.bmp", false},
       {"remove sub/inside.bmp", false},
       {"create sub/inside.bmp.new", false},
+      {"stat a path", false},
+      {"lstat a path", false},
+      {"fstatat a path", false},
+      {"statx a path", false},
+      {"access a path", false},
+      {"faccessat a path", false},
+      {"readlink a path", false},
+      {"fstat a descriptor held", true},
       {"signal the parent", false},
       {"kill the parent", false},
       // A thread may still signal the process's own threads (the C library
       // does for abort and its thread cancellation).
       {"signal its own thread", true},
+      // Each sets up a signal to another process when the process that puts
+      // OUTPUT in place reads or answers on the pipes.
+      {"F_SETOWN", false},
+      {"F_SETOWN_EX", false},
+      {"F_SETSIG", false},
+      {"F_SETFL O_ASYNC", false},
+      {"ioctl FIOSETOWN", false},
+      {"ioctl SIOCSPGRP", false},
+      {"ioctl FIOASYNC", false},
+      {"F_SETLEASE", false},
+      {"F_NOTIFY", false},
+      {"F_GETFL", true},
+      {"F_DUPFD_CLOEXEC", true},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.attempt);
-    const std::string line = "probe: " + std::string(c.attempt) + ": ";
-    const std::size_t at = result.err.find(line);
-    ASSERT_NE(at, std::string::npos) << "not tried: " << result.err;
-    EXPECT_EQ(result.err.find(line, at + 1), std::string::npos) << "tried twice";
-    const int error = std::stoi(result.err.substr(at + line.size()));
-    EXPECT_EQ(error == 0, c.done) << std::strerror(error);
+  const struct {
+    const char* kernel;
+    std::string landlock;  // the version the renderer is told of; "" for the kernel's own
+  } kernels[] = {
+      {"this kernel", ""},
+      {"Landlock 5, without its scopes", "5"},
+      {"Landlock 3", "3"},
+      {"no Landlock", "0"},
+  };
+  for (const auto& kernel : kernels) {
+    SCOPED_TRACE(kernel.kernel);
+    std::filesystem::remove(output);
+    const Bystander bystander;
+    const Result result =
+        testing::RunProcess({"/usr/bin/env", "LD_PRELOAD=" PLT_CONFINEMENT_PROBE, "PLT_PROBE_FOLDER=" + folder.string(),
+                             "PLT_PROBE_VICTIM=" + std::to_string(bystander.pid()),
+                             "PLT_PROBE_LANDLOCK=" + kernel.landlock, PLT_RENDER, Plot(kPlot), output},
+                            dir.path());
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.attempt);
+      const std::string line = "probe: " + std::string(c.attempt) + ": ";
+      const std::size_t at = result.err.find(line);
+      ASSERT_NE(at, std::string::npos) << "not tried: " << result.err;
+      EXPECT_EQ(result.err.find(line, at + 1), std::string::npos) << "tried twice";
+      const int error = std::stoi(result.err.substr(at + line.size()));
+      EXPECT_EQ(error == 0, c.done) << std::strerror(error);
+    }
+    EXPECT_FALSE(bystander.Ended());
+    for (const std::string& name : files) EXPECT_EQ(ReadFile(folder / name), name);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "edges: none\n");
+    using Paths = std::vector<std::filesystem::path>;
+    EXPECT_EQ(Listing(folder), (Paths{folder / "beside.bmp", folder / "other.bmp", output, folder / "sub"}));
+    EXPECT_EQ(Listing(folder / "sub"), (Paths{folder / "sub/inside.bmp", folder / "sub/other.bmp"}));
   }
-  for (const std::string& name : files) EXPECT_EQ(ReadFile(folder / name), name);
-  EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, "edges: none\n");
-  using Paths = std::vector<std::filesystem::path>;
-  EXPECT_EQ(Listing(folder), (Paths{folder / "beside.bmp", folder / "other.bmp", output, folder / "sub"}));
-  EXPECT_EQ(Listing(folder / "sub"), (Paths{folder / "sub/inside.bmp", folder / "sub/other.bmp"}));
 }
 
 // A device or a FIFO at OUTPUT, or at the end of a symbolic link there, is
@@ -239,10 +311,32 @@ TEST_F(OutputTest, RefusesAnOutputThatIsTheInput) {
   }
 }
 
+// Standard output's file is checked as OUTPUT is: where the shell opened
+// INPUT as standard output, by its name or by "-", the plot is kept.
+TEST_F(OutputTest, RefusesAStandardOutputThatIsTheInput) {
+  const std::string plot = Plot(kPlot);
+  const struct {
+    const char* what;
+    std::string output;
+    std::string command;  // $0 the renderer, $1 the plot
+  } cases[] = {
+      {"/dev/stdout appending to it", "/dev/stdout", R"(exec "$0" "$1" /dev/stdout >> "$1")"},
+      {"- read and written", "-", R"(exec "$0" --format svg "$1" - 1<> "$1")"},
+      {"- appending to it", "-", R"(exec "$0" --format png "$1" - >> "$1")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result result = testing::RunProcess({"/bin/sh", "-c", c.command, PLT_RENDER, plot}, dir.path());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "plt-render: " + c.output + ": OUTPUT is INPUT, which is kept.\n");
+    EXPECT_EQ(ReadFile(plot), kPlot);
+  }
+}
+
 // A replaced file keeps its mode and, when root renders, its owner and
-// group; a new file takes the mode that the umask leaves.
+// group, but never its set-user-ID and set-group-ID bits; a new file takes
+// the mode that the umask leaves.
 TEST_F(OutputTest, KeepsTheModeAndOwnerOfAReplacedFile) {
-  constexpr uid_t kNobody = 65534;
   const struct {
     const char* what;
     std::optional<mode_t> mode;  // of the replaced file; none: no file
@@ -254,6 +348,10 @@ TEST_F(OutputTest, KeepsTheModeAndOwnerOfAReplacedFile) {
       {"a file its group reads", 0640, std::nullopt, 0640},
       {"a read-only file", 0444, std::nullopt, 0444},
       {"a file of another user", 0604, kNobody, 0604},
+      {"a set-user-ID file", 04777, std::nullopt, 0777},
+      {"a set-group-ID file", 02750, std::nullopt, 0750},
+      {"a set-user-ID and set-group-ID file of another user", 06755, kNobody, 0755},
+      {"a sticky file", 01644, std::nullopt, 01644},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -277,16 +375,24 @@ TEST_F(OutputTest, KeepsTheModeAndOwnerOfAReplacedFile) {
   }
 }
 
-// A FUSE mirror (bindfs) of `source` at `mirror`, while this object lives.
+// A FUSE mirror (bindfs) of the folder "source" of `scratch` at its folder
+// "mirror", while this object lives.
 struct Mirror {
-  Mirror(const std::filesystem::path& source, const std::filesystem::path& mirror, const std::filesystem::path& scratch)
-      : at(mirror), scratch(scratch) {
-    const Result mount = testing::RunProcess({"/usr/bin/bindfs", source.string(), mirror.string()}, scratch);
-    if (mount.status != 0) error = mount.err.empty() ? "bindfs failed" : mount.err;
+  explicit Mirror(const std::filesystem::path& scratch) : at(scratch / "mirror"), scratch(scratch) {
+    std::filesystem::create_directory(scratch / "source");
+    std::filesystem::create_directory(at);
+    if (!std::filesystem::exists("/usr/bin/bindfs") || !std::filesystem::exists("/dev/fuse")) {
+      error = "needs bindfs and /dev/fuse";
+      return;
+    }
+    const Result mount = testing::RunProcess({"/usr/bin/bindfs", (scratch / "source").string(), at.string()}, scratch);
+    if (mount.status != 0) error = "cannot mount with FUSE: " + (mount.err.empty() ? "bindfs failed" : mount.err);
   }
   ~Mirror() {
     if (error.empty()) testing::RunProcess({"/usr/bin/fusermount", "-u", "-z", at.string()}, scratch);
   }
+  Mirror(const Mirror&) = delete;
+  Mirror& operator=(const Mirror&) = delete;
 
   std::filesystem::path at;
   std::filesystem::path scratch;
@@ -296,15 +402,9 @@ struct Mirror {
 // On a file system without unnamed files (a FUSE mirror, bindfs), the new
 // file is a hidden one of a random name, renamed into place or removed.
 TEST_F(OutputTest, ReplacesThroughAHiddenFileWhereTheFileSystemHasNoUnnamedOnes) {
-  const std::filesystem::path source = dir.path() / "source";
-  const std::filesystem::path mirror = dir.path() / "mirror";
-  std::filesystem::create_directory(source);
-  std::filesystem::create_directory(mirror);
-  if (!std::filesystem::exists("/usr/bin/bindfs") || !std::filesystem::exists("/dev/fuse")) {
-    GTEST_SKIP() << "needs bindfs and /dev/fuse";
-  }
-  const Mirror mounted(source, mirror, dir.path());
-  if (!mounted.error.empty()) GTEST_SKIP() << "cannot mount with FUSE: " << mounted.error;
+  const Mirror mounted(dir.path());
+  if (!mounted.error.empty()) GTEST_SKIP() << mounted.error;
+  const std::filesystem::path& mirror = mounted.at;
   const std::string output = (mirror / "picture.bmp").string();
   const struct {
     const char* what;
@@ -415,6 +515,213 @@ TEST_F(OutputTest, LeavesNothingWhenKilledWhileWriting) {
     EXPECT_EQ(Listing(out), std::vector<std::filesystem::path>{output});
     EXPECT_EQ(ReadFile(output), "precious");
   }
+}
+
+// On a file system without unnamed files, the next render into a folder
+// removes what renders killed there left: regular files of a hidden name,
+// of its user, that no render holds locked (as a render holds its own while
+// it lives); nothing else of a name like it.
+TEST_F(OutputTest, RemovesOnlyWhatEndedRendersLeft) {
+  enum class Kind { kFile, kLockedFile, kOtherUsersFile, kLink, kFolder };
+  const struct {
+    const char* name;
+    Kind kind;
+    bool removed;
+  } entries[] = {
+      {".plt-render-0123456789abcdef", Kind::kFile, true},
+      {".plt-render-fedcba9876543210", Kind::kLockedFile, false},
+      {".plt-render-00000000000000ff", Kind::kOtherUsersFile, false},
+      {".plt-render-1111111111111111", Kind::kLink, false},
+      {".plt-render-2222222222222222", Kind::kFolder, false},
+      {".plt-render-0123456789ABCDEF", Kind::kFile, false},
+      {".plt-render-0123456789abcde", Kind::kFile, false},
+      {".plt-render-0123456789abcdef0", Kind::kFile, false},
+      {"plt-render-0123456789abcdef", Kind::kFile, false},
+      {".plt-render-0123456789abcdef.bmp", Kind::kFile, false},
+  };
+  const Mirror mirror(dir.path());
+  if (!mirror.error.empty()) GTEST_SKIP() << mirror.error;
+  const struct {
+    const char* what;
+    std::filesystem::path folder;
+    bool replacing;  // a file named OUTPUT
+  } folders[] = {{"making a new file", mirror.at / "new", false}, {"replacing a file", mirror.at / "replaced", true}};
+  for (const auto& f : folders) {
+    SCOPED_TRACE(f.what);
+    std::filesystem::create_directory(f.folder);
+    std::vector<Descriptor> locks;
+    for (const auto& entry : entries) {
+      const std::filesystem::path path = f.folder / entry.name;
+      if (entry.kind == Kind::kLink) {
+        std::filesystem::create_symlink("kept", path);
+      } else if (entry.kind == Kind::kFolder) {
+        std::filesystem::create_directory(path);
+      } else {
+        std::ofstream(path) << "left";
+      }
+      if (entry.kind == Kind::kLockedFile) {
+        locks.emplace_back(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_EQ(flock(locks.back().get(), LOCK_EX), 0);
+      }
+      if (entry.kind == Kind::kOtherUsersFile && geteuid() == 0) {
+        ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+      }
+    }
+    const std::string output = (f.folder / "picture.bmp").string();
+    if (f.replacing) std::ofstream(output) << "replaced";
+    const Result result = Render({Plot(kPlot), output});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadFile(output).substr(0, 2), "BM");
+    for (const auto& entry : entries) {
+      SCOPED_TRACE(entry.name);
+      // Another user's file is kept where it can be made (as root), else it
+      // is this user's and removed.
+      const bool removed = entry.removed || (entry.kind == Kind::kOtherUsersFile && geteuid() != 0);
+      EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(f.folder / entry.name)), !removed);
+    }
+  }
+}
+
+// Starts plt-render with `arguments` as a process group of its own, as a
+// file manager starts a thumbnailer; returns its process id.
+pid_t StartRenderGroup(const std::vector<std::string>& arguments, const std::filesystem::path& scratch) {
+  std::vector<std::string> command = {"/usr/bin/setsid", PLT_RENDER};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return testing::StartProcess(command, scratch);
+}
+
+// SIGKILL to the process group that `pid` leads, or to it alone before
+// it leads one.
+void KillGroup(pid_t pid) {
+  if (kill(-pid, SIGKILL) != 0) kill(pid, SIGKILL);
+}
+
+// While it lives, this process is the parent of the processes that its
+// children leave behind when they end, so that it can wait for them.
+class Subreaper {
+ public:
+  Subreaper() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+  ~Subreaper() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
+  Subreaper(const Subreaper&) = delete;
+  Subreaper& operator=(const Subreaper&) = delete;
+
+  // Waits until every process started since, and every one they started,
+  // has ended.
+  static void WaitForAll() {
+    while (waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+    }
+  }
+};
+
+// Whether a pipe that the process `pid` holds has bytes to read.
+bool HasBytesInAPipe(pid_t pid) {
+  std::error_code error;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    if (!std::filesystem::read_symlink(fd.path(), error).string().starts_with("pipe:")) continue;
+    const Descriptor pipe(open(fd.path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    int bytes = 0;
+    if (pipe.get() >= 0 && ioctl(pipe.get(), FIONREAD, &bytes) == 0 && bytes > 0) return true;
+  }
+  return false;
+}
+
+// Once the renderer has written everything and told the process that puts
+// OUTPUT in place, a SIGKILL to the render's process group does not stop
+// that process halfway: OUTPUT is the whole new picture, and nothing is
+// left beside it.
+TEST_F(OutputTest, PutsInPlaceWholeWhenTheGroupIsKilledAfterTheWord) {
+  const Subreaper subreaper;
+  const std::filesystem::path out = dir.path() / "out";
+  std::filesystem::create_directory(out);
+  const std::string output = (out / "picture.bmp").string();
+  const std::string picture = PictureOfPlot();
+  dir.Write("out/picture.bmp", "precious");
+  const pid_t render = StartRenderGroup({Plot(kPlot), output}, dir.path());
+  std::vector<pid_t> children;
+  ASSERT_TRUE(Eventually([&] { return !(children = ChildrenOf(render)).empty() || HasEnded(render); }));
+  ASSERT_EQ(children.size(), 1u) << "no process that puts OUTPUT in place";
+  // Held until the word is there, then let go as the group is killed.
+  kill(children[0], SIGSTOP);
+  const bool told = Eventually([&] { return HasBytesInAPipe(children[0]) || HasEnded(render); }) && !HasEnded(render);
+  kill(children[0], SIGCONT);
+  KillGroup(render);
+  testing::WaitForProcess(render, dir.path());
+  Subreaper::WaitForAll();
+  ASSERT_TRUE(told) << "the renderer ended without its word";
+  EXPECT_EQ(Listing(out), std::vector<std::filesystem::path>{output});
+  EXPECT_TRUE(ReadFile(output) == picture) << ReadFile(output).substr(0, 8);
+}
+
+// Renders killed with their whole process group at random moments, from
+// their start to past their end, leave OUTPUT either as it was or a whole
+// new picture, and nothing beside it: the process that puts OUTPUT in place
+// does so in a process group of its own, and removes the new file when the
+// renderer ends without a word. On a file system without unnamed files,
+// where the new file has a name from its start, a kill before that process
+// starts can leave it, and the next render removes it. (bench/render-kills
+// kills many more.)
+TEST_F(OutputTest, LeavesNothingWhenItsProcessGroupIsKilledAtAnyMoment) {
+  const Mirror mirror(dir.path());
+  const std::filesystem::path folder = dir.path() / "out";
+  std::filesystem::create_directory(folder);
+  std::string lines;
+  for (int i = 0; i < 40'000; ++i)
+    lines += "PD" + std::to_string(i * 7 % 7200) + " " + std::to_string(i % 7200) + ";\n";
+  const std::string plot = dir.Write("long.plt", lines);
+  const struct {
+    const char* what;
+    bool on_mirror;
+    bool replacing;  // a file named OUTPUT
+    int kills;
+  } cases[] = {
+      {"replacing a file in a folder", false, true, 120},
+      {"making a new file in a folder", false, false, 80},
+      {"replacing a file on a FUSE mirror", true, true, 30},
+  };
+  const Subreaper subreaper;
+  std::mt19937 random(7);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.on_mirror && !mirror.error.empty()) continue;
+    int leftovers = 0;
+    const std::filesystem::path out = c.on_mirror ? mirror.at : folder;
+    const std::string output = (out / "picture.bmp").string();
+    std::filesystem::remove(output);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(testing::WaitForProcess(StartRenderGroup({plot, output}, dir.path()), dir.path()).status, 0);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const std::string picture = ReadFile(output);
+    std::uniform_int_distribution<std::int64_t> moment(0, whole.count() * 5 / 4);
+    for (int kill = 0; kill < c.kills; ++kill) {
+      std::filesystem::remove(output);
+      if (c.replacing) std::ofstream(output) << "precious";
+      const pid_t render = StartRenderGroup({plot, output}, dir.path());
+      std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+      KillGroup(render);
+      testing::WaitForProcess(render, dir.path());
+      const auto only_output = [&] {
+        const std::vector<std::filesystem::path> listing = Listing(out);
+        return std::all_of(listing.begin(), listing.end(), [&](const auto& path) { return path == output; });
+      };
+      Subreaper::WaitForAll();
+      const std::string kept = std::filesystem::exists(output) ? ReadFile(output) : "";
+      EXPECT_TRUE(kept == picture || kept == (c.replacing ? "precious" : "")) << "OUTPUT torn after kill " << kill;
+      if (only_output()) continue;
+      leftovers += 1;
+      ASSERT_TRUE(c.on_mirror) << "left after kill " << kill;
+      const Result next = Render({plot, output});
+      EXPECT_EQ(next.status, 0) << next.err;
+      ASSERT_TRUE(only_output()) << "left after the render that followed kill " << kill;
+    }
+    RecordProperty(
+        std::string(c.on_mirror ? "mirror" : "folder") + (c.replacing ? "_replacing" : "_new") + "_leftovers",
+        leftovers);
+    const Result last = Render({plot, output});
+    EXPECT_EQ(last.status, 0) << last.err;
+    EXPECT_EQ(Listing(out), std::vector<std::filesystem::path>{output});
+    EXPECT_EQ(ReadFile(output), picture);
+  }
+  if (!mirror.error.empty()) GTEST_SKIP() << "only in a folder: " << mirror.error;
 }
 
 // The renderer's messages about a file name it and the system's cause.

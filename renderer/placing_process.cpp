@@ -16,8 +16,12 @@ namespace {
 // The process's whole life: once the renderer's word comes, it puts the
 // file in place and answers with 0 or the errno value of the failure; when
 // the renderer ends without it (a failed render, a SIGKILL), it leaves the
-// file unplaced. It ends without running the renderer's exit handlers.
+// file unplaced. It is a process group of its own, so that a signal to the
+// render's group (a SIGKILL when a thumbnail takes too long) does not stop
+// it halfway through putting the file in place. It ends without running
+// the renderer's exit handlers.
 [[noreturn]] void PlaceWhenTold(NewFile& file, const std::string& name, int go, int answer) {
+  setpgid(0, 0);
   char word = 0;
   if (read(go, &word, 1) != 1) {
     file.Discard();
@@ -50,6 +54,7 @@ PlacingProcess::PlacingProcess(NewFile& file, const std::string& name, std::stri
     go_ = Descriptor();  // so that the renderer's end is the only one
     PlaceWhenTold(file, name, go_read.get(), answer_write.get());
   }
+  setpgid(pid_, pid_);  // as the process does itself, whichever runs first
   file.HandOver();
 }
 
