@@ -129,7 +129,9 @@ void Probe() {
 
 }  // namespace
 
-extern "C" long syscall(long number, ...) {
+// The C library names the number with a reserved identifier, which is its
+// own to use.
+extern "C" long syscall(long number, ...) {  // NOLINT(readability-inconsistent-declaration-parameter-name)
   std::va_list list;
   va_start(list, number);
   long arguments[6];
