@@ -335,13 +335,6 @@ class ChangingTarget : public RecordingTarget {
   std::function<void(const std::string&)> change_;
 };
 
-// The diagonal from the L shape's end (120, 150) back to its start (20, 250).
-Pixels BackToStart() {
-  Pixels diagonal;
-  for (int i = 0; i < 100; ++i) diagonal.push_back({120 - i, 150 + i});
-  return diagonal;
-}
-
 TEST_F(RedrawPreviewTest, AFileChangedBetweenThePassesIsDrawnAsTheSecondPassReadsIt) {
   const Pixels corner = CornerPixels();
   const struct {
@@ -356,9 +349,8 @@ TEST_F(RedrawPreviewTest, AFileChangedBetweenThePassesIsDrawnAsTheSecondPassRead
        [](const std::string& path) { std::filesystem::resize_file(path, 7); },
        {},
        ""},
-      {"grown by a move back to the start",
-       [](const std::string& path) { std::ofstream(path, std::ios::app) << "PD0 0;\n"; },
-       Sorted({corner, BackToStart()}), ""},
+      {"grown by a move back to the start: read as it was at the open",
+       [](const std::string& path) { std::ofstream(path, std::ios::app) << "PD0 0;\n"; }, corner, ""},
       {"rewritten with a malformed move",
        [](const std::string& path) { std::ofstream(path, std::ios::trunc) << "PU0 0;\nPD12a 5;\n"; },
        {},

@@ -14,7 +14,7 @@ class ByteSource {
  public:
   virtual ~ByteSource() = default;
 
-  // The size of the file now.
+  // The size of the file when it was opened; no read gives bytes past it.
   virtual std::uint64_t Size() const = 0;
 
   // Reads up to `size` bytes from `offset` on into `into`; the count read,

@@ -1,5 +1,5 @@
 // A file of this machine's file system, read with positioned reads of its
-// descriptor.
+// descriptor, to the size it had when it was opened.
 #pragma once
 
 #include <memory>

@@ -21,7 +21,8 @@ class HelperFile {
   HelperFile(const HelperFile&) = delete;
   HelperFile& operator=(const HelperFile&) = delete;
 
-  // The size of the file now.
+  // The size of the file when the helper opened it; no read gives bytes
+  // past it.
   std::uint64_t Size() const;
 
   // Reads up to `size` bytes from `offset` on into `into`; the count read,

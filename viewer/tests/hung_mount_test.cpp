@@ -155,6 +155,12 @@ class ShortReadsDriveTest : public HungMountTest {
   DriveServer Server() const override { return {PLT_STALLING_DRIVE, SIGUSR1, SIGUSR2, {"--short-reads"}}; }
 };
 
+// The stalling drive with a file that never ends.
+class EndlessFileDriveTest : public HungMountTest {
+ protected:
+  DriveServer Server() const override { return {PLT_STALLING_DRIVE, SIGUSR1, SIGUSR2, {"--endless"}}; }
+};
+
 // The error boxes that an action showed, and how many were up at once.
 struct Boxes {
   std::vector<std::string> messages;
@@ -419,6 +425,24 @@ TEST_F(ShortReadsDriveTest, ReadsGoOnToTheEndOfTheFile) {
   read.assign(content.size() + 10, '\0');
   read.resize(file.ReadAt(0, read.data(), read.size()));
   EXPECT_EQ(read, content);
+}
+
+// A file is read as it was when it was opened: one that never ends is read
+// to the size it had then, in the window's process and through the helper,
+// and the window draws it so.
+TEST_F(EndlessFileDriveTest, AFileIsReadToItsSizeAtTheOpen) {
+  const std::string path = EncodedName(MirrorPath("remote.plt")).toStdString();
+  const std::string content = kCorner;
+  std::string read(2 * content.size(), '\0');
+  read.resize(OpenLocalFile(path)->ReadAt(0, read.data(), read.size()));
+  EXPECT_EQ(read, content);
+  ReadClient client(ReadHelperProgram());
+  const HelperFile file(client, path, path);
+  read.assign(2 * content.size(), '\0');
+  read.resize(file.ReadAt(0, read.data(), read.size()));
+  EXPECT_EQ(read, content);
+  StartWindow();
+  ShowMirror();
 }
 
 }  // namespace
